@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace vantor {
+
+/// A stream of random numbers that is the same on every machine for the same seed.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state(seed) {}
+
+  /// The running engine's stream for anything that changes the outcome of the game.
+  static Random& Rules();
+  /// Its stream for what is only seen or heard, so that looks never disturb a replay.
+  static Random& Looks();
+
+  std::uint64_t Next();
+  /// From `low` up to but not including `high`; `low` when the range is empty.
+  int Range(int low, int high);
+  float Range(float low, float high);
+  /// Whether a roll of 1 to 100 is at most `percent`.
+  bool Chance(int percent) { return Range(1, 101) <= percent; }
+
+  /// One element of a list that is not empty.
+  template <class List>
+  decltype(auto) Pick(List& list) {
+    return list[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(list))))];
+  }
+
+  template <class List>
+  void Shuffle(List& list) {
+    for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) {
+      std::swap(list[i], list[Range(0, i + 1)]);
+    }
+  }
+
+ private:
+  std::uint64_t state;
+};
+
+}  // namespace vantor

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+
+#include "engine/scene/ref.h"
+
+namespace vantor {
+
+class CloneMap;
+class Node;
+
+/// One aspect of a node: a picture, a collider, a rule. The engine calls its hooks; a frame hook is
+/// called only for classes that override it.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& original) : Object(original), enabled(original.enabled) {}
+
+  Node& GetNode() const { return *node; }
+
+  bool IsEnabled() const { return enabled; }
+  void SetEnabled(bool on);
+  /// Enabled, on a node that is active in the hierarchy.
+  bool IsLive() const { return live; }
+  /// Disables it now and takes it off its node at the end of the frame.
+  void Remove();
+  bool IsRemoved() const { return removed; }
+
+  /// Once, when its node first becomes active; the whole template has been built and wired by then.
+  virtual void OnCreate() {}
+  /// Each time it becomes live; every creation hook of the same activation has run.
+  virtual void OnEnable() {}
+  /// Once, at the beginning of the first frame in which it is live.
+  virtual void Start() {}
+  virtual void Update() {}
+  /// Each frame, just after the tweens: the place for rigs and particles.
+  virtual void Animate() {}
+  virtual void LateUpdate() {}
+  /// Each frame, after everything that the game does: the place for layouts.
+  virtual void Arrange() {}
+  virtual void OnDisable() {}
+  /// At the end of the frame in which it was destroyed, if `OnCreate` ever ran.
+  virtual void OnDestroy() {}
+
+  virtual void OnAppFocus(bool /*focused*/) {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppQuit() {}
+
+  /// A copy for a clone of its node; by default the clone goes without. See `Cloneable`.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  /// Called on that copy, to point its references at the clone's own nodes and components.
+  virtual void Remap(const CloneMap& /*map*/) {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+
+  /// The frame hooks, in the order of their bits in `hooks`.
+  enum Hook { kUpdate, kAnimate, kLateUpdate, kArrange, kHookCount };
+
+  template <class T>
+  static constexpr std::uint8_t HooksOf() {
+    using Inherited = void (Component::* &&)();
+    return !requires { requires std::same_as<decltype(&T::Update)&&, Inherited>; }
+    << kUpdate | !requires { requires std::same_as<decltype(&T::Animate)&&, Inherited>; }
+    << kAnimate | !requires { requires std::same_as<decltype(&T::LateUpdate)&&, Inherited>; }
+    << kLateUpdate | !requires { requires std::same_as<decltype(&T::Arrange)&&, Inherited>; }
+    << kArrange;
+  }
+
+  void Create();
+  /// Runs `OnEnable` or `OnDisable` if whether it should be live has changed.
+  void Reconcile();
+
+  Node* node = nullptr;
+  std::uint8_t hooks = 0;
+  std::uint8_t listedHooks = 0;
+  bool enabled = true;
+  bool created = false;
+  bool live = false;
+  bool started = false;
+  bool removed = false;
+};
+
+/// Makes `Self` part of its node's clones, by its copy constructor:
+/// `class Image : public Cloneable<Image, Drawable>`.
+template <class Self, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Self>(static_cast<const Self&>(*this));
+  }
+};
+
+}  // namespace vantor

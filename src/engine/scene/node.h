@@ -1,0 +1,244 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace vantor {
+
+/// What a node keeps when it moves to another parent.
+enum class Keep { World, Local };
+
+/// One thing in the scene: a name, a place, components and children.
+///
+/// Every node is also a rectangle, anchored to its parent's. Things in the world leave theirs at
+/// size zero, so that for them the anchored position is simply the local one.
+class Node final : public Object {
+ public:
+  explicit Node(std::string name) : name(std::move(name)) {}
+  Node(const Node&) = delete;
+
+  const std::string& Name() const { return name; }
+  void SetName(std::string value) { name = std::move(value); }
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string value) { tag = std::move(value); }
+  /// The physics layer, from 0 to 31.
+  int Layer() const { return layer; }
+  void SetLayer(int value) { layer = value; }
+
+  // Activity and lifetime.
+
+  /// Its own switch.
+  bool IsActiveSelf() const { return activeSelf; }
+  /// Whether it and all its ancestors are switched on.
+  bool IsActive() const { return active; }
+  /// Creation, enable and disable hooks run inside this call.
+  void SetActive(bool on);
+  /// Deactivates it now. It stays a child until the end of the frame, and is then gone.
+  void Destroy();
+  /// Whether it or an ancestor awaits destruction.
+  bool IsDestroyed() const;
+  /// For pools: drops the tweens, delayed calls, routines and `ThisLife` references of the subtree.
+  void BeginNewLife();
+  /// Moves it out of the present scene, so that it survives the loading of another.
+  void KeepAcrossScenes();
+
+  // The tree.
+
+  Node* Parent() const { return parent; }
+  /// Becomes the last child at once; none means the top of the present scene.
+  void SetParent(Node* newParent, Keep keep = Keep::World);
+  Node& AddChild(std::string childName);
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  Node& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+  /// The children as they are now, safe to walk while they change.
+  std::vector<Ref<Node>> Children() const;
+  /// The first descendant of that name, depth first.
+  Node* Find(std::string_view descendantName) const;
+  /// Whether it is that node or lies under it.
+  bool IsWithin(const Node& ancestor) const;
+  int SiblingIndex() const;
+  /// Clamped to the siblings there are.
+  void SetSiblingIndex(int index);
+  void MoveToFirst() { SetSiblingIndex(0); }
+  void MoveToLast();
+  /// A copy of the subtree as it looks now, with those of its components that are `Cloneable`.
+  /// `prepare` may change the copy before any of its hooks runs.
+  Node& Clone(Node* cloneParent, const std::function<void(Node&)>& prepare = {}) const;
+
+  // Components.
+
+  /// On an active node its creation and enable hooks run inside this call.
+  template <std::derived_from<Component> T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    return static_cast<T&>(Attach(std::move(component), Component::HooksOf<T>()));
+  }
+
+  /// The first component of that class or interface, or none.
+  template <class T>
+  T* Get() const {
+    for (const auto& component : components) {
+      if (component->removed) continue;
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  /// The same on this node or its nearest ancestor that has one.
+  template <class T>
+  T* GetInParents() const {
+    if (T* found = Get<T>()) return found;
+    return parent ? parent->GetInParents<T>() : nullptr;
+  }
+
+  /// The same on this node or under it, depth first, active or not.
+  template <class T>
+  T* GetInChildren() const {
+    if (T* found = Get<T>()) return found;
+    for (const auto& child : children) {
+      if (T* found = child->GetInChildren<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  /// All of them on this node and under it, depth first, active or not.
+  template <class T>
+  std::vector<T*> GetAllInChildren() const {
+    std::vector<T*> all;
+    ForEachComponent([&all](Component& component) {
+      if (auto* found = dynamic_cast<T*>(&component)) all.push_back(found);
+    });
+    return all;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  // Placement. Angles are degrees, counter-clockwise.
+
+  /// In the world. Reads back exactly what was last set, until something else moves it.
+  Vec2 Position() const { return ToWorld().origin; }
+  void SetPosition(Vec2 world);
+  /// From the parent's pivot.
+  Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition; }
+  void SetLocalPosition(Vec2 local) { SetAnchoredPosition(local - AnchorPoint()); }
+  /// In the world, from 0 up to 360.
+  float Rotation() const;
+  void SetRotation(float degrees);
+  /// As it was set, not wrapped.
+  float LocalRotation() const { return rotation; }
+  void SetLocalRotation(float degrees);
+  Vec2 Scale() const { return scale; }
+  void SetScale(Vec2 value);
+  void SetScale(float value) { SetScale(Vec2{value, value}); }
+  /// Its scale times that of all its ancestors.
+  Vec2 WorldScale() const;
+  /// From its own space to the world.
+  const Affine& ToWorld() const {
+    if (stale) Place();
+    return toWorld;
+  }
+
+  // The rectangle. Anchors and pivot are fractions: (0, 0) bottom left, (1, 1) top right.
+
+  Vec2 AnchorMin() const { return anchorMin; }
+  Vec2 AnchorMax() const { return anchorMax; }
+  /// Anchors that lie apart make the rectangle stretch with the parent's.
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetAnchor(Vec2 point) { SetAnchors(point, point); }
+  Vec2 Pivot() const { return pivot; }
+  void SetPivot(Vec2 value);
+  /// From the anchors to the pivot.
+  Vec2 AnchoredPosition() const { return anchoredPosition; }
+  void SetAnchoredPosition(Vec2 value);
+  Vec2 Size() const;
+  void SetSize(Vec2 value);
+  /// The bottom left and top right corners, each measured from its anchor.
+  Vec2 OffsetMin() const { return anchoredPosition - padding * pivot; }
+  Vec2 OffsetMax() const { return OffsetMin() + padding; }
+  void SetOffsets(Vec2 min, Vec2 max);
+  /// Covers the parent's rectangle, less a margin all round.
+  void Stretch(float margin = 0);
+  /// In its own space, whose origin is the pivot.
+  Rect LocalRect() const;
+  Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+
+ private:
+  friend class Scene;
+  friend struct Template;
+
+  Component& Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+  Node& Adopt(std::unique_ptr<Node> child);
+  std::unique_ptr<Node> Detach();
+  Node& AddDormantChild(std::string childName);
+  /// Brings `active` into line with the switches above it, and runs the hooks that follow.
+  void RefreshActivity();
+  void SpreadActivity(bool on, std::vector<Component*>& affected);
+  void ForEachComponent(const std::function<void(Component&)>& visit) const;
+  void CopyInto(Node& copy, CloneMap& map) const;
+  Vec2 AnchorPoint() const;
+  Vec2 AnchorSpan() const;
+  void Place() const;
+  void Invalidate();
+
+  std::string name;
+  std::string tag;
+  int layer = 0;
+  bool activeSelf = true;
+  bool active = false;
+  bool destroyed = false;
+  /// Still being built: it stays inactive whatever its switch says.
+  bool dormant = false;
+  mutable bool stale = true;
+
+  Node* parent = nullptr;
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<std::unique_ptr<Component>> components;
+
+  Vec2 anchoredPosition;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  /// How much larger the rectangle is than the space between its anchors.
+  Vec2 padding;
+  mutable Affine toWorld;
+};
+
+/// Which part of a clone answers to which part of its original.
+class CloneMap {
+ public:
+  /// Points a reference into the original at the same place in the clone; leaves others alone.
+  template <class T>
+  void Apply(Ref<T>& reference) const {
+    const auto found = copies.find(reference.Get());
+    if (found != copies.end()) reference = static_cast<T*>(found->second);
+  }
+
+ private:
+  friend class Node;
+  std::unordered_map<const Object*, Object*> copies;
+};
+
+/// A named recipe for an object. `build` adds and wires its parts on an inactive node, so that no
+/// hook runs before the whole is ready. Pools tell templates apart by name.
+struct Template {
+  std::string name;
+  std::function<void(Node&)> build;
+
+  explicit operator bool() const { return build != nullptr; }
+  /// Makes one as the last child of `parent`, or at the top of the present scene. Its creation and
+  /// enable hooks run inside this call, unless `build` switched it off.
+  Node& Instantiate(Node* parent = nullptr) const;
+};
+
+}  // namespace vantor

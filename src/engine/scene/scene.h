@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace vantor {
+
+/// The owner of every node: those of the present scene, and those kept across scenes.
+class Scene {
+ public:
+  Scene();
+  Scene(const Scene&) = delete;
+
+  /// The running engine's.
+  static Scene& Current();
+
+  /// The ancestor of everything, kept or not.
+  Node& Root() { return root; }
+  /// The parent of the present scene's top-level nodes.
+  Node& Stage() { return *stage; }
+  /// A new active node at the top of the present scene.
+  Node& Create(std::string name) { return Stage().AddChild(std::move(name)); }
+
+  /// Says how a scene is built. All its nodes wake together, once `layout.build` has returned.
+  void Define(int index, Template layout);
+  /// Destroys the present scene and builds another, now.
+  void Load(int index);
+  /// The same at the end of the frame; `IsLoading` holds until then.
+  void LoadLater(int index) { pendingLoad = index; }
+  bool IsLoading() const { return pendingLoad.has_value(); }
+  /// -1 before the first load.
+  int LoadedIndex() const { return loadedIndex; }
+
+ private:
+  friend class Component;
+  friend class Engine;
+  friend class Node;
+
+  void Enlist(Component& component);
+  void RunStarts();
+  void RunHook(Component::Hook hook);
+  void RunUpdates() { RunHook(Component::kUpdate); }
+  void RunAnimations() { RunHook(Component::kAnimate); }
+  void RunLateUpdates() { RunHook(Component::kLateUpdate); }
+  void RunLayouts() { RunHook(Component::kArrange); }
+  /// Calls every component that has been created on an active node.
+  void Broadcast(const std::function<void(Component&)>& call);
+  void FinishFrame();
+  void Bury();
+  void Clear();
+
+  Node root{"Root"};
+  Ref<Node> kept;
+  Ref<Node> stage;
+  std::map<int, Template> layouts;
+  std::optional<int> pendingLoad;
+  int loadedIndex = -1;
+
+  std::vector<Ref<Component>> awaitingStart;
+  std::array<std::vector<Ref<Component>>, Component::kHookCount> hooked;
+  std::vector<Ref<Node>> doomedNodes;
+  std::vector<Ref<Component>> doomedComponents;
+};
+
+}  // namespace vantor
