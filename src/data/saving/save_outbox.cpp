@@ -1,0 +1,40 @@
+#include "data/saving/save_outbox.h"
+
+#include "platform/digest.h"
+#include "platform/key_value_store.h"
+
+namespace vantor {
+
+SaveOutbox::SaveOutbox(KeyValueStore& store, std::string_view playerId, Upload upload)
+    : store(store), key("DataUnsent." + Sha256(playerId)), upload(std::move(upload)) {}
+
+std::string SaveOutbox::Unsent() const { return store.GetString(key); }
+
+void SaveOutbox::Send(std::string text) {
+  store.SetString(key, std::move(text));
+  store.Save();
+  waiting = true;
+  Advance();
+}
+
+void SaveOutbox::Advance() {
+  if (!Settle() || !waiting) return;
+  waiting = false;
+  request = upload(Unsent());
+  // A save made while quitting has no later frame to be confirmed in.
+  Settle();
+}
+
+bool SaveOutbox::Settle() {
+  if (!request) return true;
+  const std::optional<Reply> reply = request->Poll();
+  if (!reply) return false;
+  request.reset();
+  if (reply->ok && !waiting) {
+    store.DeleteKey(key);
+    store.Save();
+  }
+  return true;
+}
+
+}  // namespace vantor
