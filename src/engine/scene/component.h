@@ -11,6 +11,9 @@ namespace vantor {
 class CloneMap;
 class Node;
 
+/// What a component is to the walk that draws the scene, which has no time for casts.
+enum class DrawRole : std::uint8_t { None, Drawable, Canvas, FadeGroup, ClipMask, SortingGroup };
+
 /// One aspect of a node: a picture, a collider, a rule. The engine calls its hooks; a frame hook is
 /// called only for classes that override it.
 class Component : public Object {
@@ -52,6 +55,8 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   /// Called on that copy, to point its references at the clone's own nodes and components.
   virtual void Remap(const CloneMap& /*map*/) {}
+
+  virtual DrawRole GetDrawRole() const { return DrawRole::None; }
 
  private:
   friend class Node;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+
+namespace vantor {
+
+/// What the canvases, fade groups and masks on and above a node make of it.
+struct Showing {
+  /// In the world.
+  Rect clip = kScreenInWorld;
+  float alpha = 1;
+  bool onCanvas = false;
+  /// Its canvas takes input, and no fade group lets touches through.
+  bool touchable = true;
+  bool interactable = true;
+};
+
+struct ShownNode : Showing {
+  Node* node = nullptr;
+};
+
+struct ShownDrawable : Showing {
+  Drawable* drawable = nullptr;
+};
+
+/// Every active node of every enabled canvas, faded out or not, from back to front: a hit test
+/// reads it backwards.
+std::vector<ShownNode> ShownCanvasNodes();
+
+/// Works out what is drawn, and in which order. It keeps its lists from frame to frame.
+class DrawOrder {
+ public:
+  /// The live drawables of the world and the canvases that are not faded out, from back to front.
+  const std::vector<ShownDrawable>& Collect();
+
+ private:
+  /// A run of `found` that sorts as one: a drawable, a sorting group or a canvas.
+  struct Run {
+    Sorting sorting;
+    std::uint32_t begin;
+    std::uint32_t end;
+  };
+
+  void CollectWorld(Node& node, const Showing& above);
+  void AddRun(Sorting sorting, std::size_t begin);
+  /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
+  void Settle(std::size_t firstRun);
+
+  std::vector<ShownDrawable> found;
+  std::vector<ShownDrawable> scratch;
+  std::vector<Run> runs;
+};
+
+}  // namespace vantor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/text/text_layout.h"
+
+namespace vantor {
+
+/// The colour of every outline.
+inline constexpr Colour kInk = Colour::Hex(0x241a3a);
+
+/// Rich text in its node's rectangle, on a canvas or in the world: white, centred and outlined in
+/// ink unless told otherwise. It wraps and then shrinks rather than spill; a rectangle of size zero
+/// sets no limit. The tint is the colour of the letters. Setters chain.
+class Label final : public Cloneable<Label, Drawable> {
+ public:
+  static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+
+  /// The size is in pixels of the screen.
+  explicit Label(std::string_view text = {}, float fontSize = 40);
+
+  const std::string& Text() const { return text; }
+  Label& SetText(std::string_view value);
+  /// As it reads, without its tags.
+  std::string PlainText() const { return StripTags(text); }
+
+  float FontSize() const { return format.size; }
+  Label& SetFontSize(float pixels);
+  Label& SetAlign(Align across, VerticalAlign down = VerticalAlign::Middle);
+  Label& SetWrap(bool on);
+  Label& SetShrink(bool on);
+  Label& SetLineSpacing(float timesSize);
+  /// The outline and its drop; none gives plain letters, as on a cream panel.
+  Label& SetOutline(std::optional<Colour> colour);
+  /// The pictures that `<sprite=n>` counts in.
+  Label& SetSprites(std::vector<Picture> sheet);
+  /// For a node measured in world units: the letters keep their size in pixels of the screen.
+  Label& InWorld(int order = 0);
+
+  /// Characters and inline pictures, not counting tags.
+  int CharacterCount() const;
+  /// Shows only so many of them, each where it will stand in the whole text.
+  int VisibleCharacters() const { return visibleCharacters; }
+  Label& SetVisibleCharacters(int count);
+
+  /// The room that the text takes unshrunk, in its node's units, wrapped to `width` if not zero.
+  Vec2 PreferredSize(float width = 0) const;
+  /// The text as it is set in the node's present rectangle, in pixels.
+  const TextLayout& Layout() const;
+
+  void Draw(Painter& painter) override;
+
+ private:
+  const std::vector<RichCharacter>& Characters() const;
+  Label& Changed();
+
+  std::string text;
+  TextFormat format;
+  std::optional<Colour> outline = kInk;
+  std::vector<Picture> sprites;
+  float unitsPerPixel = 1;
+  int visibleCharacters = kAllCharacters;
+
+  // Worked out only when asked for, so that a label which nobody sees costs nothing.
+  mutable std::vector<RichCharacter> characters;
+  mutable TextLayout layout;
+  mutable Rect layoutBox;
+  mutable bool parsed = false;
+  mutable bool laidOut = false;
+};
+
+}  // namespace vantor
