@@ -4,6 +4,9 @@
 
 namespace vantor {
 
+/// Sums of frame times fall a hair short of round figures; this much short counts as there.
+inline constexpr double kTimeSlackSeconds = 1e-5;
+
 /// The running engine's time, which is made of its steps and never of the wall clock.
 struct Time {
   /// Seconds in this frame, times the time scale.

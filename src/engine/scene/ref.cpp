@@ -13,7 +13,7 @@ namespace vantor {
 Object::Object() : lifeline(std::make_unique<Lifeline>().release()) {}
 
 Object::~Object() {
-  Expire();
+  lifeline->alive = false;
   lifeline->Release();
 }
 

@@ -35,15 +35,14 @@ class Object {
   /// Tells objects apart even after one has gone and another has taken its address.
   const Lifeline* Identity() const { return lifeline; }
 
- protected:
-  /// Empties every reference that was pinned with `ThisLife`.
-  void EndLife() { ++lifeline->life; }
-  /// Empties every reference.
-  void Expire() { lifeline->alive = false; }
-
  private:
   template <class>
   friend class Ref;
+  friend class Node;
+
+  /// Empties every reference that was pinned with `ThisLife`.
+  void EndLife() { ++lifeline->life; }
+
   Lifeline* lifeline;
 };
 

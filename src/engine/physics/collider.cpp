@@ -1,0 +1,28 @@
+#include "engine/physics/collider.h"
+
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+
+namespace vantor {
+
+Rect Collider::Bounds() const { return Rect::Around(GetNode().Position() + offset, size); }
+
+void Collider::OnEnable() { Engine::Service<Physics>().Add(*this); }
+
+void Collider::OnDisable() { Engine::Service<Physics>().Remove(*this); }
+
+void Trigger::Restart() {
+  lastPosition = GetNode().Position();
+  touching.clear();
+}
+
+void Trigger::OnEnable() {
+  lastPosition.reset();
+  touching.clear();
+  Engine::Service<Physics>().triggers.emplace_back(this);
+}
+
+void Trigger::OnDisable() { std::erase(Engine::Service<Physics>().triggers, this); }
+
+}  // namespace vantor

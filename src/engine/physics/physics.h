@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+class b2DynamicTree;
+
+namespace vantor {
+
+/// Where a ray ended. A miss has no collider, and zero for the rest.
+struct RayHit {
+  Ref<Collider> collider;
+  Vec2 point;
+  Vec2 normal;
+  float distance = 0;
+
+  explicit operator bool() const { return static_cast<bool>(collider); }
+};
+
+/// Rays and trigger contacts among the live colliders. Nothing here moves anything.
+class Physics {
+ public:
+  Physics();
+  ~Physics();
+
+  /// The nearest collider on one of the layers, leaving out any that contains the origin.
+  static RayHit Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask);
+
+  /// Reports what each trigger has entered since the last frame.
+  void FindContacts();
+
+ private:
+  friend class Collider;
+  friend class Trigger;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  std::vector<Collider*> Near(const Rect& area, LayerMask mask) const;
+  void Sweep(Trigger& trigger);
+
+  std::vector<Ref<Collider>> colliders;
+  std::vector<Ref<Trigger>> triggers;
+  /// The colliders as they stood at the last search for contacts.
+  std::unique_ptr<b2DynamicTree> tree;
+};
+
+}  // namespace vantor

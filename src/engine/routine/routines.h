@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/routine/routine.h"
+#include "engine/scene/ref.h"
+
+namespace vantor {
+
+/// The engine's running routines, resumed in the order in which they were started.
+class Routines {
+ public:
+  RoutineHandle Start(Component& owner, Routine routine);
+  void StopAllOf(const Component& owner);
+
+  /// Resumes those whose time has come or whose condition holds.
+  void Advance();
+  /// Resumes those that wait for the end of the frame, and forgets those that have ended.
+  void FinishFrame();
+
+ private:
+  void ResumeWhere(bool (Fiber::*isDue)());
+
+  std::vector<std::shared_ptr<Fiber>> fibers;
+  std::unordered_multimap<const Lifeline*, Fiber*> byOwner;
+};
+
+}  // namespace vantor

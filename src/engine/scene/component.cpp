@@ -1,0 +1,37 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/scene.h"
+
+namespace vantor {
+
+void Component::SetEnabled(bool on) {
+  enabled = on;
+  if (node) Reconcile();
+}
+
+void Component::Remove() {
+  if (removed) return;
+  removed = true;
+  Scene::Current().doomedComponents.emplace_back(this);
+  Reconcile();
+}
+
+void Component::Create() {
+  if (created || removed || !node->IsActive()) return;
+  created = true;
+  OnCreate();
+}
+
+void Component::Reconcile() {
+  const bool shouldLive = created && enabled && !removed && node->IsActive();
+  if (shouldLive == live) return;
+  live = shouldLive;
+  if (live) {
+    Scene::Current().Enlist(*this);
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,201 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/routine/routine.h"
+#include "engine/scene/scene.h"
+
+namespace vantor {
+
+void Node::SetActive(bool on) {
+  activeSelf = on;
+  RefreshActivity();
+}
+
+void Node::Destroy() {
+  if (destroyed) return;
+  destroyed = true;
+  Scene::Current().doomedNodes.emplace_back(this);
+  RefreshActivity();
+}
+
+bool Node::IsDestroyed() const { return destroyed || (parent && parent->IsDestroyed()); }
+
+void Node::BeginNewLife() {
+  EndLife();
+  for (const auto& component : components) component->EndLife();
+  for (const auto& child : children) child->BeginNewLife();
+}
+
+void Node::KeepAcrossScenes() { SetParent(Scene::Current().kept.Get()); }
+
+void Node::RefreshActivity() {
+  const bool on = activeSelf && !destroyed && !dormant && (!parent || parent->active);
+  if (on == active) return;
+  // Components are freed only between frames, so hooks may rearrange the tree under this list.
+  std::vector<Component*> affected;
+  SpreadActivity(on, affected);
+  for (Component* component : affected) {
+    if (on) {
+      component->Create();
+    } else {
+      StopRoutinesOf(*component);
+    }
+  }
+  for (Component* component : affected) component->Reconcile();
+}
+
+void Node::SpreadActivity(bool on, std::vector<Component*>& affected) {
+  active = on;
+  for (const auto& component : components) affected.push_back(component.get());
+  for (const auto& child : children) {
+    if (child->activeSelf && !child->destroyed && !child->dormant) {
+      child->SpreadActivity(on, affected);
+    }
+  }
+}
+
+void Node::SetParent(Node* newParent, Keep keep) {
+  Node& home = newParent ? *newParent : Scene::Current().Stage();
+  if (&home == parent) return;
+  if (home.IsWithin(*this)) throw std::logic_error("'" + name + "' cannot be put under itself");
+
+  const Vec2 position = Position();
+  const float angle = Rotation();
+  const Vec2 worldScale = WorldScale();
+  const Vec2 size = Size();
+  home.Adopt(Detach());
+  if (keep == Keep::World) {
+    const Vec2 inherited = home.WorldScale();
+    if (inherited.x != 0 && inherited.y != 0) SetScale(worldScale / inherited);
+    SetRotation(angle);
+    SetSize(size);
+    SetPosition(position);
+  }
+  RefreshActivity();
+}
+
+Node& Node::Adopt(std::unique_ptr<Node> child) {
+  child->parent = this;
+  child->Invalidate();
+  return *children.emplace_back(std::move(child));
+}
+
+std::unique_ptr<Node> Node::Detach() {
+  const auto place = parent->children.begin() + SiblingIndex();
+  std::unique_ptr<Node> self = std::move(*place);
+  parent->children.erase(place);
+  parent = nullptr;
+  return self;
+}
+
+Node& Node::AddChild(std::string childName) {
+  Node& child = Adopt(std::make_unique<Node>(std::move(childName)));
+  child.active = active;
+  return child;
+}
+
+Node& Node::AddDormantChild(std::string childName) {
+  Node& child = Adopt(std::make_unique<Node>(std::move(childName)));
+  child.dormant = true;
+  return child;
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+  std::vector<Ref<Node>> snapshot;
+  snapshot.reserve(children.size());
+  for (const auto& child : children) snapshot.emplace_back(*child);
+  return snapshot;
+}
+
+Node* Node::Find(std::string_view descendantName) const {
+  for (const auto& child : children) {
+    if (child->name == descendantName) return child.get();
+    if (Node* found = child->Find(descendantName)) return found;
+  }
+  return nullptr;
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+int Node::SiblingIndex() const {
+  const auto& siblings = parent->children;
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                          siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+  auto& siblings = parent->children;
+  const auto from = siblings.begin() + SiblingIndex();
+  const auto to = siblings.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
+}
+
+void Node::MoveToLast() { SetSiblingIndex(parent->ChildCount()); }
+
+Component& Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
+  Component& added = *components.emplace_back(std::move(component));
+  added.node = this;
+  added.hooks = hooks;
+  added.Create();
+  added.Reconcile();
+  return added;
+}
+
+void Node::ForEachComponent(const std::function<void(Component&)>& visit) const {
+  for (const auto& component : components) {
+    if (!component->removed) visit(*component);
+  }
+  for (const auto& child : children) child->ForEachComponent(visit);
+}
+
+Node& Node::Clone(Node* cloneParent, const std::function<void(Node&)>& prepare) const {
+  const auto build = [&](Node& copy) {
+    CloneMap map;
+    CopyInto(copy, map);
+    copy.ForEachComponent([&map](Component& component) { component.Remap(map); });
+    if (prepare) prepare(copy);
+  };
+  return Template{name, build}.Instantiate(cloneParent);
+}
+
+void Node::CopyInto(Node& copy, CloneMap& map) const {
+  map.copies[this] = &copy;
+  copy.tag = tag;
+  copy.layer = layer;
+  copy.activeSelf = activeSelf;
+  copy.anchoredPosition = anchoredPosition;
+  copy.rotation = rotation;
+  copy.scale = scale;
+  copy.anchorMin = anchorMin;
+  copy.anchorMax = anchorMax;
+  copy.pivot = pivot;
+  copy.padding = padding;
+  for (const auto& component : components) {
+    if (component->removed) continue;
+    if (auto twin = component->Clone()) {
+      map.copies[component.get()] = &copy.Attach(std::move(twin), component->hooks);
+    }
+  }
+  for (const auto& child : children) {
+    // A dormant child may be the very clone that is being made.
+    if (!child->destroyed && !child->dormant) child->CopyInto(copy.AddChild(child->name), map);
+  }
+}
+
+Node& Template::Instantiate(Node* parent) const {
+  Node& node = (parent ? *parent : Scene::Current().Stage()).AddDormantChild(name);
+  build(node);
+  node.dormant = false;
+  node.RefreshActivity();
+  return node;
+}
+
+}  // namespace vantor

@@ -1,0 +1,91 @@
+#include "engine/scene/node.h"
+
+namespace vantor {
+
+void Node::SetPosition(Vec2 world) {
+  SetLocalPosition(parent ? parent->ToWorld().Inverse().Point(world) : world);
+  // The round trip through the parent's space loses the last bits, and rules compare positions.
+  Place();
+  toWorld.origin = world;
+}
+
+float Node::Rotation() const { return WrapDegrees(rotation + (parent ? parent->Rotation() : 0)); }
+
+void Node::SetRotation(float degrees) {
+  SetLocalRotation(degrees - (parent ? parent->Rotation() : 0));
+}
+
+void Node::SetLocalRotation(float degrees) {
+  rotation = degrees;
+  Invalidate();
+}
+
+void Node::SetScale(Vec2 value) {
+  scale = value;
+  Invalidate();
+}
+
+Vec2 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+  anchorMin = min;
+  anchorMax = max;
+  Invalidate();
+}
+
+void Node::SetPivot(Vec2 value) {
+  pivot = value;
+  Invalidate();
+}
+
+void Node::SetAnchoredPosition(Vec2 value) {
+  anchoredPosition = value;
+  Invalidate();
+}
+
+Vec2 Node::Size() const { return AnchorSpan() + padding; }
+
+void Node::SetSize(Vec2 value) {
+  padding = value - AnchorSpan();
+  Invalidate();
+}
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+  padding = max - min;
+  SetAnchoredPosition(min + padding * pivot);
+}
+
+void Node::Stretch(float margin) {
+  SetAnchors({0, 0}, {1, 1});
+  SetOffsets({margin, margin}, {-margin, -margin});
+}
+
+Rect Node::LocalRect() const {
+  const Vec2 size = Size();
+  return {-size * pivot, size - size * pivot};
+}
+
+Vec2 Node::AnchorSpan() const {
+  if (!parent || anchorMin == anchorMax) return {};
+  return parent->Size() * (anchorMax - anchorMin);
+}
+
+Vec2 Node::AnchorPoint() const {
+  if (!parent || (anchorMin == anchorMax && anchorMin == parent->pivot)) return {};
+  return parent->LocalRect().At(anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void Node::Place() const {
+  const Affine local = Affine::Of(LocalPosition(), rotation, scale);
+  toWorld = parent ? parent->ToWorld() * local : local;
+  stale = false;
+}
+
+void Node::Invalidate() {
+  // Placing a node places its ancestors, so everything under a stale node is stale already.
+  if (stale) return;
+  stale = true;
+  for (const auto& child : children) child->Invalidate();
+}
+
+}  // namespace vantor
