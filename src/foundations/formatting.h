@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantor {
+
+/// "1,234,567".
+std::string Grouped(std::int64_t n);
+
+/// The short form of nearly every amount: "9999", "12.3k", "1.5M", "2.0G".
+std::string KFormat(int n);
+/// The short form of the hero's HP: "999", "4K", "1,234K", "12M".
+std::string KiloFormat(int n);
+/// Like `KiloFormat`, but in full below ten thousand: "4,321".
+std::string FormatInt(int n);
+
+// Countdowns. The sign of the seconds is dropped.
+
+/// "1d:02h", "02h:05m" or "05:09".
+std::string FormatTime(std::int64_t seconds);
+/// "01:02:05", with as many hours as it takes.
+std::string FormatTimeShop(std::int64_t seconds);
+
+}  // namespace vantor

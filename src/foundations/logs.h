@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace vantor {
+
+/// The foundations' own log, which is silent unless a switch is on or the caller forces a line.
+/// Lines that must always appear go straight to `Log`.
+struct Logs {
+  struct Switches {
+    bool LogEnable = false;
+    /// The lives of singletons.
+    bool CoreLogEnable = false;
+    /// The traffic of the event bus.
+    bool ObserverLogEnable = false;
+  };
+
+  /// The running engine's.
+  static Switches& Settings();
+  static bool IsEnable() { return Settings().LogEnable; }
+
+  static void Log(std::string_view message, bool forceLog = false);
+  static void LogError(std::string_view message, bool forceLog = false);
+};
+
+/// What a log line calls a class: "GameManager", without its namespace.
+std::string SimpleName(const std::type_info& type);
+
+}  // namespace vantor
