@@ -1,0 +1,65 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/core_fixture.h"
+
+namespace vantor {
+namespace {
+
+class PhysicsTest : public CoreFixture {
+ protected:
+  static constexpr LayerMask kSolid = MaskOf(0);
+
+  Node& Box(std::string name, Vec2 centre) {
+    Node& box = node.AddChild(std::move(name));
+    box.SetPosition(centre);
+    box.Add<Collider>(Vec2{1.5f, 1.5f});
+    return box;
+  }
+};
+
+TEST_F(PhysicsTest, ARayFindsTheNearestBoxAndSeesChangesAtOnce) {
+  Box("around", {0, 0});
+  Node& far = Box("far", {0, 6});
+  Node& near = Box("near", {0, 3});
+  const auto cast = [] { return Physics::Raycast({}, {0.05f, 1}, 20, kSolid); };
+
+  EXPECT_EQ(&cast().collider->GetNode(), &near);
+  EXPECT_EQ(cast().normal, Vec2(0, -1));
+  EXPECT_NEAR(cast().point.y, 2.25f, 1e-4);
+  near.SetLayer(1);
+  EXPECT_EQ(&cast().collider->GetNode(), &far);
+  far.SetPosition({9, 6});
+  EXPECT_FALSE(cast());
+  EXPECT_EQ(cast().point, Vec2());
+}
+
+TEST_F(PhysicsTest, NoRaySlipsBetweenFlushBoxes) {
+  Box("left", {-0.75f, 4.25f});
+  Box("right", {0.75f, 4.25f});
+  for (float x = -4.4f; x < 4.4f; x += 0.01f) {
+    const Vec2 origin{x, -7};
+    const RayHit hit = Physics::Raycast(origin, Vec2(0, 3.5f) - origin, 20, kSolid);
+    ASSERT_EQ(hit.normal, Vec2(0, -1)) << "from x = " << x;
+  }
+}
+
+TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceInTheOrderOfItsWay) {
+  Box("second", {0, 6});
+  Box("first", {0, 3});
+  Box("beside", {1, 4});
+  Node& ball = node.AddChild("ball");
+  ball.Add<Trigger>(0.2f, kSolid).entered.Connect(owner, [this](Collider& other) {
+    diary.push_back(other.GetNode().Name());
+  });
+  Step();
+
+  ball.SetPosition({0, 6});
+  Step(2);
+  EXPECT_EQ(Notes(), "first second");
+  ball.SetPosition({0, 0});
+  Step();
+  EXPECT_EQ(Notes(), "first");
+}
+
+}  // namespace
+}  // namespace vantor

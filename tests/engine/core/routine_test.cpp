@@ -1,0 +1,74 @@
+#include "engine/core/core_fixture.h"
+
+namespace vantor {
+namespace {
+
+class RoutineTest : public CoreFixture {
+ protected:
+  Routine Ticker(float seconds) {
+    for (;;) {
+      diary.push_back("tick");
+      co_await Seconds(seconds);
+    }
+  }
+
+  Routine Gate() {
+    co_await Until([this] { return open; });
+    diary.push_back("through");
+  }
+
+  Routine Journey() {
+    co_await Gate();
+    co_await EndOfFrame();
+    diary.push_back("end");
+    handle.Stop();
+    co_await NextFrame();
+    diary.push_back("beyond");
+  }
+
+  bool open = false;
+  RoutineHandle handle;
+};
+
+TEST_F(RoutineTest, RunsAtOnceThenAtMostOnceAFrameAndSurvivesKillAll) {
+  owner.Run(Ticker(0.0005f));
+  EXPECT_EQ(Notes(), "tick");
+  Tween::KillAll();
+  Step(2);
+  EXPECT_EQ(Notes(), "tick tick");
+  Time::SetScale(0);
+  Step(2);
+  EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(RoutineTest, AwaitsAnotherAndCanStopItself) {
+  handle = owner.Run(Journey());
+  Step(2);
+  EXPECT_TRUE(handle.IsRunning());
+  open = true;
+  Tween::After(owner, 0, Note("tween"));
+  Step(3);
+  EXPECT_EQ(Notes(), "through tween end");
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, GoesWithItsOwner) {
+  const std::vector<std::function<void(Behaviour&)>> endings{
+      [](Behaviour& runner) { runner.StopRoutines(); },
+      [](Behaviour& runner) { runner.GetNode().Destroy(); },
+      [](Behaviour& runner) { runner.GetNode().BeginNewLife(); },
+      [](Behaviour& runner) {
+        runner.GetNode().SetActive(false);
+        runner.GetNode().SetActive(true);
+      }};
+  for (const auto& end : endings) {
+    auto& runner = node.AddChild("runner").Add<Behaviour>();
+    runner.Run(Ticker(0.1f));
+    end(runner);
+    Step(4);
+    EXPECT_EQ(Notes(), "tick");
+  }
+}
+
+}  // namespace
+}  // namespace vantor

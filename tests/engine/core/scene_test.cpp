@@ -1,0 +1,166 @@
+#include "engine/core/core_fixture.h"
+
+namespace vantor {
+namespace {
+
+using SceneTest = CoreFixture;
+
+/// Notes each of its hooks.
+class Witness : public Behaviour {
+ public:
+  explicit Witness(std::vector<std::string>& diary) : diary(diary) {}
+
+ private:
+  void Note(std::string_view hook) {
+    diary.push_back(fmt::format("{}.{}", GetNode().Name(), hook));
+  }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  std::vector<std::string>& diary;
+};
+
+struct Pointer : Cloneable<Pointer> {
+  void Remap(const CloneMap& map) override {
+    map.Apply(inner);
+    map.Apply(outer);
+  }
+  Ref<Node> inner;
+  Ref<Node> outer;
+  Signal<> clicked;
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+  const Template pair{"a", [this](Node& a) {
+                        a.Add<Witness>(diary);
+                        a.AddChild("b").Add<Witness>(diary);
+                        diary.push_back("built");
+                      }};
+  const Ref<Node> a = pair.Instantiate(&node);
+  EXPECT_EQ(Notes(), "built a.create b.create a.enable b.enable");
+
+  Tween::After(owner, 0, Note("tween"));
+  Step();
+  EXPECT_EQ(Notes(), "a.start b.start a.update b.update tween a.late b.late");
+
+  a->Child(0).SetActive(false);
+  a->Child(0).SetActive(true);
+  Step();
+  EXPECT_EQ(Notes(), "b.disable b.enable a.update b.update a.late b.late");
+
+  a->Destroy();
+  EXPECT_TRUE(a);
+  EXPECT_EQ(node.ChildCount(), 1);
+  Step();
+  EXPECT_EQ(Notes(), "a.disable b.disable a.destroy b.destroy");
+  EXPECT_FALSE(a);
+  EXPECT_EQ(node.ChildCount(), 0);
+}
+
+TEST_F(SceneTest, ANewLifeDropsWhatWasMeantForTheLast) {
+  Behaviour& inner = node.AddChild("inner").Add<Behaviour>();
+  const Ref<Behaviour> always = inner;
+  const Ref<Component> once = ThisLife(inner);
+  inner.After(0.1f, Note("stale"));
+  Tween::MoveX(node, 5, 0.1f);
+
+  node.BeginNewLife();
+  inner.After(0.1f, Note("fresh"));
+  Step(3);
+  EXPECT_TRUE(always);
+  EXPECT_FALSE(once);
+  EXPECT_EQ(Notes(), "fresh");
+  EXPECT_EQ(node.Position().x, 0);
+}
+
+TEST_F(SceneTest, AnEmptyReferenceCostsOneCallbackAndNotTheFrame) {
+  owner.After(0, [gone = Ref<Node>()] { gone->SetActive(true); });
+  owner.After(0, Note("next"));
+  Step(2);
+  EXPECT_EQ(Notes(), "Unhandled fault: use of an empty vantor::Ref<vantor::Node> next");
+}
+
+TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
+  node.SetPosition({10, 0});
+  node.SetScale(2);
+  node.SetRotation(90);
+  Node& child = engine.GetScene().Create("child");
+  child.SetPosition({1.1f, 0});
+
+  child.SetParent(&node);
+  EXPECT_EQ(child.Position(), Vec2(1.1f, 0));
+  EXPECT_EQ(child.WorldScale(), Vec2(1, 1));
+  child.SetLocalPosition({1, 0});
+  EXPECT_NEAR(child.Position().y, 2, 1e-5);
+  child.SetParent(nullptr, Keep::Local);
+  EXPECT_EQ(child.Position(), Vec2(1, 0));
+}
+
+TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
+  node.SetSize({200, 100});
+  Node& frame = node.AddChild("frame");
+  frame.Stretch(10);
+  Node& corner = frame.AddChild("corner");
+  corner.SetAnchor({1, 1});
+  corner.SetPivot({1, 1});
+  corner.SetSize({20, 20});
+  EXPECT_EQ(corner.WorldRect().min, Vec2(70, 20));
+
+  node.SetSize({400, 100});
+  EXPECT_EQ(frame.Size(), Vec2(380, 80));
+  EXPECT_EQ(corner.WorldRect().min, Vec2(170, 20));
+}
+
+TEST_F(SceneTest, ACloneRemapsInnerReferencesAndLeavesListenersBehind) {
+  Node& original = node.AddChild("original");
+  auto& pointer = original.Add<Pointer>();
+  pointer.inner = original.AddChild("inner");
+  pointer.outer = node;
+  pointer.clicked.Connect(owner, Note("clicked"));
+  original.Add<Behaviour>();
+
+  Node& clone = original.Clone(&node);
+  const Pointer& twin = *clone.Get<Pointer>();
+  EXPECT_EQ(twin.inner.Get(), &clone.Child(0));
+  EXPECT_EQ(twin.outer.Get(), &node);
+  EXPECT_FALSE(twin.clicked.HasListeners());
+  EXPECT_EQ(clone.Get<Behaviour>(), nullptr);
+}
+
+TEST_F(SceneTest, ASignalSkipsListenersRemovedWhileItIsEmitting) {
+  Signal<> signal;
+  signal.Connect(node, [&] {
+    signal.Disconnect(owner);
+    signal.Connect(node, Note("added"));
+  });
+  signal.Connect(owner, Note("removed"));
+  signal.Emit();
+  EXPECT_EQ(Notes(), "");
+  signal.Emit();
+  EXPECT_EQ(Notes(), "added");
+}
+
+TEST_F(SceneTest, LoadingASceneSparesOnlyWhatIsKept) {
+  Scene& scene = engine.GetScene();
+  const Ref<Node> kept = node;
+  const Ref<Node> dropped = scene.Create("old").Add<Witness>(diary).GetNode();
+  node.KeepAcrossScenes();
+  scene.Define(1, {"new", [this](Node& stage) { stage.Add<Witness>(diary); }});
+  Step();
+  diary.clear();
+
+  scene.LoadLater(1);
+  Step();
+  EXPECT_EQ(Notes(), "old.update old.late old.disable old.destroy new.create new.enable");
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(dropped);
+  EXPECT_FALSE(scene.IsLoading());
+}
+
+}  // namespace
+}  // namespace vantor

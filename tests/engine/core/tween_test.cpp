@@ -1,0 +1,116 @@
+#include "engine/core/core_fixture.h"
+
+namespace vantor {
+namespace {
+
+using TweenTest = CoreFixture;
+
+TEST_F(TweenTest, StartsFromWhereItFirstRunsAndEndsExactlyOnTarget) {
+  Tween::MoveX(node, 0.3f, 0.1f).Delay(0.1f).Ease(Ease::Linear).OnComplete(Note("done"));
+  Step();
+  node.SetPosition({10.3f, 0});
+  Step(2);
+  EXPECT_NEAR(node.Position().x, 5.3f, 1e-4);
+  Step();
+  EXPECT_EQ(node.Position().x, 0.3f);
+  EXPECT_EQ(Notes(), "done");
+}
+
+TEST_F(TweenTest, ZeroLengthTweensChainOneAFrame) {
+  std::function<void()> again = [&] {
+    diary.push_back("hop");
+    Tween::Move(node, {}, 0).OnComplete(again);
+  };
+  again();
+  Step(2);
+  EXPECT_EQ(Notes(), "hop hop hop");
+}
+
+TEST_F(TweenTest, KillAllInsideACompletionSparesWhatIsMadeAfterIt) {
+  owner.After(0.05f, [this] {
+    Tween::KillAll();
+    owner.After(0.05f, Note("after"));
+  });
+  Tween::MoveX(node, 1, 0.05f).OnComplete(Note("killed"));
+  Step(3);
+  EXPECT_EQ(Notes(), "after");
+}
+
+TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndControlByTarget) {
+  Time::SetScale(0);
+  Tween::Value(owner, 0, 1, 0.1f, [](float) {}).OnComplete(Note("value"));
+  owner.After(0.1f, Note("call")).Loops(2);
+  Tween::PauseOf(owner);
+  Step(6);
+  EXPECT_EQ(Notes(), "call call");
+
+  Time::SetScale(1);
+  Step(2);
+  EXPECT_EQ(Notes(), "");
+  Tween::PlayOf(owner);
+  Step(2);
+  EXPECT_EQ(Notes(), "value");
+}
+
+TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterWins) {
+  Tween::MoveX(node, 5, 0.1f);
+  Tween::MoveX(node, -5, 0.1f);
+  Step(2);
+  EXPECT_EQ(node.Position().x, -5);
+}
+
+TEST_F(TweenTest, ALoopingSequenceReplaysItsPartsWithTheirCallbacks) {
+  Tween::Sequence(node)
+      .Append(Tween::MoveX(node, 2, 0.1f).Relative().OnComplete(Note("x")))
+      .Join(Tween::Scale(node, 3.f, 0.05f).OnComplete(Note("scale")))
+      .AppendInterval(0.1f)
+      .AppendCallback(Note("call"))
+      .Loops(2)
+      .OnLoop(Note("loop"))
+      .OnComplete(Note("end"));
+  Step(4);
+  EXPECT_EQ(Notes(), "scale x call loop");
+  EXPECT_EQ(node.Position().x, 0);
+  Step(4);
+  EXPECT_EQ(Notes(), "scale x call loop end");
+  EXPECT_EQ(node.Position().x, 2);
+}
+
+TEST_F(TweenTest, ReturningShapesEndWhereTheyBegan) {
+  Tween::Sequence(node).Append(Tween::MoveY(node, 4, 0.1f)).Loops(2, Loop::BackAndForth);
+  Tween::Punch(node, 0.1f, 0.2f);
+  Tween::ShakeRotation(node, 2, 0.2f);
+  Step();
+  EXPECT_GT(node.Scale().x, 1);
+  EXPECT_NE(node.LocalRotation(), 0);
+  Step();
+  EXPECT_NEAR(node.Position().y, 4, 1e-4);
+  Step(2);
+  EXPECT_EQ(node.Position(), Vec2());
+  EXPECT_EQ(node.Scale(), Vec2(1, 1));
+  EXPECT_EQ(node.LocalRotation(), 0);
+}
+
+TEST_F(TweenTest, ArcsPassThroughTheirMiddle) {
+  Tween::Jump(node, {2, 0}, 1.5f, 0.1f);
+  Step();
+  EXPECT_NEAR(node.Position().y, 1.5f, 1e-4);
+  Step();
+  Tween::Bezier(node, {6, 0}, {2, 4}, {6, 4}, 0.1f).Ease(Ease::Linear);
+  Step();
+  EXPECT_NEAR(glm::distance(node.Position(), Vec2(4, 3)), 0, 1e-3);
+  Step();
+  EXPECT_EQ(node.Position(), Vec2(6, 0));
+}
+
+TEST(EaseTest, NoEaseJumps) {
+  for (int ease = 0; ease <= static_cast<int>(Ease::InFlash); ++ease) {
+    for (float t = 0; t < 1; t += 0.001f) {
+      ASSERT_NEAR(Eased(Ease{ease}, t), Eased(Ease{ease}, t + 0.001f), 0.02f)
+          << ease << " at " << t;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantor
