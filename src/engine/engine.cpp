@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scene.h"
@@ -49,6 +50,7 @@ void Engine::Step(float seconds) {
   now += delta;
 
   scene->RunStarts();
+  Input::Current().Dispatch();
   scene->RunUpdates();
   Service<Routines>().Advance();
   Service<Tweens>().Advance();
