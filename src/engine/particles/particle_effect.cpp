@@ -1,0 +1,146 @@
+#include "engine/particles/particle_effect.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/assets/asset_cache.h"
+#include "engine/assets/document.h"
+
+namespace vantor {
+namespace {
+
+Spread ReadSpread(const Document& row, std::string_view key, Spread fallback = {}) {
+  if (!row.Has(key)) return fallback;
+  const Vec2 ends = row[key].IsList() ? row[key].Point() : Vec2(row[key].Float());
+  row[key].Require(ends.x <= ends.y, "expected [low, high]");
+  return {ends.x, ends.y};
+}
+
+/// One value, or a list of them that is not empty.
+template <class T>
+std::vector<T> ReadSome(const Document& row, std::string_view key, std::vector<T> fallback) {
+  if (!row.Has(key)) return fallback;
+  if (!row[key].IsList()) return {row[key].As<T>()};
+  row[key].Require(!row[key].Items().empty(), "the list is empty");
+  return row[key].As<std::vector<T>>();
+}
+
+void ReadTiming(ParticleLayer& layer, const Document& row, bool loop) {
+  layer.delay = row.Or("delay", 0.f);
+  layer.rate = row.Or("rate", 0.f);
+  layer.count = row.Or("count", layer.rate > 0 ? 0 : 1);
+  layer.duration = row.Or("duration", loop ? std::numeric_limits<float>::infinity() : 0.f);
+  layer.life = ReadSpread(row, "life", {0.5f, 0.5f});
+  layer.period = row.Or("period", 1.f);
+  row.Require(layer.rate == 0 || layer.duration > 0, "a rate needs a duration");
+  row.Require(layer.life.low > 0 || (layer.IsHeld() && loop && layer.rate == 0 && layer.period > 0),
+              "only a looping effect's single burst may live until it is stopped");
+}
+
+void ReadMotion(ParticleLayer& layer, const Document& row) {
+  layer.at = row.Or("at", layer.at);
+  layer.box = row.Or("box", layer.box);
+  layer.radius = ReadSpread(row, "radius");
+  layer.heading = ReadSpread(row, "heading", {0, 360});
+  layer.even = row.Or("even", false);
+  layer.speed = ReadSpread(row, "speed");
+  layer.gravity = row.Or("gravity", layer.gravity);
+  layer.drag = row.Or("drag", 0.f);
+  layer.orbit = ReadSpread(row, "orbit");
+  layer.flatten = row.Or("flatten", 1.f);
+  layer.trail = row.Or("trail", false);
+  row.Require(!layer.even || layer.count > 0, "even headings need a count");
+}
+
+void ReadLook(ParticleLayer& layer, const Document& row) {
+  for (const std::string& name : ReadSome<std::string>(row, "picture", {})) {
+    if (!Picture::Exists(name)) row.Fail(fmt::format("there is no picture {}", name));
+    layer.pictures.emplace_back(name);
+  }
+  row.Require(!layer.pictures.empty(), "a layer needs a picture");
+  layer.blend = row.Or("additive", false) ? Blend::Additive : Blend::Normal;
+  layer.size = ReadSpread(row, "size", {1, 1});
+  layer.aspect = row.Or("aspect", 1.f);
+  layer.pivot = row.Or("pivot", layer.pivot);
+  layer.angle = ReadSpread(row, "angle");
+  layer.spin = ReadSpread(row, "spin");
+  layer.align = row.Or("align", false);
+  layer.grow = ReadSome<float>(row, "grow", {1});
+  layer.growX = ReadSome<float>(row, "growX", {1});
+  layer.growY = ReadSome<float>(row, "growY", {1});
+  layer.fade =
+      ReadSome<float>(row, "fade", layer.IsHeld() ? std::vector{1.f} : std::vector{1.f, 0.f});
+  layer.colours = ReadSome<Colour>(row, "colours", {kWhite});
+}
+
+}  // namespace
+
+ParticleLayer ParticleLayer::Read(const Document& row, bool loop) {
+  ParticleLayer layer;
+  ReadTiming(layer, row, loop);
+  ReadMotion(layer, row);
+  ReadLook(layer, row);
+  return layer;
+}
+
+float ParticleLayer::EndSeconds(float stopSeconds) const {
+  if (IsHeld()) return stopSeconds;
+  if (stopSeconds < delay) return 0;
+  return std::min(delay + (rate > 0 ? duration : 0), stopSeconds) + life.high;
+}
+
+void ParticleLayer::Scale(float factor) {
+  for (Vec2* vector : {&at, &box, &gravity}) *vector *= factor;
+  for (Spread* spread : {&radius, &speed, &size}) {
+    *spread = {spread->low * factor, spread->high * factor};
+  }
+}
+
+const ParticleEffect& ParticleEffect::Named(std::string_view name) {
+  return AssetCache<ParticleEffect>::Get(name, [name] {
+    const std::size_t slash = name.rfind('/');
+    const std::string path = fmt::format("effects/{}.json", name.substr(0, slash));
+    const Document& family =
+        AssetCache<Document>::Get(path, [&path] { return Document::LoadAsset(path); });
+    return Read(name, family[name.substr(slash + 1)]);
+  });
+}
+
+ParticleEffect ParticleEffect::Read(std::string_view name, const Document& row) {
+  ParticleEffect effect;
+  effect.name = name;
+  effect.loop = row.Or("loop", false);
+  for (const std::string& baseName : ReadSome<std::string>(row, "base", {})) {
+    row.Require(baseName != name, "an effect cannot be its own base");
+    const ParticleEffect& base = Named(baseName);
+    effect.loop |= base.loop;
+    effect.layers.insert(effect.layers.end(), base.layers.begin(), base.layers.end());
+  }
+  const Colour tint = row.Or("tint", kWhite);
+  for (ParticleLayer& layer : effect.layers) {
+    layer.Scale(row.Or("scale", 1.f));
+    for (Colour& colour : layer.colours) colour = colour * tint;
+  }
+  if (row.Has("layers")) {
+    for (const Document& layer : row["layers"].Items()) {
+      effect.layers.push_back(ParticleLayer::Read(layer, effect.loop));
+    }
+  }
+  row.Require(!effect.layers.empty(), "an effect needs a layer");
+  for (const ParticleLayer& layer : effect.layers) {
+    if (layer.trail) effect.trailSeconds = std::max(effect.trailSeconds, layer.life.high);
+  }
+  return effect;
+}
+
+float ParticleEffect::EndSeconds(float stopSeconds) const {
+  float seconds = 0;
+  for (const ParticleLayer& layer : layers) {
+    seconds = std::max(seconds, layer.EndSeconds(stopSeconds));
+  }
+  return seconds;
+}
+
+}  // namespace vantor

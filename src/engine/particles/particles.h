@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace vantor {
+
+struct ParticleEffect;
+struct ParticleLayer;
+
+/// Plays an effect of `assets/effects` from its beginning each time it is enabled, in the world or
+/// on a canvas, at the same size on the screen in both. Its tint colours every particle.
+///
+/// Each particle is worked out from the clock and a seed when it is drawn. So an effect that nobody
+/// sees costs next to nothing, and lives exactly as long.
+class Particles final : public Cloneable<Particles, Drawable> {
+ public:
+  /// Throws `BadDocument` for a bad or missing effect. An empty name shows nothing.
+  explicit Particles(std::string_view effectName = {}, int order = 0);
+
+  std::string_view Effect() const;
+  /// Plays another effect in place of this one.
+  void SetEffect(std::string_view name);
+  /// When off, it waits for `Play` after being enabled.
+  void SetPlayOnEnable(bool on);
+
+  /// Starts afresh. Call it also after jumping the node elsewhere, to leave no trail on the way.
+  void Play();
+  /// Emits no more, and lets what there is die away.
+  void Stop();
+  /// Removes everything at once.
+  void Clear() { endSeconds = 0; }
+  /// Whether any particle is still to be seen or to come.
+  bool IsAlive() const { return seconds < endSeconds; }
+  /// Moves its clock on, as frames would.
+  void Advance(float elapsedSeconds);
+
+  void OnEnable() override;
+  void OnDisable() override { Clear(); }
+  void Animate() override;
+  void Draw(Painter& painter) override;
+
+ private:
+  struct Waypoint {
+    float seconds;
+    Vec2 position;
+  };
+  /// What the particles of one frame have in common.
+  struct Frame;
+
+  void DrawLayer(const Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const;
+  void DrawParticle(const Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed,
+                    int index, float bornSeconds) const;
+  /// Where the node was in the world at that time.
+  Vec2 PositionAt(float then) const;
+
+  const ParticleEffect* effect = nullptr;
+  std::uint64_t seed = 0;
+  float seconds = 0;
+  float stopSeconds = 0;
+  float endSeconds = 0;
+  bool playOnEnable = true;
+  /// The node's recent way, kept only for effects that leave a trail.
+  std::vector<Waypoint> way;
+};
+
+}  // namespace vantor
