@@ -1,0 +1,100 @@
+#pragma once
+
+#include "board/damage/damage_ball.h"
+#include "board/idestroy.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/behaviour.h"
+
+namespace vantor {
+
+class AutoCollectBall;
+class BallLook;
+class BallSkill;
+class Enemy;
+class GirdNote;
+struct RayHit;
+
+/// A ball in play. It flies from surface to surface in straight segments, each found by a ray, so
+/// that no speed or frame rate can carry it through anything. At the end of a segment it hits what
+/// it touches, and then bounces or goes home.
+class Ball final : public Behaviour, public IDestroy {
+ public:
+  /// `mask` is what it bounces off.
+  Ball(BallType kind, LayerMask mask) : type(kind), typeDefaut(kind), layerMask(mask) {}
+
+  /// Its present kind.
+  BallType type;
+  /// Raised by an enemy that this ball kills.
+  Signal<Enemy&> enemyDeathCallback;
+  /// Raised at each hit, with the free cell that the enemy would walk to next.
+  Signal<GirdNote&> damageEvent;
+
+  BallSkill& Skill() const { return *ballSkill; }
+  bool IsIce() const { return type == BallType::B_2; }
+  bool IsBurn() const { return type == BallType::B_1; }
+  bool IsStaic() const { return type == BallType::B_3 || type == BallType::B_4; }
+  bool IsPierce() const { return type == BallType::B_8 || type == BallType::B_8_1; }
+  /// Whether its hits reach enemies that are hidden, of stone or shielded.
+  bool NonIgnoreDamage() const;
+  Vec2 Position() const { return GetNode().Position(); }
+  /// In degrees: 0 is up, and positive turns counter-clockwise.
+  float Heading() const { return HeadingOf(direction); }
+  static DamageDir GetHitDirection(Vec2 normal);
+
+  /// Launches it from where it is.
+  void EventShoot(float heading, bool firstOfVolley = false);
+  /// Hits the enemy on that node without having flown into it.
+  void TriggerDamage(Node& touched);
+  /// Turns it into another kind until it is put away.
+  void ChanagerBall(BallType kind);
+  /// Recalls it to the hero; it goes on hitting things until it is there.
+  void CollectTrigger();
+  /// The end of its flight: it reports to the launcher and returns to its pool.
+  void Poolling();
+  /// Returns it to its pool without a report.
+  void SetPoolObject() override;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Flight.
+  void Move();
+  bool PlanSegment();
+  void IgnoreLoop();
+  float OnLoop(int degreesFromLevel);
+  void AimAt(const RayHit& hit, Vec2 way);
+  void EndSegment();
+  bool CheckCanPool() const;
+  void FlyHome(Vec2 point);
+  RayHit Cast(Vec2 way) const;
+  void DrawRay() const;
+
+  // Hits.
+  void TouchSurface();
+  void Strike(Enemy& enemy);
+  DamageBall Damage(Enemy& enemy);
+  void RollDebuffs(DamageBall& hit);
+
+  BallType typeDefaut;
+  LayerMask layerMask;
+  Ref<BallSkill> ballSkill;
+  Ref<AutoCollectBall> autoCollect;
+  Ref<BallLook> look;
+
+  Vec2 direction{0, 1};
+  Vec2 nextPoint{0, 0};
+  /// Of the surface at the end of this segment.
+  Vec2 normal{0, 0};
+  DamageDir dir = DamageDir::Left;
+  float durationOnPhaseMove = 0;
+  /// Bounces of this flight that ran nearly along an axis.
+  int countLoop = 0;
+  /// Past its launch segment.
+  bool touchFirst = false;
+  bool fistBall = false;
+  bool disabled = false;
+};
+
+}  // namespace vantor
