@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/kinds/hero_type.h"
+#include "data/kinds/rarity.h"
+
+namespace vantor {
+
+class Document;
+
+/// One playable hero.
+struct HeroContainer {
+  std::string Name;
+  HeroType Type = HeroType::H1;
+  vantor::Rarity Rarity = vantor::Rarity::Common;
+  int Hp = 0;
+  int Damage = 0;
+  int DamageLevelUp = 0;
+  int HPLevelUp = 0;
+  int UnlockQuantity = 0;  ///< In hero pieces.
+  int SkillCountDown = 0;  ///< In waves.
+  std::string DescriptionSkill;
+  std::string DescriptionPassive_1;
+  std::string DescriptionPassive_2;
+  std::string DescriptionReborn;
+  std::vector<int> PassivePrices;  ///< The crystals for passive level 1, 2 and so on.
+  std::string SpriteHero;
+  std::string SpriteIcon;
+  std::string SpriteCard;
+  std::string SpriteSkill;
+  std::string SpritePassive_1;
+  std::string SpritePassive_2;
+  std::string SpriteReborn;
+  std::string SpriteBtnSkill;
+  std::string Model;        ///< The name of its rig.
+  bool IgnoreHero = false;  ///< Hidden from the collection.
+};
+
+/// The hero table.
+struct HeroDefault {
+  static constexpr std::string_view kFile = "tables/heroes.json";
+
+  explicit HeroDefault(const Document& table);
+
+  std::vector<HeroContainer> Heroes;  ///< One per hero, in the order of HeroType.
+
+  const HeroContainer& GetHero(HeroType type) const {
+    return Heroes.at(static_cast<std::size_t>(type));
+  }
+
+  /// Without a level, at the one the player has raised the hero to.
+  int GetDamage(HeroType type) const;
+  int GetDamage(HeroType type, int level) const;
+  int GetHP(HeroType type) const;
+  int GetHP(HeroType type, int level) const;
+  /// The crystals for a passive's next level; 0 once it is at the highest.
+  int GetPricePassiveHero(HeroType type, int currentLevel) const;
+};
+
+}  // namespace vantor
