@@ -1,0 +1,91 @@
+#include "playtest/commands.h"
+
+#include <ostream>
+
+#include "playtest/driver.h"
+#include "playtest/monkey.h"
+#include "playtest/script_line.h"
+
+namespace vantor {
+namespace {
+
+void Tap(Call call) {
+  if (call.line.NextIsQuoted()) return call.driver.Tap(call.line.Text());
+  call.driver.Tap(call.line.Point());
+}
+
+void Hold(Call call) {
+  const std::string widget = call.line.Text();
+  call.driver.Hold(widget, call.line.Number());
+}
+
+void Drag(Call call) {
+  const Vec2 from = call.line.Point();
+  call.driver.Drag(from, call.line.Point());
+}
+
+void Until(Call call) {
+  const std::string text = call.line.Text();
+  call.driver.Until(text, call.line.NumberOr(Driver::kPatienceSeconds));
+}
+
+void Expect(Call call) {
+  if (!call.driver.Sees(call.line.Text())) call.driver.Fail("no visible label contains that");
+}
+
+void Absent(Call call) {
+  if (call.driver.Sees(call.line.Text())) call.driver.Fail("a visible label contains that");
+}
+
+void ShiftClock(Call call) {
+  constexpr std::string_view kUnits = "smhd";
+  constexpr Ticks kUnitTicks[] = {kTicksPerSecond, kTicksPerMinute, kTicksPerHour, kTicksPerDay};
+  const std::string span = call.line.Text();
+  const bool hasSign = span.starts_with('+') || span.starts_with('-');
+  const std::size_t unit = hasSign ? kUnits.find(span.back()) : kUnits.npos;
+  if (unit == kUnits.npos) throw PlayFailure("a span looks like +90m or -2d");
+  const double amount = ParseAmount(std::string_view(span).substr(1, span.size() - 2));
+  const auto ticks = static_cast<Ticks>(amount * static_cast<double>(kUnitTicks[unit]));
+  call.driver.ShiftClock(span.front() == '-' ? -ticks : ticks);
+}
+
+void SwitchNetwork(Call call) {
+  const std::string state = call.line.Text();
+  if (state != "on" && state != "off") throw PlayFailure("the network is either on or off");
+  call.driver.SetNetwork(state == "on");
+}
+
+constexpr Command kCommands[] = {
+    {"tap", "\"T\" | X Y", "press the widget with that label or name, or a point", Tap},
+    {"hold", "\"T\" S", "press it for S seconds", Hold},
+    {"drag", "X1 Y1 X2 Y2", "drag and release, in pixels from the top left", Drag},
+    {"scroll", "\"T\"", "drag the list that holds T until T is in view",
+     [](Call call) { call.driver.Scroll(call.line.Text()); }},
+    {"back", "", "the back key", [](Call call) { call.driver.Back(); }},
+    {"type", "\"T\"", "type into the text input tapped last",
+     [](Call call) { call.driver.Type(call.line.Text()); }},
+    {"wait", "S", "let game seconds pass", [](Call call) { call.driver.Wait(call.line.Number()); }},
+    {"until", "\"T\" [S]", "wait until a visible label contains T, 30 seconds at most", Until},
+    {"expect", "\"T\"", "a visible label contains T", Expect},
+    {"absent", "\"T\"", "no visible label contains T", Absent},
+    {"allow", "\"T\"", "logged errors that contain T are expected",
+     [](Call call) { call.driver.Allow(call.line.Text()); }},
+    {"clock", "+90m", "move the calendar by s, m, h or d; or back, with a minus", ShiftClock},
+    {"network", "on | off", "whether the network can be reached", SwitchNetwork},
+    {"restart", "", "quit properly and start again", [](Call call) { call.driver.Restart(); }},
+    {"kill", "", "drop the game and start again", [](Call call) { call.driver.Kill(); }},
+    {"shot", "FILE.png", "write a picture of the screen",
+     [](Call call) { call.driver.Shot(call.line.Text()); }},
+    {"thumb", "FILE.png", "the same at half the size",
+     [](Call call) { call.driver.Shot(call.line.Text(), ShotSize::Half); }},
+    {"texts", "", "print the visible labels and the tappable names",
+     [](Call call) { call.out << call.driver.Describe(); }},
+    {"monkey", "N", "N random taps, drags, backs and waits",
+     [](Call call) { Monkey(call.driver, call.line.Count()); }},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace vantor

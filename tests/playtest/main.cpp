@@ -1,0 +1,54 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+namespace vantor {
+namespace {
+
+void AddFlags(CLI::App& app, DriverOptions& options) {
+  const auto setDate = [&options](const std::string& text) {
+    const auto date = ParseDateTime(text);
+    if (!date) throw CLI::ValidationError("--date", "a date looks like 2027-01-05T10:00");
+    options.date = *date;
+  };
+  app.add_option("--seed", options.platform.seed, "The seed of all randomness");
+  app.add_option("--fps", options.fps, "Frames in a game second")->check(CLI::Range(1, 1000));
+  app.add_option_function<std::string>("--date", setDate, "The local time at the start");
+  app.add_option("--data-dir", options.game.dataDirectory, "Saves go here, not to a fresh folder");
+  app.add_option("--server", options.game.serverUrl, "The save server's URL");
+  app.add_option("--ca-file", options.game.caFile, "The authorities to trust for that server");
+  app.add_flag("--developer", options.game.developer, "Act as a developer build");
+}
+
+int Run(int argc, char** argv) {
+  Driver driver;
+  std::string path;
+  CLI::App app("Plays Vantor by a script, with no window.", "vantor-playtest");
+  AddFlags(app, driver.options);
+  app.add_option("SCRIPT", path, "The script's file, or - for standard input")->required();
+  app.footer(ScriptHelp());
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : 1;
+  }
+
+  std::ifstream file;
+  if (path != "-") {
+    if (!std::filesystem::is_directory(path)) file.open(path);
+    if (!file.is_open()) {
+      std::cerr << "vantor-playtest: cannot read " << path << '\n';
+      return 1;
+    }
+  }
+  std::istream& script = file.is_open() ? file : std::cin;
+  return PlayScript(driver, script, path, std::cout, std::cerr) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vantor
+
+int main(int argc, char** argv) { return vantor::Run(argc, argv); }
