@@ -32,8 +32,10 @@ inline constexpr BallSet kStartingBallSet = {BallType::B_1, BallType::B_2, BallT
 
 /// The ball collection and the three sets that can be equipped.
 struct BallData {
+  static constexpr int kSets = 3;
+
   std::vector<BallValue> Balls;  ///< One per kind, in the order of BallType.
-  std::array<BallSet, 3> ListCombo = {kStartingBallSet, kStartingBallSet, kStartingBallSet};
+  std::array<BallSet, kSets> ListCombo = {kStartingBallSet, kStartingBallSet, kStartingBallSet};
 
   /// Null for a marker such as NullBall.
   BallValue* GetBall(BallType type);
