@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "playtest/driver.h"
+#include "playtest/gallery.h"
 #include "playtest/script.h"
 
 namespace vantor {
@@ -23,18 +24,35 @@ void AddFlags(CLI::App& app, DriverOptions& options) {
   app.add_flag("--developer", options.game.developer, "Act as a developer build");
 }
 
+int RunGallery(const std::string& directory, const std::string& filter) {
+  try {
+    WriteGallery(directory, filter);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "vantor-playtest: " << error.what() << '\n';
+    return 1;
+  }
+}
+
 int Run(int argc, char** argv) {
   Driver driver;
   std::string path;
+  std::vector<std::string> gallery;
   CLI::App app("Plays Vantor by a script, with no window.", "vantor-playtest");
   AddFlags(app, driver.options);
-  app.add_option("SCRIPT", path, "The script's file, or - for standard input")->required();
+  app.add_option("SCRIPT", path, "The script's file, or - for standard input");
+  app.add_option("--gallery", gallery, "Write sheets of the art and WAVs of the sounds instead")
+      ->expected(1, 2)
+      ->option_text("DIR [FILTER]");
   app.footer(ScriptHelp());
   try {
     app.parse(argc, argv);
+    if (path.empty() && gallery.empty()) throw CLI::RequiredError("SCRIPT");
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 1;
   }
+
+  if (!gallery.empty()) return RunGallery(gallery[0], gallery.size() > 1 ? gallery[1] : "");
 
   std::ifstream file;
   if (path != "-") {
