@@ -5,14 +5,13 @@
 namespace vantor {
 
 std::filesystem::path FindAssetDirectory() {
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  for (auto folder = program.parent_path(); folder.has_relative_path();
-       folder = folder.parent_path()) {
-    for (const char* place : {"share/vantor/assets", "assets"}) {
-      if (std::filesystem::is_directory(folder / place / "art")) return folder / place;
-    }
+  // Both an installed copy and a build directory keep them here; in the latter it is a link.
+  const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const auto assets = prefix / "share/vantor/assets";
+  if (!std::filesystem::is_directory(assets)) {
+    throw std::runtime_error("missing assets: there is no " + assets.string());
   }
-  throw std::runtime_error("cannot find the game's assets above " + program.string());
+  return assets;
 }
 
 }  // namespace vantor

@@ -4,9 +4,8 @@
 
 namespace vantor {
 
-/// The assets that belong to the running program, whatever the working directory: those installed
-/// beside it, or those of the source tree it was built in. Throws a one-line reason if there are
-/// none.
+/// The game's assets, whatever the working directory: those installed with the running program, or
+/// else those of the sources that it was built from. Throws a one-line reason if there are none.
 std::filesystem::path FindAssetDirectory();
 
 }  // namespace vantor

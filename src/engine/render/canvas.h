@@ -41,6 +41,8 @@ class Canvas final : public Cloneable<Canvas, Sorted> {
   DrawRole GetDrawRole() const override { return DrawRole::Canvas; }
 
  private:
+  void Unlist();
+
   bool overrideSorting = false;
   bool takesInput = true;
 };

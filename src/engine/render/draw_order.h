@@ -47,6 +47,7 @@ class DrawOrder {
   };
 
   void CollectWorld(Node& node, const Showing& above);
+  void Add(Drawable& drawable, const Showing& showing);
   void AddRun(Sorting sorting, std::size_t begin);
   /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
   void Settle(std::size_t firstRun);
@@ -54,6 +55,8 @@ class DrawOrder {
   std::vector<ShownDrawable> found;
   std::vector<ShownDrawable> scratch;
   std::vector<Run> runs;
+  /// How many of them lie outside the sorting group that is being walked.
+  std::size_t sealedRuns = 0;
 };
 
 }  // namespace vantor

@@ -12,7 +12,9 @@ namespace vantor {
 
 class Atlas;
 class Batcher;
+struct Pixel;
 struct Raster;
+struct ScreenQuad;
 
 enum class Blend : std::uint8_t { Normal, Additive };
 
@@ -101,9 +103,10 @@ class Painter {
   friend class TextPainter;
 
   template <class Emit>
-  void InLayers(Picture picture, float zoom, const Paint& paint, Emit emit);
-  void DrawPartIn(const Affine& toScreen, Picture picture, const Rect& part, const Rect& rect,
-                  const Paint& paint);
+  void InLayers(Picture picture, float areaScale, const Paint& paint, Emit emit);
+  void DrawWhole(const Affine& toScreen, Picture picture, const Rect& rect, const Paint& paint);
+  void AddPart(const Raster& raster, const Rect& part, const Rect& rect, Pixel colour);
+  bool IsVisible(const ScreenQuad& quad) const;
 
   Batcher& batcher;
   Atlas& atlas;

@@ -1,0 +1,164 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace vantor {
+namespace {
+
+constexpr int kCellPixels = 1024;
+constexpr int kColumns = 4;
+constexpr int kRows = 3;
+constexpr std::size_t kSharedCells = kColumns * kRows;
+constexpr int kLargestSharedArea = kCellPixels * kCellPixels / 3;
+constexpr std::size_t kBudgetBytes = std::size_t{76} << 20;
+constexpr TextureId kSharedTexture = 0;
+constexpr TextureId kNoTexture = -1;
+/// A raster's edge is repeated this far out, so that filtering never reads its neighbour.
+constexpr int kGutterPixels = 1;
+constexpr int kShelfStepPixels = 8;
+
+std::size_t BytesOf(const PixelBox& box) {
+  return static_cast<std::size_t>(box.width * box.height) * sizeof(Pixel);
+}
+
+}  // namespace
+
+int LevelFor(float areaScale) {
+  // A twentieth of enlargement cannot be seen, and keeps a pulsing thing on one level.
+  constexpr float kTolerance = 0.9f;
+  const auto bits = std::bit_cast<std::uint32_t>(areaScale * kTolerance);
+  const int wholeLog2 = static_cast<int>(bits >> 23 & 0xff) - 127;
+  return wholeLog2 + 1;
+}
+
+float ScaleOf(int level) { return std::exp2(static_cast<float>(level) / 2); }
+
+bool Atlas::Cell::Take(PixelBox& place) {
+  const int height = (place.height + kShelfStepPixels - 1) / kShelfStepPixels * kShelfStepPixels;
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
+    return s.height >= height && s.height <= height * 3 / 2 && s.used + place.width <= box.width;
+  });
+  if (shelf == shelves.end()) {
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + height > box.height) return false;
+    shelf = shelves.insert(shelves.end(), {y, height, 0});
+  }
+  place.x = box.x + shelf->used;
+  place.y = box.y + shelf->y;
+  shelf->used += place.width;
+  return true;
+}
+
+void Atlas::Cell::Empty() {
+  shelves.clear();
+  ++stamp;
+}
+
+void Atlas::BeginFrame(float newDensity) {
+  ++frame;
+  if (newDensity == density) return;
+  density = newDensity;
+  for (Cell& cell : cells) Release(cell);
+}
+
+const Raster* Atlas::Find(const RasterSet& set, int key) {
+  for (const RasterSet::Entry& entry : set.entries) {
+    if (entry.key != key) continue;
+    Cell& cell = cells[entry.cell];
+    if (cell.stamp != entry.stamp) return nullptr;
+    cell.lastFrame = frame;
+    return &entry.raster;
+  }
+  return nullptr;
+}
+
+const Raster& Atlas::Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers) {
+  PixelBox place{-kGutterPixels, -kGutterPixels, bitmap.width + 2 * kGutterPixels,
+                 bitmap.height + 2 * kGutterPixels};
+  Bitmap framed = bitmap.Cropped(place);
+  place.x = place.y = 0;
+  const std::size_t index = Place(place);
+  Cell& cell = cells[index];
+  cell.lastFrame = frame;
+  list.textureChanges.push_back({TextureChange::Kind::Write, cell.texture, place, std::move(framed)});
+
+  const Vec2 textureSize = cell.texture == kSharedTexture
+                               ? Vec2(kColumns * kCellPixels, kRows * kCellPixels)
+                               : Vec2(place.width, place.height);
+  const Vec2 topLeft(place.x + kGutterPixels, place.y + kGutterPixels);
+  const Rect uv{(topLeft + Vec2(0, bitmap.height)) / textureSize,
+                (topLeft + Vec2(bitmap.width, 0)) / textureSize};
+  std::erase_if(set.entries, [key](const auto& entry) { return entry.key == key; });
+  set.entries.push_back({key, index, cell.stamp, {cell.texture, uv, covers}});
+  return set.entries.back().raster;
+}
+
+const Raster& Atlas::White() {
+  if (const Raster* found = Find(white, 0)) return *found;
+  return Add(white, 0, Bitmap(1, 1, {255, 255, 255, 255}), {{0, 0}, {1, 1}});
+}
+
+std::size_t Atlas::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const Cell& cell : cells) bytes += cell.texture == kNoTexture ? 0 : BytesOf(cell.box);
+  return bytes;
+}
+
+std::size_t Atlas::Place(PixelBox& place) {
+  if (cells.empty()) OpenSharedTexture();
+  if (std::max(place.width, place.height) > kCellPixels ||
+      place.width * place.height > kLargestSharedArea) {
+    return PlaceAlone(place);
+  }
+  for (std::size_t index = 0; index < kSharedCells; ++index) {
+    if (cells[index].Take(place)) return index;
+  }
+  Cell* stalest = Stalest(true);
+  if (!stalest) return PlaceAlone(place);
+  stalest->Empty();
+  stalest->Take(place);
+  return static_cast<std::size_t>(stalest - cells.data());
+}
+
+std::size_t Atlas::PlaceAlone(const PixelBox& place) {
+  while (TextureBytes() + BytesOf(place) > kBudgetBytes) {
+    Cell* stalest = Stalest(false);
+    if (!stalest) break;
+    Release(*stalest);
+  }
+  auto cell = std::ranges::find(cells, kNoTexture, &Cell::texture);
+  if (cell == cells.end()) cell = cells.emplace(cells.end());
+  cell->texture = ++lastTexture;
+  cell->box = place;
+  list.textureChanges.push_back({TextureChange::Kind::Create, cell->texture, place});
+  return static_cast<std::size_t>(cell - cells.begin());
+}
+
+void Atlas::OpenSharedTexture() {
+  const PixelBox whole{0, 0, kColumns * kCellPixels, kRows * kCellPixels};
+  list.textureChanges.push_back({TextureChange::Kind::Create, kSharedTexture, whole});
+  for (int y = 0; y < whole.height; y += kCellPixels) {
+    for (int x = 0; x < whole.width; x += kCellPixels) {
+      cells.push_back({kSharedTexture, {x, y, kCellPixels, kCellPixels}});
+    }
+  }
+}
+
+Atlas::Cell* Atlas::Stalest(bool shared) {
+  Cell* stalest = nullptr;
+  for (Cell& cell : cells) {
+    if (cell.texture == kNoTexture || (cell.texture == kSharedTexture) != shared) continue;
+    if (cell.lastFrame < (stalest ? stalest->lastFrame : frame)) stalest = &cell;
+  }
+  return stalest;
+}
+
+void Atlas::Release(Cell& cell) {
+  cell.Empty();
+  if (cell.texture == kSharedTexture || cell.texture == kNoTexture) return;
+  list.textureChanges.push_back({TextureChange::Kind::Destroy, cell.texture});
+  cell.texture = kNoTexture;
+}
+
+}  // namespace vantor

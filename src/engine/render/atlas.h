@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/geometry.h"
+#include "platform/graphics/draw_list.h"
+
+namespace vantor {
+
+/// Pixels that the atlas holds, and what they stand for.
+struct Raster {
+  TextureId texture = 0;
+  /// What its bottom left and top right corners are in that texture.
+  Rect uv;
+  /// Where those corners lie in the thing that it shows.
+  Rect covers;
+};
+
+/// The rasters that were made of one thing, at its several sizes and in its several looks.
+class RasterSet {
+  friend class Atlas;
+
+  struct Entry {
+    int key;
+    std::size_t cell;
+    std::uint32_t stamp;
+    Raster raster;
+  };
+  std::vector<Entry> entries;
+};
+
+/// A raster is made at one of a ladder of sizes, each twice the area of the last; level 0 is one to
+/// one. This gives the lowest that is sharp when drawn at `areaScale` times its natural area.
+int LevelFor(float areaScale);
+/// The pixels of a raster at that level, to one natural pixel's side.
+float ScaleOf(int level);
+
+/// The texture memory. Nearly everything shares one texture, so that a frame is a few batches. That
+/// is split into cells, and when they are full the one drawn from longest ago is emptied. Backdrops
+/// have a texture each, and give way in the same manner.
+class Atlas {
+ public:
+  /// Its changes to the textures go to that list.
+  explicit Atlas(DrawList& list) : list(list) {}
+
+  /// At a new density it starts again from nothing.
+  void BeginFrame(float newDensity);
+  /// Real pixels to one of the logical screen.
+  float Density() const { return density; }
+
+  /// None if it was never made, or has had to give way. What is found stays for this frame.
+  const Raster* Find(const RasterSet& set, int key);
+  const Raster& Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers);
+  /// Plain white, for shapes without a picture.
+  const Raster& White();
+
+  std::size_t TextureBytes() const;
+
+ private:
+  struct Shelf {
+    int y;
+    int height;
+    int used;
+  };
+
+  /// What is emptied as one: a square of the shared texture, or the whole of a backdrop's.
+  struct Cell {
+    TextureId texture = 0;
+    PixelBox box;
+    std::vector<Shelf> shelves;
+    /// Changes when it is emptied, which outdates every raster in it.
+    std::uint32_t stamp = 0;
+    std::int64_t lastFrame = 0;
+
+    bool Take(PixelBox& place);
+    void Empty();
+  };
+
+  std::size_t Place(PixelBox& place);
+  std::size_t PlaceAlone(const PixelBox& place);
+  void OpenSharedTexture();
+  Cell* Stalest(bool shared);
+  void Release(Cell& cell);
+
+  DrawList& list;
+  /// The shared ones first.
+  std::vector<Cell> cells;
+  RasterSet white;
+  TextureId lastTexture = 0;
+  std::int64_t frame = 0;
+  float density = 1;
+};
+
+}  // namespace vantor

@@ -1,0 +1,84 @@
+#include "engine/render/line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/node.h"
+#include "engine/time.h"
+
+namespace vantor {
+namespace {
+
+/// However short the frames, a trail bends at no more places than this.
+constexpr float kMarksPerTrail = 4;
+
+Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+
+}  // namespace
+
+void Line::SetPoint(std::size_t index, Vec2 point) {
+  if (index >= points.size()) points.resize(index + 1, point);
+  points[index] = point;
+}
+
+void Line::SetTiling(float length, float tilesPerSecond) {
+  tileLength = length;
+  scrollSpeed = tilesPerSecond;
+}
+
+void Line::Draw(Painter& painter) {
+  if (!local) painter.UseWorldSpace();
+  float total = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) total += glm::distance(points[i - 1], points[i]);
+
+  float travelled = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const float length = glm::distance(points[i - 1], points[i]);
+    if (length <= 0) continue;
+    const Vec2 along = (points[i] - points[i - 1]) / length;
+    const Rect band{{0, -width / 2}, {length, width / 2}};
+    const Painter::Scope scope(painter);
+    painter.Transform({along, LeftOf(along), points[i - 1]});
+    if (!picture) {
+      painter.Fill(band, GetPaint());
+    } else if (tileLength > 0) {
+      const float scroll = scrollSpeed * static_cast<float>(Time::Now()) - travelled / tileLength;
+      painter.DrawTiled(picture, band, {tileLength, width}, {scroll, 0}, GetPaint());
+    } else {
+      const Rect part{{travelled / total, 0}, {(travelled + length) / total, 1}};
+      painter.DrawPart(picture, part, band, GetPaint());
+    }
+    travelled += length;
+  }
+}
+
+void Trail::Arrange() {
+  const double now = Time::Now();
+  // The last mark rides with the node, and is left behind once it is far enough from the one before.
+  const std::size_t count = marks.size();
+  if (count >= 2 && marks[count - 1].time - marks[count - 2].time < seconds / kMarksPerTrail) {
+    marks.pop_back();
+  }
+  marks.push_back({GetNode().Position(), now});
+  while (marks.size() > 2 && now - marks[1].time >= seconds) marks.erase(marks.begin());
+}
+
+void Trail::Draw(Painter& painter) {
+  static constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
+  if (marks.size() < 2 || seconds <= 0) return;
+  painter.UseWorldSpace();
+  std::array<MeshVertex, 4> band;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const auto age = static_cast<float>(marks.back().time - marks[i].time);
+    const float strength = std::max(0.f, 1 - age / seconds);
+    const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
+    const Vec2 after = marks[std::min(i + 1, marks.size() - 1)].position;
+    const Vec2 side = LeftOf(Normalized(after - before)) * (width * strength / 2);
+    const Colour colour = kWhite.WithAlpha(strength);
+    band = {band[2], band[3], MeshVertex{marks[i].position + side, {}, colour},
+            MeshVertex{marks[i].position - side, {}, colour}};
+    if (i > 0) painter.DrawMesh({}, {}, band, kIndices, GetPaint());
+  }
+}
+
+}  // namespace vantor

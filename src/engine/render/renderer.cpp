@@ -1,0 +1,50 @@
+#include "engine/render/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/guarded.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace vantor {
+namespace {
+
+constexpr Affine kWorldToScreen{
+    {kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, {kScreenPixels.x / 2, kScreenPixels.y / 2}};
+/// Dragging a window's corner passes through every density; few of them deserve new rasters.
+constexpr float kDensitySteps = 16;
+
+Rect OnScreen(const Rect& world) {
+  return {kWorldToScreen.Point({world.min.x, world.max.y}),
+          kWorldToScreen.Point({world.max.x, world.min.y})};
+}
+
+}  // namespace
+
+Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
+
+DrawList& Renderer::Draw(float density) {
+  const Camera* camera = Camera::Main();
+  list.width = static_cast<int>(kScreenPixels.x);
+  list.height = static_cast<int>(kScreenPixels.y);
+  list.background = Premultiplied(camera ? camera->Background() : Camera::kDefaultBackground);
+  list.vertices.clear();
+  list.batches.clear();
+  atlas.BeginFrame(std::ceil(density * kDensitySteps) / kDensitySteps);
+
+  const Affine throughCamera =
+      camera ? kWorldToScreen * camera->GetNode().ToWorld().Inverse() : kWorldToScreen;
+  Painter painter(batcher, atlas);
+  Painter::State& state = painter.state;
+  for (const ShownDrawable& shown : order.Collect()) {
+    state.clip = OnScreen(shown.clip);
+    if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
+    state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;
+    state.toScreen = state.worldToScreen * shown.drawable->GetNode().ToWorld();
+    state.alpha = shown.alpha;
+    state.cutCount = 0;
+    Guarded([&] { shown.drawable->Draw(painter); });
+  }
+  return list;
+}
+
+}  // namespace vantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+#include "engine/render/batcher.h"
+#include "engine/render/draw_order.h"
+
+namespace vantor {
+
+/// Turns the scene into batches of triangles. It is a service of the engine, and needs no window.
+class Renderer {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer&) = delete;
+
+  static Renderer& Current();
+
+  /// The scene as it stands, for a display with `density` real pixels to one of the screen's.
+  DrawList& Draw(float density = 1);
+  std::size_t TextureBytes() const { return atlas.TextureBytes(); }
+
+ private:
+  DrawList list;
+  Atlas atlas{list};
+  Batcher batcher{list};
+  DrawOrder order;
+};
+
+}  // namespace vantor

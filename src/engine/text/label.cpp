@@ -1,0 +1,108 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/text/text_painter.h"
+
+namespace vantor {
+
+Label::Label(std::string_view text, float fontSize) : text(text), format{.size = fontSize} {}
+
+Label& Label::SetText(std::string_view value) {
+  if (text == value) return *this;
+  text = value;
+  return Changed();
+}
+
+Label& Label::SetFontSize(float pixels) {
+  format.size = pixels;
+  return Changed();
+}
+
+Label& Label::SetAlign(Align across, VerticalAlign down) {
+  format.align = across;
+  format.verticalAlign = down;
+  return Changed();
+}
+
+Label& Label::SetWrap(bool on) {
+  format.wrap = on;
+  return Changed();
+}
+
+Label& Label::SetShrink(bool on) {
+  format.shrink = on;
+  return Changed();
+}
+
+Label& Label::SetLineSpacing(float timesSize) {
+  format.lineSpacing = timesSize;
+  return Changed();
+}
+
+Label& Label::SetOutline(std::optional<Colour> colour) {
+  outline = colour;
+  return *this;
+}
+
+Label& Label::SetSprites(std::vector<Picture> sheet) {
+  sprites = std::move(sheet);
+  return *this;
+}
+
+Label& Label::InWorld(int order) {
+  unitsPerPixel = kUnitsPerPixel;
+  SetOrder(order);
+  return Changed();
+}
+
+Label& Label::SetVisibleCharacters(int count) {
+  visibleCharacters = std::max(count, 0);
+  return *this;
+}
+
+Label& Label::Changed() {
+  parsed = laidOut = false;
+  return *this;
+}
+
+int Label::CharacterCount() const { return static_cast<int>(Characters().size()); }
+
+const std::vector<RichCharacter>& Label::Characters() const {
+  if (!parsed) ParseRichText(text, format.size, characters);
+  parsed = true;
+  return characters;
+}
+
+Vec2 Label::PreferredSize(float width) const {
+  TextFormat unshrunk = format;
+  unshrunk.shrink = false;
+  TextLayout trial;
+  trial.Set(Characters(), unshrunk, {{0, 0}, {width / unitsPerPixel, 0}});
+  return trial.extent * unitsPerPixel;
+}
+
+const TextLayout& Label::Layout() const {
+  const Rect local = GetNode().LocalRect();
+  const Rect box{local.min / unitsPerPixel, local.max / unitsPerPixel};
+  if (!laidOut || box.min != layoutBox.min || box.max != layoutBox.max) {
+    layout.Set(Characters(), format, box);
+    layoutBox = box;
+    laidOut = true;
+  }
+  return layout;
+}
+
+void Label::Draw(Painter& painter) {
+  const auto shown = static_cast<std::size_t>(std::min(visibleCharacters, CharacterCount()));
+  painter.Transform({{unitsPerPixel, 0}, {0, unitsPerPixel}});
+  TextPainter pen(painter, std::span(characters).first(shown), Layout());
+  if (!pen.IsVisible()) return;
+  if (outline) pen.DrawOutlines(outline->WithAlpha(outline->a * Alpha()));
+  pen.DrawLetters(GetPaint());
+  if (!sprites.empty()) pen.DrawSprites(sprites, GetPaint());
+}
+
+}  // namespace vantor
