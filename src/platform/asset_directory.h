@@ -4,8 +4,8 @@
 
 namespace vantor {
 
-/// The game's assets, whatever the working directory: those installed with the running program, or
-/// else those of the sources that it was built from. Throws a one-line reason if there are none.
+/// The game's assets, found from the running program and not from the working directory. Throws a
+/// one-line reason if there are none.
 std::filesystem::path FindAssetDirectory();
 
 }  // namespace vantor
