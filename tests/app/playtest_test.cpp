@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/virtual_list.h"
+#include "playtest/game_fixture.h"
+#include "playtest/script.h"
+
+namespace vantor {
+namespace {
+
+using testing::HasSubstr;
+
+/// The driver, tried on a sheet of its own that lies over the whole game.
+class Playtest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    sheet = Scene::Current().Create("Sheet");
+    sheet->KeepAcrossScenes();
+    sheet->Add<Canvas>(9999, SortingLayer::Tutorial);
+    sheet->Add<TouchBlocker>();
+  }
+
+  void MakeButton(Node& node, std::string_view text) {
+    node.SetSize({400, 200});
+    node.AddChild("Caption").Add<Label>(text);
+    node.Add<Button>().clicked.Connect(node, [this, &node] { clicked = node.Name(); });
+  }
+
+  Ref<Node> sheet;
+  std::string clicked;
+};
+
+TEST_F(Playtest, TapsOnlyWhatAFingerCanReach) {
+  MakeButton(sheet->AddChild("Wanted"), "<color=#ff0000>PRESS</color> ME");
+  Node& cover = sheet->AddChild("Cover");
+  cover.SetSize({300, 300});
+  cover.Add<TouchBlocker>();
+  Tap("PRESS ME");
+  EXPECT_EQ(clicked, "Wanted") << "by the edge that sticks out";
+
+  cover.SetSize({500, 300});
+  EXPECT_THROW(Tap("Wanted"), PlayFailure);
+  EXPECT_TRUE(Sees("PRESS ME"));
+  sheet->Add<FadeGroup>(0.f);
+  EXPECT_FALSE(Sees("PRESS ME"));
+}
+
+TEST_F(Playtest, ScrollsToRowsThatDoNotExistYet) {
+  Node& view = sheet->AddChild("List");
+  view.SetSize({800, 900});
+  view.Add<ClipMask>();
+  const Template row{"Row", [this](Node& node) { MakeButton(node, ""); }};
+  auto& list = view.Add<VirtualList>(ScrollView::AddTo(view), 300.f, row);
+  list.SetFiller([](Node& node, int index) { node.SetName(fmt::format("Row {}", index)); });
+  list.Reload(12);
+
+  for (const std::string name : {"Row 11", "Row 0", "Row 6"}) {
+    EXPECT_FALSE(CanTap(name));
+    Scroll(name);
+    EXPECT_NE(clicked, name);
+    Tap(name);
+    EXPECT_EQ(clicked, name);
+  }
+  EXPECT_THROW(Scroll("Row 12"), PlayFailure);
+}
+
+TEST_F(Playtest, KeepsTheCalendarAcrossAKillAndReportsOnlyErrorsNotAllowed) {
+  Wait(1);
+  ShiftClock(kTicksPerDay);
+  Kill();
+  EXPECT_NEAR(Engine::Current().GetPlatform().clock->SecondsSince(options.date), 86401, 0.01);
+
+  Allow("expected");
+  Log::Error("an expected fault");
+  Log::Error("a surprise");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("a surprise"));
+}
+
+TEST(Script, FailsAtTheFirstBadLineAndSaysWhy) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"expect \"No such text\"", "no visible label"},
+      {"until \"No such text\" 0.1", "within 0.1 seconds"},
+      {"tap \"No such widget\"", "no finger can reach"},
+      {"tap 10", "missing"},
+      {"wait soon", "not a number"},
+      {"back twice", "usage"},
+      {"clock 90m", "+90m"},
+      {"expect \"open", "not closed"},
+      {"jump", "no command"},
+  };
+  for (const auto& [line, reason] : cases) {
+    Driver driver;
+    std::istringstream script("# A comment.\nclock -1.5h  # Another.\n" + line + "\ntexts\n");
+    std::ostringstream out, err;
+    EXPECT_FALSE(PlayScript(driver, script, "case", out, err));
+    EXPECT_THAT(err.str(), testing::AllOf(HasSubstr("case:3: " + line), HasSubstr(reason)));
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace vantor
