@@ -37,6 +37,7 @@ class Device {
   virtual std::optional<std::string> CheckAppServices() = 0;
 
   virtual void OpenLink(std::string_view url) = 0;
+  virtual void CopyToClipboard(const std::string& text) = 0;
 };
 
 /// A desktop has none of a phone's services: sign-in succeeds with the device's own identifier,
@@ -57,6 +58,7 @@ class DesktopDevice : public Device {
     int videoAds = 0;
     int hapticTicks = 0;
     std::string lastLink;
+    std::string lastCopied;
   };
 
   explicit DesktopDevice(std::string identifier) : identifier(std::move(identifier)) {}
@@ -70,6 +72,8 @@ class DesktopDevice : public Device {
   void HapticTick() override;
   std::optional<std::string> CheckAppServices() override;
   void OpenLink(std::string_view url) override;
+  /// Reaches the desktop's clipboard when there is a window.
+  void CopyToClipboard(const std::string& text) override;
 
   const Usage& Used() const { return usage; }
 

@@ -62,14 +62,16 @@ void AddPopup(Node& sheet) {
   Node& popup = Frame(sheet, "panel_slate", {920, 1200}, {0, -200}).GetNode();
   Text(Frame(popup, "ribbon", {760, 160}, {0, 590}).GetNode(), "REWARDS", 70, {0, 12});
   Box(popup, "Rich text", {800, 150}, {0, 410})
-      .Add<Label>("Return daily for <sprite=0> <color=#ffd23c>coins</color>, and win "
-                  "<size=60><color=#5cc8ff>250</size> <sprite=1> gems on the last day!")
+      .Add<Label>(
+          "Return daily for <sprite=0> <color=#ffd23c>coins</color>, and win "
+          "<size=60><color=#5cc8ff>250</size> <sprite=1> gems on the last day!")
       .SetSprites({"ui/icons/coin", "ui/icons/gem"});
   AddRewardList(popup);
   Node& claim = Frame(popup, "button_green", {440, 150}, {0, -430}).SetShine(0.3f).GetNode();
   Text(claim, "CLAIM", 56, {0, 8});
-  claim.Add<Button>().clicked.Connect(
-      claim, [&claim] { Box(claim, "Burst", {}, {180, 40}).Add<Particles>("EFFECT"); });
+  claim.Add<Button>().clicked.Connect(claim, [&claim] {
+    Box(claim, "Burst", {}, {180, 40}).Add<Particles>("ui/reward_burst");
+  });
 }
 
 using Showcase = GameFixture;
