@@ -26,7 +26,7 @@ void RunInWindow(Engine& engine, Window& window) {
     window.Poll(listener);
     if (window.IsMinimised()) continue;
     engine.Step(std::min(seconds, kLongestStepSeconds));
-    window.Show(Renderer::Current().Draw(window.Density()));
+    window.Show(Renderer::Current().Draw(window.Density(), Finish::Prompt));
   }
   engine.Quit();
 }

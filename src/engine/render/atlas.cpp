@@ -55,8 +55,9 @@ void Atlas::Cell::Empty() {
   ++stamp;
 }
 
-void Atlas::BeginFrame(float newDensity) {
+void Atlas::BeginFrame(float newDensity, Finish newFinish) {
   ++frame;
+  finish = newFinish;
   if (newDensity == density) return;
   density = newDensity;
   for (Cell& cell : cells) Release(cell);

@@ -36,6 +36,9 @@ int LevelFor(float areaScale);
 /// The pixels of a raster at that level, to one natural pixel's side.
 float ScaleOf(int level);
 
+/// Whether a frame waits for a large picture to be rasterised, or shows a rough one meanwhile.
+enum class Finish { Final, Prompt };
+
 /// The texture memory. Nearly everything shares one texture, so that a frame is a few batches. That
 /// is split into cells, and when they are full the one drawn from longest ago is emptied. Backdrops
 /// have a texture each, and give way in the same manner.
@@ -45,9 +48,10 @@ class Atlas {
   explicit Atlas(DrawList& list) : list(list) {}
 
   /// At a new density it starts again from nothing.
-  void BeginFrame(float newDensity);
+  void BeginFrame(float newDensity, Finish newFinish = Finish::Final);
   /// Real pixels to one of the logical screen.
   float Density() const { return density; }
+  Finish GetFinish() const { return finish; }
 
   /// None if it was never made, or has had to give way. What is found stays for this frame.
   const Raster* Find(const RasterSet& set, int key);
@@ -90,6 +94,7 @@ class Atlas {
   TextureId lastTexture = 0;
   std::int64_t frame = 0;
   float density = 1;
+  Finish finish = Finish::Final;
 };
 
 }  // namespace vantor

@@ -11,6 +11,9 @@ namespace {
 
 /// However short the frames, a trail bends at no more places than this.
 constexpr float kMarksPerTrail = 4;
+/// From its spine to where it has faded out, against its width.
+constexpr float kSoftEdgeReach = 0.7f;
+constexpr Colour kClear = kWhite.WithAlpha(0);
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -64,19 +67,20 @@ void Trail::Arrange() {
 }
 
 void Trail::Draw(Painter& painter) {
-  static constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
+  // A band is two cross-sections of three points: its spine is solid and its edges are clear.
+  static constexpr std::array kIndices{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
   if (marks.size() < 2 || seconds <= 0) return;
   painter.UseWorldSpace();
-  std::array<MeshVertex, 4> band;
+  std::array<MeshVertex, 6> band;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const auto age = static_cast<float>(marks.back().time - marks[i].time);
     const float strength = std::max(0.f, 1 - age / seconds);
+    const Vec2 at = marks[i].position;
     const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
     const Vec2 after = marks[std::min(i + 1, marks.size() - 1)].position;
-    const Vec2 side = LeftOf(Normalized(after - before)) * (width * strength / 2);
-    const Colour colour = kWhite.WithAlpha(strength);
-    band = {band[2], band[3], MeshVertex{marks[i].position + side, {}, colour},
-            MeshVertex{marks[i].position - side, {}, colour}};
+    const Vec2 side = LeftOf(Normalized(after - before)) * (width * kSoftEdgeReach * strength);
+    band = {band[3], band[4], band[5], MeshVertex{at + side, {}, kClear},
+            MeshVertex{at, {}, kWhite.WithAlpha(strength)}, MeshVertex{at - side, {}, kClear}};
     if (i > 0) painter.DrawMesh({}, {}, band, kIndices, GetPaint());
   }
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr float kLargestPixels = 1100;
 constexpr int kHighestLevel = 4;
 constexpr float kSmallestPixels = 12;
+/// More than this takes a good part of a frame to rasterise.
+constexpr float kStallingPixels = 360 * 360;
 
 pugi::xml_node ReadSvg(const std::filesystem::path& file, pugi::xml_document& document) {
   const pugi::xml_parse_result result = document.load_file(file.c_str());
@@ -68,16 +70,29 @@ PictureSource::PictureSource(std::string name, std::filesystem::path file, std::
 }
 
 const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look) {
-  const auto keyOf = [look](int level) {
-    return level * static_cast<int>(Look::Count) + static_cast<int>(look);
+  return RasterAt(atlas, std::clamp(LevelFor(areaScale), lowestLevel, highestLevel), look);
+}
+
+const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
+  const auto keyOf = [look](int rung) {
+    return rung * static_cast<int>(Look::Count) + static_cast<int>(look);
   };
-  const int level = std::clamp(LevelFor(areaScale), lowestLevel, highestLevel);
   // Filtering bears halving, so the next size up does as well.
   for (const int candidate : {level, level + 1}) {
     if (const Raster* found = atlas.Find(rasters, keyOf(candidate))) return *found;
   }
 
-  Bitmap bitmap = Rasterise(ScaleOf(level) * atlas.Density());
+  const float scale = ScaleOf(level) * atlas.Density();
+  const auto stalls = [this](float s) { return size.x * size.y * s * s > kStallingPixels; };
+  const bool inHaste = atlas.GetFinish() == Finish::Prompt && stalls(scale);
+  std::optional<Bitmap> made = inHaste ? RasteriseAside(scale) : Rasterise(scale);
+  if (!made) {
+    int rough = level - 1;
+    while (stalls(ScaleOf(rough) * atlas.Density()) && !atlas.Find(rasters, keyOf(rough))) --rough;
+    return RasterAt(atlas, rough, look);
+  }
+
+  Bitmap& bitmap = *made;
   Rect covers{{0, 0}, {1, 1}};
   if (!group.empty()) {
     const PixelBox ink = bitmap.InkBounds();
@@ -87,6 +102,17 @@ const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look)
   if (look == Look::Grey) bitmap.TurnGrey();
   if (look == Look::White) bitmap.TurnWhite();
   return atlas.Add(rasters, keyOf(level), bitmap, covers);
+}
+
+std::optional<Bitmap> PictureSource::RasteriseAside(float scale) {
+  if (aside.valid()) {
+    if (aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    Bitmap bitmap = aside.get();
+    if (asideScale == scale) return bitmap;
+  }
+  asideScale = scale;
+  aside = std::async(std::launch::async, [this, scale] { return Rasterise(scale); });
+  return std::nullopt;
 }
 
 Bitmap PictureSource::Rasterise(float scale) const {

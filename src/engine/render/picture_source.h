@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -24,6 +26,9 @@ struct PictureSource {
   Borders borders;
 
  private:
+  const Raster& RasterAt(Atlas& atlas, int level, Look look);
+  /// Sets a thread to it, and gives nothing until that has finished.
+  std::optional<Bitmap> RasteriseAside(float scale);
   Bitmap Rasterise(float scale) const;
 
   std::filesystem::path file;
@@ -31,6 +36,9 @@ struct PictureSource {
   int lowestLevel = 0;
   int highestLevel = 0;
   RasterSet rasters;
+  float asideScale = 0;
+  /// Last, so that its thread is joined before what that reads is destroyed.
+  std::future<Bitmap> aside;
 };
 
 }  // namespace vantor

@@ -22,14 +22,14 @@ Rect OnScreen(const Rect& world) {
 
 Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
 
-DrawList& Renderer::Draw(float density) {
+DrawList& Renderer::Draw(float density, Finish finish) {
   const Camera* camera = Camera::Main();
   list.width = static_cast<int>(kScreenPixels.x);
   list.height = static_cast<int>(kScreenPixels.y);
   list.background = Premultiplied(camera ? camera->Background() : Camera::kDefaultBackground);
   list.vertices.clear();
   list.batches.clear();
-  atlas.BeginFrame(std::ceil(density * kDensitySteps) / kDensitySteps);
+  atlas.BeginFrame(std::ceil(density * kDensitySteps) / kDensitySteps, finish);
 
   const Affine throughCamera =
       camera ? kWorldToScreen * camera->GetNode().ToWorld().Inverse() : kWorldToScreen;

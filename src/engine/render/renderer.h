@@ -15,7 +15,7 @@ class Renderer {
   static Renderer& Current();
 
   /// The scene as it stands, for a display with `density` real pixels to one of the screen's.
-  DrawList& Draw(float density = 1);
+  DrawList& Draw(float density = 1, Finish finish = Finish::Final);
   std::size_t TextureBytes() const { return atlas.TextureBytes(); }
 
  private:

@@ -1,0 +1,94 @@
+#include "engine/render/draw_order.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+
+namespace vantor {
+namespace {
+
+class DrawOrderTest : public RenderFixture {
+ protected:
+  /// A canvas that shows a square on its own node.
+  static Canvas& AddCanvas(Node& parent, std::string name, const Canvas& like = {}) {
+    return AddSquare(parent, std::move(name)).GetNode().Add<Canvas>(like);
+  }
+
+  static std::string Drawn() {
+    std::string names;
+    DrawOrder order;
+    for (const ShownDrawable& shown : order.Collect()) names += shown.drawable->GetNode().Name();
+    return names;
+  }
+
+  static ShownNode Shown(std::string_view name) {
+    for (const ShownNode& shown : ShownCanvasNodes()) {
+      if (shown.node->Name() == name) return shown;
+    }
+    return {};
+  }
+};
+
+TEST_F(DrawOrderTest, TheWorldSortsByOrderThenTreeAndAGroupSortsAsOne) {
+  AddSquare(stage, "d", 9);
+  Node& group = stage.AddChild("group");
+  group.Add<SortingGroup>(5);
+  AddSquare(group, "c", 9);
+  AddSquare(group, "b", -100);
+  AddSquare(stage, "e", 9);
+  AddSquare(stage, "a", 0);
+  AddSquare(stage, "x").GetNode().SetActive(false);
+  AddSquare(stage, "y").SetEnabled(false);
+  EXPECT_EQ(Drawn(), "abcde");
+}
+
+TEST_F(DrawOrderTest, CanvasesSortByLayerThenOrderThenLastOpened) {
+  AddCanvas(stage, "t", Canvas(-9, SortingLayer::Tutorial));
+  Canvas& first = AddCanvas(stage, "p", Canvas(10));
+  AddCanvas(stage, "q", Canvas(10));
+  AddCanvas(stage, "h", Canvas(-5));
+  AddSquare(stage, "w", 500);
+  AddSquare(stage, "c", 0).SetSortingLayer(SortingLayer::UI);
+  EXPECT_EQ(Drawn(), "whcpqt");
+
+  first.SetEnabled(false);
+  EXPECT_EQ(Drawn(), "whcqt");
+  first.SetEnabled(true);
+  EXPECT_EQ(Drawn(), "whcqpt");
+}
+
+TEST_F(DrawOrderTest, ANestedCanvasFollowsItsParentUnlessItOverridesSorting) {
+  Canvas& root = AddCanvas(stage, "a");
+  AddCanvas(root.GetNode(), "z", Canvas(3));
+  Canvas& nested = AddCanvas(root.GetNode(), "b");
+  AddSquare(nested.GetNode(), "c", 7);
+  AddSquare(root.GetNode(), "d", -7);
+  EXPECT_EQ(Drawn(), "abcdz");
+  EXPECT_FLOAT_EQ(root.GetNode().WorldRect().max.y, Camera::kHalfHeightUnits);
+
+  nested.SetEnabled(false);
+  EXPECT_EQ(Drawn(), "adz");
+  root.SetTakesInput(false);
+  EXPECT_FALSE(Shown("d").touchable);
+  root.SetEnabled(false);
+  EXPECT_EQ(Drawn(), "z");
+  EXPECT_TRUE(Shown("z").node && Shown("z").touchable);
+}
+
+TEST_F(DrawOrderTest, AFadedOutGroupIsNotDrawnButStillTakesTouches) {
+  Node& root = AddCanvas(stage, "a").GetNode();
+  Node& panel = AddSquare(root, "b").GetNode();
+  FadeGroup& fade = panel.Add<FadeGroup>(0.f);
+  AddCanvas(panel, "c", Canvas(1));
+  EXPECT_EQ(Drawn(), "a");
+  EXPECT_TRUE(Shown("c").node && Shown("c").touchable);
+
+  fade.SetAlpha(0.5f);
+  fade.SetBlocksTouches(false);
+  root.Add<FadeGroup>(0.5f);
+  EXPECT_EQ(Shown("c").alpha, 0.25f);
+  EXPECT_FALSE(Shown("c").touchable);
+  EXPECT_TRUE(Shown("c").interactable);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,119 @@
+#include <thread>
+
+#include "engine/render/camera.h"
+#include "engine/render/line.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/screenshot.h"
+#include "engine/text/label.h"
+
+namespace vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using RendererTest = RenderFixture;
+
+TEST_F(RendererTest, PicturesTextBlendsAndMasksShareOneBatch) {
+  for (int i = 0; i < 20; ++i) {
+    Node& node = stage.AddChild("thing");
+    node.SetSize({1, 1});
+    node.Add<ClipMask>();
+    node.Add<Sprite>(i % 2 ? kSquare : kCircle, Vec2{2}, i).SetFlash(0.5f);
+    node.Add<Light>(kWhite, 1.f, i);
+    node.Add<Label>(std::to_string(i)).InWorld(i);
+    node.Add<Line>(0.1f, Picture(), i).SetPoints({{0, 0}, {3, 3}});
+  }
+  const DrawList& list = renderer.Draw();
+  EXPECT_EQ(list.batches.size(), 1u);
+  const Rect mask = Rect::Around(kScreenPixels / 2.f, Vec2{100.01f});
+  for (const Vertex& vertex : list.vertices) ASSERT_TRUE(mask.Contains({vertex.x, vertex.y}));
+}
+
+TEST_F(RendererTest, OnlyWhatIsSeenIsRasterisedAndOnlyOnce) {
+  Node& node = AddSquare(stage, "far").GetNode();
+  node.Add<Label>("Far").InWorld();
+  node.SetPosition({50, 0});
+  EXPECT_TRUE(renderer.Draw().textureChanges.empty());
+
+  node.SetPosition({0, 0});
+  const std::size_t changes = renderer.Draw().textureChanges.size();
+  EXPECT_GT(changes, 0u);
+  node.SetPosition({1, 1});
+  EXPECT_EQ(renderer.Draw().textureChanges.size(), changes);
+}
+
+TEST_F(RendererTest, AWindowShowsALargePictureRoughUntilItIsReady) {
+  stage.AddChild("large").Add<Sprite>("ui/kit/rays", Vec2{10});
+  const auto drawnWidth = [this] {
+    return renderer.Draw(1, Finish::Prompt).textureChanges.back().box.width;
+  };
+  const int rough = drawnWidth();
+  EXPECT_LT(rough, 400);
+  for (int tries = 0; tries < 3000 && drawnWidth() == rough; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(drawnWidth(), 900);
+}
+
+TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {
+  EXPECT_FALSE(Picture("no/such"));
+  EXPECT_FALSE(Picture("no/such"));
+  EXPECT_FALSE(Picture::Piece(kCircle, "tail"));
+  EXPECT_FALSE(Picture(""));
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("no/such"), HasSubstr("tail")));
+}
+
+TEST(Atlas, MemoryIsBoundedAndWhatIsInUseStays) {
+  for (const int side : {500, 1500}) {
+    DrawList list;
+    Atlas atlas(list);
+    const Bitmap bitmap(side, side);
+    RasterSet inUse;
+    std::vector<RasterSet> passing(side < 1000 ? 60 : 8);
+    atlas.Add(inUse, 0, bitmap, {});
+    for (RasterSet& set : passing) {
+      atlas.BeginFrame(1);
+      ASSERT_TRUE(atlas.Find(inUse, 0));
+      atlas.Add(set, 0, bitmap, {});
+      list.textureChanges.clear();
+    }
+    EXPECT_FALSE(atlas.Find(passing[4], 0));
+    EXPECT_LE(atlas.TextureBytes(), std::size_t{80} << 20);
+  }
+}
+
+TEST_F(RendererTest, AScreenshotShowsBlendsFlashesAndACameraThatLeavesCanvasesStill) {
+  const auto square = [this](float y, Colour tint) -> Sprite& {
+    Sprite& sprite = AddSquare(stage, "square");
+    sprite.GetNode().SetPosition({0, y});
+    sprite.SetTint(tint);
+    return sprite;
+  };
+  square(2, Colour::Hex(0xff0000, 0.6f));
+  square(4, Colour::Hex(0xff0000)).SetBlend(Blend::Additive);
+  square(6, Colour::Hex(0xff0000)).SetFlash(0.6f);
+  Node& canvas = stage.AddChild("canvas");
+  canvas.Add<Canvas>();
+  AddSquare(canvas, "still", 0, 100);
+  Node& eye = stage.AddChild("camera");
+  eye.Add<Camera>().SetBackground(Colour::Hex(0x0000ff));
+  eye.SetPosition({2, 0});
+
+  for (const auto& [size, scale] : {std::pair{ShotSize::Full, 1.f}, {ShotSize::Half, 0.5f}}) {
+    const Bitmap shot = TakeScreenshot(size);
+    const auto colourAt = [&shot, scale = scale](Vec2 world) {
+      const Vec2 at = WorldToScreen(world) * scale;
+      const Pixel pixel = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+      return pixel.r << 16 | pixel.g << 8 | pixel.b;
+    };
+    ASSERT_EQ(Vec2(shot.width, shot.height), kScreenPixels * scale);
+    EXPECT_EQ(colourAt({-2, 2}), 0x990066);
+    EXPECT_EQ(colourAt({-2, 4}), 0xff00ff);
+    EXPECT_EQ(colourAt({-2, 6}), 0xff9999);
+    EXPECT_EQ(colourAt({0, 0}), 0xffffff);
+    EXPECT_EQ(colourAt({0, 2}), 0x0000ff);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
