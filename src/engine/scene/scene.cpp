@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/guarded.h"
 
@@ -84,7 +86,8 @@ void Scene::Bury() {
       if (!component) continue;
       lastRites(*component);
       auto& siblings = component->node->components;
-      siblings.erase(std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get));
+      siblings.erase(
+          std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get));
     }
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
       if (!node) continue;

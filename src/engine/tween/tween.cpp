@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/tween/track.h"
 #include "engine/tween/tweens.h"
