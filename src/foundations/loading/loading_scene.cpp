@@ -1,0 +1,80 @@
+#include "foundations/loading/loading_scene.h"
+
+#include <fmt/format.h>
+
+#include "foundations/decor/shiny_effect.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/kit/displays.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kSliderSeconds = 1;
+constexpr float kFadeSeconds = 0.25f;
+constexpr int kFramesPerDot = 25;
+constexpr int kSceneCount = static_cast<int>(SceneDefine::MainGame) + 1;
+
+}  // namespace
+
+void LoadingScene::OnAwake() {
+  Bus().AddListener(*this, &LoadingScene::InitToLoad);
+  Bus().AddListener<EventKey::FinishPreloadScene>(*this, &LoadingScene::FinishPreloadObject);
+}
+
+void LoadingScene::Start() { effectHub->PlayEffect(); }
+
+void LoadingScene::InitToLoad(const EventKey::LoadLevel& request) {
+  SetRaycaster(false);
+  slideLoading->SetFill(0);
+  preloadObject = false;
+  Run(Load(request.level));
+}
+
+Routine LoadingScene::Load(int sceneIndex) {
+  Scene::Current().LoadLater(sceneIndex);
+  do {
+    StepLabel();
+    co_await NextFrame();
+  } while (Scene::Current().IsLoading() || slideLoading->Fill() < 1 || !preloadObject);
+  Tween::Fade(*canvas, 0, kFadeSeconds).OnComplete([this] { LoadCompleted(); });
+}
+
+void LoadingScene::StepLabel() {
+  const int extraDots = ++frames / kFramesPerDot % 3;
+  tmpPro->SetText(
+      fmt::format("LOADING . {} {}", extraDots > 0 ? "." : "", extraDots > 1 ? "." : ""));
+}
+
+void LoadingScene::LoadSlider() {
+  slideLoading->SetFill(0);
+  Tween::Fill(*slideLoading, 1, kSliderSeconds).OnComplete([this] { FinishPreloadObject(); });
+}
+
+void LoadingScene::FinishPreloadObject() {
+  effectHub->KillEffect();
+  preloadObject = true;
+}
+
+void LoadingScene::SetRaycaster(bool on) { GetNode().Get<Canvas>()->SetTakesInput(on); }
+
+void LoadingScene::LoadCompleted() {
+  completed.Emit();
+  GetNode().Destroy();
+}
+
+void LogoAnim::OnEnable() {
+  constexpr float kSwollenScale = 1.05f;
+  constexpr float kBreathSeconds = 1;
+  idle.Kill();
+  GetNode().SetScale(1);
+  idle = Tween::Scale(GetNode(), kSwollenScale, kBreathSeconds)
+             .Ease(Ease::Linear)
+             .Loops(Tween::kForever, Loop::BackAndForth);
+}
+
+void SceneSwitcher::SwitchScene() {
+  Scene& scene = Scene::Current();
+  scene.Load((scene.LoadedIndex() + 1) % kSceneCount);
+}
+
+}  // namespace vantor
