@@ -66,6 +66,8 @@ constexpr Command kCommands[] = {
      [](Call call) { call.driver.Type(call.line.Text()); }},
     {"wait", "S", "let game seconds pass", [](Call call) { call.driver.Wait(call.line.Number()); }},
     {"until", "\"T\" [S]", "wait until a visible label contains T, 30 seconds at most", Until},
+    {"loaded", "", "wait until the loading screen has finished",
+     [](Call call) { call.driver.UntilLoaded(); }},
     {"expect", "\"T\"", "a visible label contains T", Expect},
     {"absent", "\"T\"", "no visible label contains T", Absent},
     {"allow", "\"T\"", "logged errors that contain T are expected",
@@ -80,6 +82,8 @@ constexpr Command kCommands[] = {
      [](Call call) { call.driver.Shot(call.line.Text(), ShotSize::Half); }},
     {"texts", "", "print the visible labels and the tappable names",
      [](Call call) { call.out << call.driver.Describe(); }},
+    {"state", "", "print the compact save text",
+     [](Call call) { call.out << call.driver.State() << '\n'; }},
     {"monkey", "N", "N random taps, drags, backs and waits",
      [](Call call) { Monkey(call.driver, call.line.Count()); }},
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "platform/asset_directory.h"
 #include "platform/network.h"
+#include "playtest/player_state.h"
 #include "playtest/scrolling.h"
 #include "playtest/sight.h"
 
@@ -48,6 +49,7 @@ void Driver::Boot() {
     gameOptions.dataDirectory = scratch->Path();
   }
   game = std::make_unique<Game>(std::move(platform), gameOptions);
+  if (options.save && starts == 1) PlantSave(*options.save);
   SetNetwork(networkReachable);
 }
 
@@ -63,6 +65,7 @@ void Driver::Restart() {
 
 void Driver::Step() {
   RequireRunning();
+  if (options.noTutorial) SkipTutorialsWhileLoading();
   clock->Advance(kTicksPerSecond / options.fps);
   game->GetEngine().Step(1.f / static_cast<float>(options.fps));
   if (game->GetEngine().IsQuitRequested()) Quit();
@@ -83,6 +86,11 @@ bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
 void Driver::Until(std::string_view text, float seconds) {
   if (WaitFor([&] { return Sees(text); }, seconds)) return;
   Fail(fmt::format("no label with \"{}\" showed within {} seconds", text, seconds));
+}
+
+void Driver::UntilLoaded() {
+  RequireRunning();
+  if (!WaitFor(HasLoaded)) Fail("the game did not finish loading");
 }
 
 void Driver::SetNetwork(bool reachable) {
@@ -157,6 +165,11 @@ std::string Driver::Describe() const {
     description += fmt::format(" \"{}\"", reach.widget->Name());
   }
   return description + '\n';
+}
+
+std::string Driver::State() const {
+  RequireRunning();
+  return CompactState();
 }
 
 void Driver::Shot(const std::filesystem::path& file, ShotSize size) {

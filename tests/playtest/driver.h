@@ -32,6 +32,10 @@ struct DriverOptions {
   Platform platform;
   /// With no data directory, a fresh temporary one is used.
   GameOptions game;
+  /// A compact save for the server to hold at the first start.
+  std::optional<std::string> save;
+  /// Marks all six tutorials complete at every start.
+  bool noTutorial = false;
 };
 
 /// Plays the real game with no window, by touch alone, on a clock that moves with its frames.
@@ -63,6 +67,8 @@ class Driver {
   bool WaitFor(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
   /// Steps until a visible label contains the text.
   void Until(std::string_view text, float seconds = kPatienceSeconds);
+  /// Steps until the loading screen has handed over to the game.
+  void UntilLoaded();
   /// Moves the calendar, forwards or back, with no frame passing.
   void ShiftClock(Ticks span) { clock->Advance(span); }
   /// Lasts across restarts.
@@ -93,6 +99,8 @@ class Driver {
   bool CanTap(std::string_view widget) const;
   /// The visible labels and the names that can be tapped, a line for each list.
   std::string Describe() const;
+  /// The player's state, as a compact save.
+  std::string State() const;
   /// Writes a picture of the screen, by the game's own renderer.
   void Shot(const std::filesystem::path& file, ShotSize size = ShotSize::Full);
 

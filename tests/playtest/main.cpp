@@ -15,10 +15,17 @@ void AddFlags(CLI::App& app, DriverOptions& options) {
     if (!date) throw CLI::ValidationError("--date", "a date looks like 2027-01-05T10:00");
     options.date = *date;
   };
+  const auto readSave = [&options](const std::string& path) {
+    std::ifstream file(path);
+    options.save.emplace(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
   app.add_option("--seed", options.platform.seed, "The seed of all randomness");
   app.add_option("--fps", options.fps, "Frames in a game second")->check(CLI::Range(1, 1000));
   app.add_option_function<std::string>("--date", setDate, "The local time at the start");
   app.add_option("--data-dir", options.game.dataDirectory, "Saves go here, not to a fresh folder");
+  app.add_option_function<std::string>("--save", readSave, "A compact save for the server to hold")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--no-tutorial", options.noTutorial, "Mark all six tutorials complete");
   app.add_option("--server", options.game.serverUrl, "The save server's URL");
   app.add_option("--ca-file", options.game.caFile, "The authorities to trust for that server");
   app.add_flag("--developer", options.game.developer, "Act as a developer build");

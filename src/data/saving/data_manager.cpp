@@ -1,0 +1,58 @@
+#include "data/saving/data_manager.h"
+
+#include "data/data_dynamic.h"
+#include "data/forms/full_form.h"
+#include "data/saving/stored_record.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/screens/ui_hub.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::string_view kPlayerKey = "DataPlayer";
+
+/// A run has been paid for, its result has been credited, or its last loot has.
+constexpr int kCheckpoints[] = {EventKey::Playing, EventKey::Win, EventKey::Loss,
+                                EventKey::ReturnHome};
+
+}  // namespace
+
+void DataManager::OnAwake() {
+  CheckDataDefault();
+  // The save waits for the frame's end, by when every other listener has done its part.
+  for (const int id : kCheckpoints) Bus().AddListener(id, *this, [this] { saveDue = true; });
+}
+
+void DataManager::CheckDataDefault() { DataDynamic::FillDataDefault(); }
+
+void DataManager::SaveAllData() {
+  saveDue = false;
+  if (!canSaveData) return;
+  StoreRecord(kPlayerKey, ToFullJson(DataDynamic::GameData()));
+  Bus().Dispatch(EventKey::EventPushData);
+}
+
+void DataManager::ResetWave() {
+  DataDynamic::ZoneData().ResetWave();
+  canSaveData = true;
+  DataDynamic::PacksData().SeasonPassDefault();
+  UiHub::Instance()->Setup();
+  Bus().Dispatch(EventKey::EventMusic{.State = DataDynamic::DataSetting().Music});
+}
+
+void DataManager::LateUpdate() {
+  if (saveDue) SaveAllData();
+}
+
+void DataManager::OnAppFocus(bool focused) {
+  if (focused) return;
+  SaveAllData();
+  Bus().Dispatch(EventKey::EventActiveHack);
+}
+
+void DataManager::OnAppPause(bool paused) {
+  if (paused) SaveAllData();
+  Time::SetScale(paused ? 0 : 1);
+}
+
+}  // namespace vantor
