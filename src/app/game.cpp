@@ -2,8 +2,11 @@
 
 #include "app/scenes.h"
 #include "data/build_info.h"
+#include "data/data_constants.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/loading/loading_scene.h"
 #include "platform/clock.h"
 #include "platform/data_directory.h"
 #include "platform/device.h"
@@ -37,8 +40,10 @@ Game::Game(Platform platform, const GameOptions& options)
   Complete(platform, options, *directory);
   engine = std::make_unique<Engine>(std::move(platform));
   BuildInfo::Current() = {Version(), options.developer};
+  DataConstants::LoadAll();
   DefineScenes(engine->GetScene());
-  engine->GetScene().Load(0);
+  engine->GetScene().Load(static_cast<int>(SceneDefine::Loading));
+  Bus().Dispatch(LoadingScene::LoadScene(false, static_cast<int>(SceneDefine::MainGame)));
 }
 
 Game::~Game() = default;

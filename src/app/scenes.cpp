@@ -1,19 +1,37 @@
 #include "app/scenes.h"
 
+#include "data/online/net_work_hub.h"
+#include "data/rating/popup_rating.h"
+#include "data/saving/data_manager.h"
 #include "engine/scene/scene.h"
+#include "foundations/loading/loading_scene.h"
+#include "foundations/screens/ui_hub.h"
+#include "foundations/sound/sound_hub.h"
 
 namespace vantor {
 namespace {
 
-void BuildLoading(Node&) {}
+/// The managers that last as long as the app, and the screens that cover its start.
+void BuildLoading(Node& scene) {
+  DataManager& data = scene.AddChild("DataManager").Add<DataManager>();
+  SoundHub::Build(scene);
+  LoadingScene& loading = LoadingScene::Build(scene);
+  loading.completed.Connect(data, &DataManager::ResetWave);
+  NetWorkHub::Build(scene, loading);
+}
 
-void BuildMainGame(Node&) {}
+/// The battlefield and every screen. They are built while the player's save is still on its way,
+/// so a builder must not keep anything that it reads of the player's state.
+void BuildMainGame(Node& scene) {
+  UiHub& hub = UiHub::Build(scene);
+  PopupRating::Build(hub);
+}
 
 }  // namespace
 
 void DefineScenes(Scene& scene) {
-  scene.Define(0, {"Loading", BuildLoading});
-  scene.Define(1, {"MainGame", BuildMainGame});
+  scene.Define(static_cast<int>(SceneDefine::Loading), {"Loading", BuildLoading});
+  scene.Define(static_cast<int>(SceneDefine::MainGame), {"MainGame", BuildMainGame});
 }
 
 }  // namespace vantor
