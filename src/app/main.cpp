@@ -9,6 +9,7 @@
 #include "engine/window_loop.h"
 #include "platform/asset_directory.h"
 #include "platform/audio_device.h"
+#include "platform/data_directory.h"
 #include "platform/graphics/window.h"
 
 namespace vantor {
@@ -17,7 +18,10 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-void Play(const GameOptions& options) {
+void Play(GameOptions options) {
+  if (options.dataDirectory.empty()) options.dataDirectory = DataDirectory::DefaultPath();
+  // Tried and let go at once, so that a folder which is no good is refused before a window opens.
+  DataDirectory{options.dataDirectory};
   Platform platform{.assetDirectory = FindAssetDirectory(), .seed = std::random_device()()};
   Window window("Vantor", static_cast<int>(kScreenPixels.x), static_cast<int>(kScreenPixels.y));
   platform.audio = OpenAudioDevice();

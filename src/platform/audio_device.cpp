@@ -73,9 +73,20 @@ class MixerDevice final : public AudioDevice {
   Playback lastPlayback = 0;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Left to itself, ALSA prints a page of errors on a machine that has no sound card.
+void HushAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  void* setter = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setter) reinterpret_cast<int (*)(Handler)>(setter)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> OpenAudioDevice() {
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // No change of format is allowed, so that the samples can be played as they are.
     if (Mix_OpenAudioDevice(kSamplesPerSecond, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
@@ -144,21 +145,28 @@ void DrawOrder::AddRun(Sorting sorting, std::size_t begin) {
   }
 }
 
+// There are many runs but few sortings, so each run is copied straight to its place by counting.
 void DrawOrder::Settle(std::size_t firstRun) {
-  const std::span<Run> unsettled = std::span(runs).subspan(firstRun);
-  const auto behind = [](const Run& a, const Run& b) {
-    return a.sorting == b.sorting ? a.begin < b.begin : a.sorting < b.sorting;
-  };
-  if (!std::ranges::is_sorted(unsettled, behind)) {
-    const std::uint32_t begin = unsettled.front().begin;
-    std::ranges::sort(unsettled, behind);
-    scratch.clear();
+  const std::span<const Run> unsettled = std::span(runs).subspan(firstRun);
+  if (!std::ranges::is_sorted(unsettled, {}, &Run::sorting)) {
+    ranks.clear();
+    for (const Run& run : unsettled) RankOf(run.sorting).place += run.end - run.begin;
+    std::uint32_t total = 0;
+    for (Rank& rank : ranks) total += std::exchange(rank.place, total);
+
+    if (scratch.size() < total) scratch.resize(total);
     for (const Run& run : unsettled) {
-      scratch.insert(scratch.end(), found.begin() + run.begin, found.begin() + run.end);
+      std::uint32_t& place = RankOf(run.sorting).place;
+      for (std::uint32_t i = run.begin; i < run.end; ++i) scratch[place++] = found[i];
     }
-    std::ranges::copy(scratch, found.begin() + begin);
+    std::copy_n(scratch.begin(), total, found.begin() + unsettled.front().begin);
   }
   runs.resize(firstRun);
+}
+
+DrawOrder::Rank& DrawOrder::RankOf(Sorting sorting) {
+  const auto rank = std::ranges::lower_bound(ranks, sorting, {}, &Rank::sorting);
+  return rank != ranks.end() && rank->sorting == sorting ? *rank : *ranks.insert(rank, {sorting});
 }
 
 }  // namespace vantor

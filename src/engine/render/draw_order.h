@@ -46,14 +46,22 @@ class DrawOrder {
     std::uint32_t end;
   };
 
+  /// A sorting that is in use, and where the next drawable that has it goes.
+  struct Rank {
+    Sorting sorting;
+    std::uint32_t place = 0;
+  };
+
   void CollectWorld(Node& node, const Showing& above);
   void Add(Drawable& drawable, const Showing& showing);
   void AddRun(Sorting sorting, std::size_t begin);
   /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
   void Settle(std::size_t firstRun);
+  Rank& RankOf(Sorting sorting);
 
   std::vector<ShownDrawable> found;
   std::vector<ShownDrawable> scratch;
+  std::vector<Rank> ranks;
   std::vector<Run> runs;
   /// How many of them lie outside the sorting group that is being walked.
   std::size_t sealedRuns = 0;

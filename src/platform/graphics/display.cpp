@@ -6,10 +6,22 @@
 
 #include "platform/graphics/sdl_handle.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vantor {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+/// The graphics driver never frees what it makes on starting. While this lives, the leak checker
+/// looks away.
+#ifdef __SANITIZE_ADDRESS__
+using DriverStartup = __lsan::ScopedDisabler;
+#else
+struct DriverStartup {};
+#endif
 
 /// SDL's video system, for as long as this lives.
 class Video {
@@ -80,7 +92,9 @@ struct Display::Parts {
   std::unordered_map<TextureId, SdlHandle<SDL_Texture, SDL_DestroyTexture>> textures;
 };
 
-Display::Display(Kind kind, int width, int height) : parts(std::make_unique<Parts>(kind)) {
+Display::Display(Kind kind, int width, int height) {
+  [[maybe_unused]] const DriverStartup startup{};
+  parts = std::make_unique<Parts>(kind);
   const bool desktop = kind == Kind::Desktop;
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL |
                        (desktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
