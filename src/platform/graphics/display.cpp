@@ -15,12 +15,12 @@ namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
-/// The graphics driver never frees what it makes on starting. While this lives, the leak checker
+/// The graphics driver never frees what it makes on first use. While this lives, the leak checker
 /// looks away.
 #ifdef __SANITIZE_ADDRESS__
-using DriverStartup = __lsan::ScopedDisabler;
+using InsideDriver = __lsan::ScopedDisabler;
 #else
-struct DriverStartup {};
+struct InsideDriver {};
 #endif
 
 /// SDL's video system, for as long as this lives.
@@ -70,8 +70,8 @@ struct Display::Parts {
     auto& texture = textures[change.texture];
     switch (change.kind) {
       case TextureChange::Kind::Create:
-        texture.reset(
-            SDL_CreateTexture(renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC, box.w, box.h));
+        texture.reset(SDL_CreateTexture(renderer.get(), kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                        box.w, box.h));
         if (!texture || SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend()) != 0) {
           FailWithSdlError("cannot make a texture");
         }
@@ -93,7 +93,7 @@ struct Display::Parts {
 };
 
 Display::Display(Kind kind, int width, int height) {
-  [[maybe_unused]] const DriverStartup startup{};
+  [[maybe_unused]] const InsideDriver inside{};
   parts = std::make_unique<Parts>(kind);
   const bool desktop = kind == Kind::Desktop;
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL |
@@ -101,14 +101,16 @@ Display::Display(Kind kind, int width, int height) {
   parts->window.reset(
       SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!parts->window) FailWithSdlError("cannot open a window");
-  parts->renderer.reset(SDL_CreateRenderer(
-      parts->window.get(), -1, SDL_RENDERER_ACCELERATED | (desktop ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  parts->renderer.reset(
+      SDL_CreateRenderer(parts->window.get(), -1,
+                         SDL_RENDERER_ACCELERATED | (desktop ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!parts->renderer) FailWithSdlError("cannot draw with OpenGL");
 }
 
 Display::~Display() = default;
 
 void Display::Draw(DrawList& list, const PixelBox& area) {
+  [[maybe_unused]] const InsideDriver inside{};
   for (const TextureChange& change : list.textureChanges) parts->Apply(change);
   list.textureChanges.clear();
 
@@ -131,11 +133,15 @@ void Display::Draw(DrawList& list, const PixelBox& area) {
   }
 }
 
-void Display::Present() { SDL_RenderPresent(parts->renderer.get()); }
+void Display::Present() {
+  [[maybe_unused]] const InsideDriver inside{};
+  SDL_RenderPresent(parts->renderer.get());
+}
 
 Bitmap Display::Read(const PixelBox& area) const {
   Bitmap bitmap(area.width, area.height);
   const SDL_Rect box = ToSdl(area);
+  [[maybe_unused]] const InsideDriver inside{};
   if (SDL_RenderReadPixels(parts->renderer.get(), &box, kPixelFormat, bitmap.pixels.data(),
                            area.width * static_cast<int>(sizeof(Pixel))) != 0) {
     FailWithSdlError("cannot read the picture back");
