@@ -18,6 +18,8 @@ constexpr float kSignInDelaySeconds = 0.5f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kSpinDegrees = -720;
 constexpr float kSpinSeconds = 2;
+/// How long quitting waits for the server. The save is safe on this device either way.
+constexpr std::chrono::milliseconds kLastUploadPatience(1500);
 
 bool LoadData(std::string_view text) {
   return DataManager::Instance()->Factory().FillStringToData(text);
@@ -45,7 +47,9 @@ void NetWorkHub::LateUpdate() {
 }
 
 void NetWorkHub::PushData() {
-  if (control) control->Outbox().Send(DataManager::Instance()->Factory().ConvertDataToSave());
+  if (!control) return;
+  control->Outbox().Send(DataManager::Instance()->Factory().ConvertDataToSave());
+  if (Engine::Current().IsQuitting()) control->Outbox().Flush(kLastUploadPatience);
 }
 
 Routine NetWorkHub::SignInOnceOnline() {

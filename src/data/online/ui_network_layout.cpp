@@ -27,7 +27,7 @@ UiNetwork& UiNetwork::Build(Node& parent) {
   kit::Glow(panel, kit::Top(0, -350, 560), kit::kBlue.WithAlpha(0.45f));
   kit::Icon(panel, "ui/icons/no_connection", kit::Top(0, -350, 360));
   LabelLanguages::Translate(kit::Text(panel, "Check your connection to keep playing",
-                                      kit::Top(0, -660, 860, 180), kit::kBody.Sized(58)));
+                                      kit::Top(0, -660, 680, 180), kit::kBody.Sized(58)));
   auto& reconnect =
       kit::Slab(panel, "Reconnect", "Reconnect", kit::Bottom(0, 170, 580, 165), kit::Hue::Gold);
   LabelLanguages::Translate(reconnect.Caption().SetFontSize(70));

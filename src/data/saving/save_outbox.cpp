@@ -1,5 +1,7 @@
 #include "data/saving/save_outbox.h"
 
+#include <thread>
+
 #include "platform/digest.h"
 #include "platform/key_value_store.h"
 
@@ -21,8 +23,15 @@ void SaveOutbox::Advance() {
   if (!Settle() || !waiting) return;
   waiting = false;
   request = upload(Unsent());
-  // A save made while quitting has no later frame to be confirmed in.
   Settle();
+}
+
+void SaveOutbox::Flush(std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (request && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Advance();
+  }
 }
 
 bool SaveOutbox::Settle() {

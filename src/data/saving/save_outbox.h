@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ class SaveOutbox {
 
   /// Follows the upload under way, and starts the one that waits. Call it every frame.
   void Advance();
+  /// For when no frame is left to come: blocks until the uploads are over, or `patience` is.
+  void Flush(std::chrono::milliseconds patience);
 
  private:
   /// Whether the line is free.

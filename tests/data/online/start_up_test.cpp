@@ -105,9 +105,10 @@ TEST_F(StartUpTest, ACrashKeepsWhatWasThereAtTheLastCheckpoint) {
 
 TEST_F(StartUpTest, ABadReplyOverwritesNothingAndEitherButtonTriesAgain) {
   RelaunchWithGems(77);
+  network->forged = {{false, "down"}};
+  Until(kLoadFailed);
   const std::string fresh = State();
-  network->forged = {{false, "down"},
-                     {true, "{}"},
+  network->forged = {{true, "{}"},
                      {true, "<html>Sign in to the hotel's network</html>"},
                      {true, fresh.substr(0, fresh.size() / 2)}};
   for (const char* button : {"Guest", "Sign in", "Guest", "Sign in"}) {
@@ -129,7 +130,7 @@ TEST_F(StartUpTest, AnUnconfirmedRegistrationCanBeRepeated) {
   EXPECT_THAT(network->Names(), ElementsAre("get-data", "submit", "get-data", "submit"));
 }
 
-TEST_F(StartUpTest, ASilentServerIsGivenTenSecondsAndOneLoadAtATime) {
+TEST_F(StartUpTest, ASilentServerIsGivenTenSeconds) {
   network->stalled = true;
   Wait(10.3f);
   EXPECT_FALSE(CanTap("Guest"));
