@@ -19,7 +19,6 @@ class BallPoint final : public Behaviour {
 
   Ref<Node> tfRotation;
   Ref<Sprite> spRotationRed;
-  bool onScale = false;
 };
 
 /// A hidden marker, for the hero's aim line.

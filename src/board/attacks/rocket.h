@@ -8,6 +8,7 @@
 
 namespace vantor {
 
+class Ball;
 class Enemy;
 class GirdNote;
 class Sprite;
@@ -21,7 +22,7 @@ class Rocket final : public Behaviour, public IDestroy {
   /// Takes a missile from the pool, dressed for the run's powerups and ready to `Attack`.
   static Rocket& Spawn(Node& parent, Vec2 position);
 
-  explicit Rocket(Sprite& picture);
+  Rocket(Ball& ball, Sprite& picture);
 
   /// Without a target it picks the weakest enemy; `isX3` shows the larger blast.
   void Attack(Vec2 start, float damage, Arrival onArrived = {}, bool isX3 = false,
@@ -31,13 +32,14 @@ class Rocket final : public Behaviour, public IDestroy {
   void SetPoolObject() override;
 
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void UpdateUIRocket();
   void Strike(Enemy& target, float damage);
   static void SetDebuffMissileInPowerup(DamageBall& hit);
 
+  /// To enemies that ignore balls, a missile is one.
+  Ref<Ball> ball;
   Ref<Sprite> spRocket;
   bool onMove = false;
   bool ignoreSplit = false;

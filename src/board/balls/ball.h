@@ -55,7 +55,6 @@ class Ball final : public Behaviour, public IDestroy {
   void SetPoolObject() override;
 
   void OnCreate() override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -67,12 +66,13 @@ class Ball final : public Behaviour, public IDestroy {
   void AimAt(const RayHit& hit, Vec2 way);
   void EndSegment();
   bool CheckCanPool() const;
+  /// Flies straight to a point, through everything, and is put away there.
   void FlyHome(Vec2 point);
   RayHit Cast(Vec2 way) const;
-  void DrawRay() const;
+  Tween MoveTo(Vec2 point, float seconds);
 
   // Hits.
-  void TouchSurface();
+  void OnContact(const RayHit& contact);
   void Strike(Enemy& enemy);
   DamageBall Damage(Enemy& enemy);
   void RollDebuffs(DamageBall& hit);
@@ -94,6 +94,7 @@ class Ball final : public Behaviour, public IDestroy {
   /// Past its launch segment.
   bool touchFirst = false;
   bool fistBall = false;
+  /// It has been put away.
   bool disabled = false;
 };
 

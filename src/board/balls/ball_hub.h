@@ -15,7 +15,7 @@ struct BallRezone;
 class BallHub final : public Behaviour {
  public:
   /// The run's balls, an entry for each.
-  std::vector<BallType> listBall;
+  std::vector<BallType> listBall{BallType::B_0};
   /// The typhoon gauge.
   int typhoonCount = 0;
   /// A whole column has been told to fall back; the enemies clear it.
@@ -70,8 +70,9 @@ class BallHub final : public Behaviour {
  private:
   void Shoot(float heading);
   void AfterLaunch(float heading);
-  void StartHeroWalk();
-  void SweepForVictory();
+  void ResetVolley();
+  void Pause();
+  void Resume();
 
   Tween tShoot;
   Tween tSweep;

@@ -88,20 +88,11 @@ class GirdView final : public Component {
   void OnDisable() override;
 
  private:
-  friend GirdView& BuildBoard(Node& parent);
-
-  /// A tile outside the board, tinted like the cell beside it.
-  struct GirdOut {
-    Ref<Sprite> sp;
-    Ref<GirdNote> beside;
-  };
-
   /// Row by row, both ends included.
   Cells Area(int firstRow, int lastRow, int firstCol, int lastCol) const;
 
   GirdControl control;
   std::vector<Ref<GirdNote>> listNotesAvailable;
-  std::vector<GirdOut> girdOuts;
 };
 
 /// The board with its tiles and walls. Its node is the battle's `girds`.

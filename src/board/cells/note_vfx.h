@@ -43,7 +43,6 @@ class NoteVFX : public Behaviour, public IDestroy {
   void CountWave();
   void LeaveCell();
 
-  DamageType damageType = DamageType::Physic;
   float xDamage = 1;
   bool unlimitedLife = false;
   Ref<GirdNote> gird;

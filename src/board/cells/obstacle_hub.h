@@ -1,29 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "board/idestroy.h"
 #include "engine/scene/behaviour.h"
 
 namespace vantor {
 
-/// One zone's obstacles: a character for each cell, row by row. 0 is empty, 1 a stone and 2 smoke;
-/// any other character takes no cell.
-struct MapData {
-  int idZone = 0;
-  std::string Data;
-};
-
-/// The obstacle maps of the campaign, from "tables/obstacles.json".
-struct MapContainer {
-  MapContainer();
-  /// Empty for a zone without obstacles.
-  std::string_view MapOf(int zone) const;
-
-  std::vector<MapData> maps;
-};
+struct ObstacleMap;
 
 enum class LifeType { linited, Unlimited };
 
@@ -49,7 +31,7 @@ class ObstacleHub final : public Behaviour {
  public:
   void LoadObstacleZone();
   /// Lays a map in place of whatever obstacles there are.
-  void LoadObstacle(std::string_view map);
+  void LoadObstacle(const ObstacleMap& map);
   void Pool();
 
   void OnCreate() override;

@@ -6,13 +6,21 @@
 
 namespace vantor {
 
+class Drawable;
 class GirdNote;
 
 /// Anything on the playfield that the hero can pick up. Once claimed, it waits for the end of the
 /// volley, and then flies to the hero or to the coin counter.
 class Item : public Behaviour, public IDestroy {
  public:
-  explicit Item(ItemType type) : Type(type) {}
+  /// `icon` bobs above `shadow`; `glow` pulses with it.
+  struct Parts {
+    Ref<Node> icon;
+    Ref<Node> shadow;
+    Ref<Drawable> glow;
+  };
+
+  Item(ItemType type, Parts parts) : Type(type), parts(std::move(parts)) {}
 
   const ItemType Type;
 
@@ -35,9 +43,24 @@ class Item : public Behaviour, public IDestroy {
   /// Runs once, when it already lies under the hub's holder of flying items.
   virtual void Collect() = 0;
 
+  /// Grows from nothing.
+  Tween Appear();
+  /// Rises by `height` and sinks again, for ever, taking `seconds` each way.
+  void Bob(float height, float seconds);
+  /// Flies to the hero, who takes it, while its scale goes to `endScale`.
+  void FlyToHero(float seconds, float endScale, Tween::Callback onArrival = {});
+  /// Swoops to the coin counter, shrinking on the way, and is put away there.
+  void FlyToCounter(float unitsPerSecond, Ease ease, Tween::Callback onArrival = {});
+  /// How long a flight to the hero takes at the pace of a ball.
+  float SecondsToHero() const;
+
+  Parts parts;
   bool init = false;
   bool collected = false;
   bool moveCompleted = true;
+
+ private:
+  void OnCollectItem();
 };
 
 }  // namespace vantor

@@ -7,6 +7,7 @@
 
 namespace vantor {
 
+class CellItem;
 class Enemy;
 struct ItemRezone;
 
@@ -73,10 +74,12 @@ class ItemHub final : public Behaviour {
  private:
   void ItemOnTutorial();
   void DropOnCell(ItemType type, GirdNote* cell);
-  Item& Make(ItemType type, Vec2 position);
+  CellItem& Place(ItemType type, GirdNote& cell);
   Item& Drop(ItemType type, Vec2 position);
   Item* FirstOf(ItemType type) const;
-  void AddBallPiece();
+  void AddToLoot(const ItemCollected& found);
+  /// A delayed call that `Pooling` cancels.
+  void Later(float seconds, Tween::Callback callback);
   void PoolItemColected();
 
   Ref<Node> tfCollected;

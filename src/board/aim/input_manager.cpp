@@ -1,0 +1,147 @@
+#include "board/aim/input_manager.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kUnlockSeconds = 0.25f;
+/// A quicker flick never shows the arrow.
+constexpr float kShowArrowSeconds = 0.15f;
+/// How much of its remaining turn the arrow makes in each frame.
+constexpr float kTurnPerFrame = 0.7f;
+/// The ends of the shooting area, from the hero: ten degrees above level.
+constexpr Vec2 kRightOrigin{5.67f, 1};
+constexpr float kAreaThickness = 0.002f;
+/// How far before its surface the marker and the line end.
+constexpr float kMarkerBacking = 0.25f;
+constexpr LayerMask kAimMask = MaskOf(Layers::kInviroment, Layers::kEnemy, Layers::kIgnoreRaycast);
+
+void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
+  node.SetLayer(layer);
+  node.Add<Collider>(size, offset);
+}
+
+}  // namespace
+
+void InputManager::GetArrowFromHero() { tfArrow = Level().playerView->TfArrow; }
+
+void InputManager::SetLock(bool status) {
+  pendingUnlock.Kill();
+  if (status) {
+    locked = true;
+  } else {
+    pendingUnlock = After(kUnlockSeconds, [this] { locked = false; });
+  }
+}
+
+void InputManager::SetTutorialLock(bool status) {
+  tutorialLock = locked = status;
+  if (!status) lockShotTutorial = false;
+}
+
+void InputManager::ResetState() { locked = bossLocked = tutorialLock = lockShotTutorial = false; }
+
+bool InputManager::CanAim() const {
+  return !locked && !tutorialLock && !bossLocked && tfArrow && Game().state == GameState::Playing;
+}
+
+void InputManager::Refesh() {
+  onPointDown = false;
+  HideAim();
+}
+
+void InputManager::HideAim() {
+  if (!tfArrow) return;
+  tfArrow->SetActive(false);
+  Level().playerView->SetLine(0, {0, 0}, 0, {0, 0});
+  Level().playerView->ActiveLineReflect(false);
+}
+
+void InputManager::ShootBall() {
+  if (!lockShotTutorial) eventUp.Emit({tfArrow->Position(), tfArrow->Rotation()});
+}
+
+void InputManager::Update() {
+  const Input& input = Input::Current();
+  if (!CanAim()) {
+    // A lock that falls in the middle of a drag would otherwise leave the line up.
+    if (onPointDown) Refesh();
+    return;
+  }
+  if (input.Phase() == TouchPhase::Moved && !onPointDown && !input.IsOverInterface()) {
+    TouchDown(input.Position());
+  }
+  if (!onPointDown) return;
+  if (!input.IsDown()) return TouchUp();
+  CurInputPos = input.Position();
+  Rotate(CurInputPos);
+  if (onPointDown && tfArrow->IsActiveSelf()) Raycast();
+}
+
+void InputManager::TouchDown(Vec2 finger) {
+  onPointDown = true;
+  lockShotTutorial = false;
+  tfArrow->SetRotation(HeadingOf(finger - tfArrow->Position()));
+  shootingArea->SetPosition(tfArrow->Position());
+  After(kShowArrowSeconds, [this] {
+    if (!onPointDown) return;
+    tfArrow->SetActive(true);
+    Raycast();
+  });
+  eventDown.Emit({tfArrow->Position()});
+}
+
+void InputManager::Rotate(Vec2 finger) {
+  const Vec2 origin = tfArrow->Position();
+  const Vec2 way = finger - origin;
+  if (Physics::Raycast(origin, way, kRayReach, MaskOf(Layers::kShootingArea))) {
+    const float present = HeadingOf(DirectionOf(tfArrow->Rotation()));
+    tfArrow->SetRotation(std::lerp(present, HeadingOf(way), kTurnPerFrame));
+  } else if (const RayHit band =
+                 Physics::Raycast(origin, way, kRayReach, MaskOf(Layers::kAimBand))) {
+    tfArrow->SetRotation(HeadingOf({std::copysign(kRightOrigin.x, band.point.x), kRightOrigin.y}));
+  } else {
+    Refesh();
+  }
+}
+
+void InputManager::Raycast() {
+  const Vec2 origin = tfArrow->Position();
+  const Vec2 way = DirectionOf(tfArrow->Rotation());
+  const RayHit first = Physics::Raycast(origin, way, kRayReach, kAimMask);
+  if (!first) return;
+  // The very point at which a ball turns, so that the second leg is the ball's own.
+  const Vec2 bounce = first.point - way * std::min(Game().ballRadius, first.distance);
+  const RayHit second =
+      Physics::Raycast(bounce, glm::reflect(way, first.normal), kRayReach, kAimMask);
+  if (!second) return;
+
+  auto& hero = *Level().playerView;
+  const float distance = glm::distance(origin, bounce);
+  hero.SetLine(distance, bounce - way * kMarkerBacking, distance, bounce);
+  hero.SetLineReflect(distance, bounce, second.point);
+  hero.ActiveLineReflect(true);
+}
+
+void InputManager::TouchUp() {
+  Refesh();
+  if (Input::Current().IsOverInterface() || CurInputPos.y <= kCancelLineY) return;
+  if (std::exchange(lockShotTutorial, false)) {
+    Level().tutorialHub->SetStatusTutorialOnActive(false);
+    return;
+  }
+  SetLock(true);
+  Level().playerView->SetAttack();
+  Level().tutorialHub->SetCompletedCurrentTutorial();
+}
+
+InputManager& BuildInputManager(Node& parent) {
+  Node& node = parent.AddChild("InputManager");
+  Node& area = node.AddChild("ShootingArea");
+  AddAimBox(area, Layers::kShootingArea, {2 * kRightOrigin.x, kAreaThickness}, {0, kRightOrigin.y});
+  // A finger that points at a band holds the flattest shot on that side; lower still, it cancels.
+  AddAimBox(node.AddChild("BandLeft"), Layers::kAimBand, {kAreaThickness, 8}, {-6, -8});
+  AddAimBox(node.AddChild("BandRight"), Layers::kAimBand, {kAreaThickness, 8}, {6, -8});
+  return node.Add<InputManager>(&area);
+}
+
+}  // namespace vantor

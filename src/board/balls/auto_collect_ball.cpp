@@ -1,0 +1,69 @@
+#include "board/balls/auto_collect_ball.h"
+
+#include <algorithm>
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t kRememberedEnemies = 4;
+constexpr float kSlowSparesFromSeconds = 10;
+constexpr float kSlowSpareSeconds = 5;
+constexpr float kQuickSparesFromSeconds = 20;
+constexpr float kQuickSpareSeconds = 2;
+constexpr float kRecallSeconds = 30;
+constexpr float kSpareHeadingDegrees = 45;
+
+}  // namespace
+
+AutoCollectBall::AutoCollectBall(Ball& ball) : ball(ball) {}
+
+void AutoCollectBall::OnEnable() {
+  recycle = false;
+  secondsWithoutHit = 0;
+  enemies.clear();
+}
+
+void AutoCollectBall::OnHit(Enemy* enemy, float seconds) {
+  secondsWithoutHit = 0;
+  if (!enemy || enemy->Died()) {
+    enemies.clear();
+  } else if (std::find(enemies.begin(), enemies.end(), enemy) != enemies.end()) {
+    return CheckConditionTriger(seconds);
+  } else {
+    enemies.push_back(ThisLife(*enemy));
+    if (enemies.size() > kRememberedEnemies) enemies.erase(enemies.begin());
+  }
+  timer = 0;
+}
+
+void AutoCollectBall::OnSegment(float seconds) {
+  // However short a segment is, it takes a frame.
+  secondsWithoutHit += std::max(seconds, Time::Delta());
+  if (secondsWithoutHit > kRecallSeconds) Recall();
+}
+
+void AutoCollectBall::CheckConditionTriger(float seconds) {
+  if (recycle) return;
+  timer += 2 * seconds;
+  if (timer > kRecallSeconds) {
+    Recall();
+  } else if (timer >= kQuickSparesFromSeconds) {
+    Gather(timerTrigger2, seconds, kQuickSpareSeconds);
+  } else if (timer >= kSlowSparesFromSeconds) {
+    Gather(timerTrigger5, seconds, kSlowSpareSeconds);
+  }
+}
+
+void AutoCollectBall::Gather(float& gathered, float seconds, float interval) {
+  gathered += seconds;
+  if (gathered < interval) return;
+  gathered = 0;
+  Level().ballHub->MakeBall(BallTemplate(BallType::B_0), ball->Position())
+      .EventShoot(Random::Rules().Chance(50) ? kSpareHeadingDegrees : -kSpareHeadingDegrees);
+}
+
+void AutoCollectBall::Recall() {
+  if (!std::exchange(recycle, true)) ball->CollectTrigger();
+}
+
+}  // namespace vantor

@@ -1,0 +1,153 @@
+#include "board/balls/ball.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kFlightScale = 0.9f;
+/// A surface this near at the end of a segment has been touched.
+constexpr float kContactDistance = 0.1f;
+/// A surface this near straight ahead is the one to bounce off, not the next to fly to.
+constexpr float kBounceDistance = 0.15f;
+/// The collection line counts as reached from this far.
+constexpr float kHomeDistance = 1;
+constexpr float kHomewardSpeedFactor = 1.5f;
+constexpr float kLoopTurnDegrees = 5;
+
+bool IsCollectionLine(const RayHit& hit) {
+  return hit && hit.collider->GetNode().Tag() == Tags::kPoolBall;
+}
+
+}  // namespace
+
+void Ball::OnCreate() {
+  ballSkill = GetNode().Get<BallSkill>();
+  autoCollect = GetNode().Get<AutoCollectBall>();
+  look = GetNode().Get<BallLook>();
+}
+
+void Ball::EventShoot(float heading, bool firstOfVolley) {
+  disabled = touchFirst = false;
+  fistBall = firstOfVolley;
+  countLoop = 0;
+  direction = DirectionOf(heading);
+  normal = {0, 0};
+  GetNode().SetScale(kFlightScale);
+  look->Show(type);
+  SoundHub::Instance()->SpawnSfx(SfxDefine::BallSpawn);
+  Move();
+}
+
+void Ball::Move() {
+  if (std::exchange(touchFirst, true)) IgnoreLoop();
+  if (!PlanSegment()) return FlyHome(Level().playerView->Position());
+  look->Face(Heading());
+  durationOnPhaseMove =
+      glm::distance(Position(), nextPoint) / Game().ballSpeed / Level().ballHub->XSpeed();
+  MoveTo(nextPoint, durationOnPhaseMove).Ease(Ease::Linear).OnComplete([this] { EndSegment(); });
+}
+
+Tween Ball::MoveTo(Vec2 point, float seconds) {
+  // From where it is now, even if a recall moves it before this move first runs.
+  return Tween::Value(GetNode(), 0, 1, seconds, [this, from = Position(), point](float t) {
+    GetNode().SetPosition(glm::mix(from, point, t));
+  });
+}
+
+RayHit Ball::Cast(Vec2 way) const {
+  return Physics::Raycast(Position(), way, kRayReach, layerMask);
+}
+
+bool Ball::PlanSegment() {
+  // With room ahead, what it came to hit has gone, and it flies straight on.
+  const RayHit ahead = Cast(direction);
+  if (ahead && !IsCollectionLine(ahead) && ahead.distance > kBounceDistance) {
+    AimAt(ahead, direction);
+    return true;
+  }
+  const Vec2 reflected = glm::reflect(direction, normal);
+  const RayHit next = Cast(reflected);
+  if (next) AimAt(next, reflected);
+  return static_cast<bool>(next);
+}
+
+void Ball::AimAt(const RayHit& hit, Vec2 way) {
+  direction = way;
+  normal = hit.normal;
+  dir = GetHitDirection(normal);
+  // In a corner the next surface is nearer than the ball's radius; backing off would lose the way.
+  nextPoint = Position() + way * std::max(0.f, hit.distance - Game().ballRadius);
+  Level().ballHub->AddCoutTouch();
+}
+
+DamageDir Ball::GetHitDirection(Vec2 normal) {
+  if (normal.x != 0) return normal.x > 0 ? DamageDir::Left : DamageDir::Right;
+  return normal.y > 0 ? DamageDir::Down : DamageDir::Top;
+}
+
+void Ball::IgnoreLoop() {
+  const Vec2 coming = glm::reflect(direction, normal);
+  const float degrees = std::abs(std::atan2(coming.y, coming.x)) / kRadiansPerDegree;
+  if (const float turn = OnLoop(static_cast<int>(degrees))) direction = Rotated(direction, turn);
+}
+
+float Ball::OnLoop(int degreesFromLevel) {
+  const bool level = degreesFromLevel <= 1 || degreesFromLevel >= 179;
+  const bool upright = degreesFromLevel >= 88 && degreesFromLevel <= 92;
+  if (!level && !upright) return 0;
+  const int patience = level ? 2 : 3;
+  if (++countLoop > patience) Level().ballHub->SetSpeed(2);
+  return countLoop >= patience ? kLoopTurnDegrees : 0;
+}
+
+void Ball::EndSegment() {
+  const RayHit contact = Cast(direction);
+  if (contact && contact.distance < kContactDistance) OnContact(contact);
+  if (disabled) return;
+  autoCollect->OnSegment(durationOnPhaseMove);
+
+  const BallHub& hub = *Level().ballHub;
+  if (!CheckCanPool()) {
+    Move();
+  } else if (hub.NewPosRecycle()) {
+    FlyHome(hub.PosRecycle());
+  } else {
+    Poolling();
+  }
+}
+
+bool Ball::CheckCanPool() const {
+  if (Position().y <= kCollectionLineY) return true;
+  const RayHit ahead = Cast(direction);
+  return IsCollectionLine(ahead) && ahead.distance < kHomeDistance;
+}
+
+void Ball::FlyHome(Vec2 point) {
+  look->Face(HeadingOf(point - Position()));
+  const float seconds = glm::distance(Position(), point) / Game().ballSpeed / kHomewardSpeedFactor;
+  MoveTo(point, seconds).OnComplete([this] { Poolling(); });
+}
+
+void Ball::CollectTrigger() { FlyHome(Level().playerView->Position()); }
+
+void Ball::ChanagerBall(BallType kind) {
+  type = kind;
+  look->Show(kind);
+}
+
+void Ball::Poolling() {
+  if (disabled) return;
+  BallHub& hub = *Level().ballHub;
+  const bool hasSplit = (type == BallType::B_8 || type == BallType::B_14) && !Skill().MiniClone();
+  if (!hasSplit) hub.SetPointRecycle(Position());
+  SetPoolObject();
+  hub.BallRecycle();
+}
+
+void Ball::SetPoolObject() { Recycle(*this); }
+
+void Ball::OnDisable() {
+  disabled = true;
+  type = typeDefaut;
+}
+
+}  // namespace vantor

@@ -1,0 +1,85 @@
+#include "board/balls/ball.h"
+
+namespace vantor {
+namespace {
+
+Enemy* EnemyOn(const Node& touched) {
+  if (touched.Tag() == Tags::kEnemy) return touched.Get<Enemy>();
+  return Tags::IsEnemyPart(touched.Tag()) ? touched.Parent()->Get<Enemy>() : nullptr;
+}
+
+bool RollHeadShot() {
+  if (!Random::Rules().Chance(Switches().data.PercentHeadShoot)) return false;
+  Bus().Dispatch(EventKey::ResetPercentHeadshot);
+  return true;
+}
+
+}  // namespace
+
+bool Ball::NonIgnoreDamage() const { return ballSkill && ballSkill->NonIgnoreDamage(); }
+
+void Ball::OnContact(const RayHit& contact) {
+  Node& touched = contact.collider->GetNode();
+  if (touched.Tag() == Tags::kPoolBall) return;
+  look->Bump();
+  if (touched.Tag() == Tags::kWall) return Skill().ActivePowerupSkill();
+  TriggerDamage(touched);
+}
+
+void Ball::TriggerDamage(Node& touched) {
+  Enemy* enemy = EnemyOn(touched);
+  if (enemy && !enemy->Died()) Strike(*enemy);
+}
+
+void Ball::Strike(Enemy& enemy) {
+  SoundHub::Instance()->BallSound(SfxDefine::BallPhysic);
+  look->Spark();
+  const Ref<Enemy> target = ThisLife(enemy);
+  DamageBall hit = Damage(enemy);
+  // The skill's own blasts and beams may have finished it already.
+  if (target && target->girdNote) {
+    if (GirdNote* next = target->girdNote->GetNextNote()) damageEvent.Emit(*next);
+  }
+  if (target) target->TakeDamage(hit, this, &enemyDeathCallback);
+  if (!disabled) autoCollect->OnHit(target.Get(), durationOnPhaseMove);
+}
+
+DamageBall Ball::Damage(Enemy& enemy) {
+  DamageBall hit(0, dir, enemy.Position(), Level().powerupHub->DeathPercent(), false, type);
+  hit.IsBoss = enemy.IsBoss();
+  hit.ballType = type;
+  Bus().Dispatch(EventKey::BallTouchEnemy);
+  if (fistBall && DataConstants::BallData().GetBall(type).DeathOnSetDamage) Poolling();
+
+  BallSkill& skill = Skill();
+  skill.Hit(enemy, dir);
+  RollDebuffs(hit);
+  hit.Damage = skill.Damage();
+  hit.HeadShot = skill.HeadShoot() || RollHeadShot();
+  hit.NonIgnore = skill.NonIgnoreDamage();
+  skill.EnemyKilled(enemy.Model().CheckDeath(hit));
+  hit.Kill = skill.OnKill();
+  hit.Damage = SaturatingAdd(hit.Damage, Level().abilityHub->abilityParameter.Damage);
+  return hit;
+}
+
+void Ball::RollDebuffs(DamageBall& hit) {
+  if (const GameManager& game = Game(); game.HackDebuff) {
+    hit.DebuffFrozen = game.Frozen;
+    hit.DebuffBurn = game.Burn;
+    hit.DebuffStatic = game.Static;
+    hit.DebuffWeak = game.Weak;
+    hit.DebuffPierce = game.Pierce;
+    hit.DebuffBleed = game.Bleed;
+    return;
+  }
+  BallSkill& skill = Skill();
+  hit.DebuffFrozen = skill.OnDebuffFrozend();
+  hit.DebuffBurn = skill.OnDebuffBurn();
+  hit.DebuffBleed = skill.OnDebuffBleed();
+  hit.DebuffStatic = Random::Rules().Chance(Switches().data.PercentDebuffStatic) && IsStaic();
+  hit.DebuffPierce = skill.SetDebuff() && IsPierce();
+  hit.DebuffWeak = skill.OnDebuffWeak();
+}
+
+}  // namespace vantor

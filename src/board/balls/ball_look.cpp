@@ -1,0 +1,63 @@
+#include "board/balls/ball_look.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kBasicDiameter = 0.42f;
+constexpr float kSpecialDiameter = 0.56f;
+constexpr float kMiniDiameter = 0.34f;
+constexpr float kTrailSeconds = 0.09f;
+constexpr float kRollDegreesPerSecond = -720;
+constexpr float kSquashSeconds = 0.1f;
+constexpr float kSquashSwell = 0.3f;
+constexpr Colour kSpecialDrillColour{0.8f, 0.2f, 0.125f};
+
+bool IsDrill(BallType kind) { return kind == BallType::B_8 || kind == BallType::B_8_1; }
+
+Colour ColourOf(BallType kind) {
+  if (IsDrill(kind) && Level().ContainsPowerup(PowerupType::P_88)) return kSpecialDrillColour;
+  return DataConstants::DamageColorData().Of(kind).SkillColor;
+}
+
+}  // namespace
+
+BallLook::BallLook(Node& ball, bool mini) : mini(mini) {
+  // Each part has an order of its own, so that a volley is drawn in three batches.
+  trail = ball.Add<Trail>(kTrailSeconds, kBasicDiameter, BoardOrder::kBalls - 2);
+  glow = ball.Add<Light>(kWhite, kSpecialDiameter, BoardOrder::kBalls - 1);
+  sprite = ball.AddChild("Picture").Add<Sprite>(Picture(), BoardOrder::kBalls);
+}
+
+void BallLook::Show(BallType kind) {
+  shown = kind;
+  const bool basic = kind == BallType::B_0;
+  const float diameter = mini ? kMiniDiameter : basic ? kBasicDiameter : kSpecialDiameter;
+  sprite->SetPicture(mini ? Picture("balls/mini") : DataConstants::BallData().GetSprite(kind));
+  sprite->SetSize({diameter, diameter});
+  sprite->GetNode().SetLocalRotation(0);
+
+  const Colour colour = ColourOf(kind);
+  trail->SetWidth(0.7f * diameter);
+  trail->SetTint(colour.WithAlpha(basic ? 0.55f : 0.85f));
+  glow->SetEnabled(!basic);
+  glow->SetRadius(diameter);
+  glow->SetTint(colour.WithAlpha(0.6f));
+}
+
+void BallLook::Face(float heading) {
+  if (IsDrill(shown)) sprite->GetNode().SetLocalRotation(heading);
+}
+
+void BallLook::Spark() const { ShowBallSpark(shown, GetNode().Position()); }
+
+void BallLook::Animate() {
+  Node& picture = sprite->GetNode();
+  if (shown != BallType::B_0 && !IsDrill(shown)) {
+    const float roll = kRollDegreesPerSecond * Time::Delta();
+    picture.SetLocalRotation(WrapDegrees(picture.LocalRotation() + roll));
+  }
+  squash = std::max(0.f, squash - Time::Delta() / kSquashSeconds);
+  picture.SetScale(1 + kSquashSwell * squash);
+}
+
+}  // namespace vantor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/kinds/ball_type.h"
+#include "engine/scene/behaviour.h"
+
+namespace vantor {
+
+class Light;
+class Sprite;
+class Trail;
+
+/// All that is seen of a ball: its picture, its glow and its trail, and how it takes a knock.
+class BallLook final : public Behaviour {
+ public:
+  /// Adds the parts to a ball's node. A mini ball keeps a small picture of its own.
+  BallLook(Node& ball, bool mini);
+
+  /// Dresses it as that kind.
+  void Show(BallType kind);
+  /// Points a drill along its way; round balls roll on.
+  void Face(float heading);
+  /// It has met a surface.
+  void Bump() { squash = 1; }
+  /// It has hit an enemy.
+  void Spark() const;
+
+  void Animate() override;
+
+ private:
+  Ref<Sprite> sprite;
+  Ref<Light> glow;
+  Ref<Trail> trail;
+  BallType shown = BallType::B_0;
+  bool mini;
+  /// Runs from 1 down to 0 after a bump.
+  float squash = 0;
+};
+
+}  // namespace vantor

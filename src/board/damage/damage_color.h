@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/idestroy.h"
+#include "engine/scene/behaviour.h"
+
+namespace vantor {
+
+class Label;
+struct DamageBall;
+
+/// One floating number: it pops up, drifts a little, shrinks back and fades.
+class DamageColor final : public Behaviour, public IDestroy {
+ public:
+  static const Template& Prefab();
+  /// The size of a hit's number, in points: it grows with the amount.
+  static float FontSize(int damage, bool headShot = false, bool isBoss = false);
+
+  DamageColor(Label& text, Node& headshotMarker);
+
+  /// A hit on an enemy, in the colour of the ball's kind.
+  void CreatDamage(const DamageBall& hit);
+  /// A hit on the hero.
+  void CreatDamageEnemy(int damage, Vec2 position);
+  /// A heal, at a random size of at least `smallestPoints`.
+  void CreateHPText(int hp, Vec2 position, float smallestPoints);
+  void SetPoolObject() override;
+
+ private:
+  void Show(std::string_view text, float points, Colour colour, Vec2 position);
+  void Float(Vec2 position);
+
+  Ref<Label> txt;
+  Ref<Node> gCrit;
+};
+
+}  // namespace vantor

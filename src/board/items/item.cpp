@@ -1,0 +1,83 @@
+#include "board/items/item.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kAppearSeconds = 0.5f;
+constexpr float kToHeroUnitsPerSecond = 20;
+/// How much smaller the shadow gets for each unit that the icon rises.
+constexpr float kShadowShrink = 1.2f;
+
+}  // namespace
+
+void Item::OnEnable() {
+  init = collected = false;
+  moveCompleted = true;
+  parts.icon->SetLocalPosition({0, 0});
+  parts.shadow->SetActive(true);
+}
+
+void Item::OnDisable() { Bus().RemoveListeners(*this); }
+
+void Item::SetPoolObject() { Recycle(*this); }
+
+void Item::SubscribeCollectEvent() {
+  collected = true;
+  Bus().AddListener(EventKey::CollectItem, *this, &Item::OnCollectItem);
+}
+
+void Item::OnCollectItem() {
+  Bus().RemoveListener(EventKey::CollectItem, *this, &Item::OnCollectItem);
+  Tween::KillOf(GetNode());
+  Tween::KillOf(*parts.icon);
+  parts.shadow->SetActive(false);
+  GetNode().SetParent(&Level().itemHub->TfCollected());
+  Collect();
+}
+
+Tween Item::Appear() {
+  GetNode().SetScale(0);
+  return Tween::Scale(GetNode(), 1.f, kAppearSeconds).Ease(Ease::OutBack);
+}
+
+void Item::Bob(float height, float seconds) {
+  const auto lift = [this, height](float share) {
+    parts.icon->SetLocalPosition({0, share * height});
+    parts.shadow->SetScale(1 - share * height * kShadowShrink);
+    if (parts.glow) parts.glow->SetAlpha(std::lerp(0.35f, 0.8f, share));
+  };
+  Tween::KillOf(*parts.icon);
+  Tween::Value(*parts.icon, 0, 1, seconds, lift)
+      .Ease(Ease::InOutSine)
+      .Loops(Tween::kForever, Loop::BackAndForth);
+}
+
+float Item::SecondsToHero() const {
+  return glm::distance(GetNode().Position(), Level().playerView->Position()) /
+         kToHeroUnitsPerSecond;
+}
+
+void Item::FlyToHero(float seconds, float endScale, Tween::Callback onArrival) {
+  Tween::Scale(GetNode(), endScale, seconds).Ease(Ease::InQuad);
+  Tween::Move(GetNode(), Level().playerView->Position(), seconds).OnComplete([this, onArrival] {
+    SetPoolObject();
+    if (onArrival) onArrival();
+  });
+}
+
+void Item::FlyToCounter(float unitsPerSecond, Ease ease, Tween::Callback onArrival) {
+  SoundHub::Instance()->SpawnSfx(SfxDefine::Coin);
+  const Vec2 start = GetNode().Position();
+  const Vec2 counter = Level().itemHub->CoinTarget();
+  const float seconds = glm::distance(start, counter) / unitsPerSecond;
+  // It swings down and across the board before it rises.
+  Random& random = Random::Looks();
+  const Vec2 swing{start.x >= 0 ? random.Range(-5, 0) : random.Range(0, 5), random.Range(-5, 0)};
+  Tween::Scale(GetNode(), 0.5f, seconds).Ease(ease);
+  Tween::Bezier(GetNode(), counter, start, swing, seconds).Ease(ease).OnComplete([this, onArrival] {
+    SetPoolObject();
+    if (onArrival) onArrival();
+  });
+}
+
+}  // namespace vantor

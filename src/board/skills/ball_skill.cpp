@@ -1,0 +1,66 @@
+#include "board/skills/ball_skill.h"
+
+#include <cmath>
+
+namespace vantor {
+
+void BallSkill::OnCreate() { ball = GetNode().Get<Ball>(); }
+
+void BallSkill::Hit(Enemy& enemy, DamageDir side) {
+  target = ThisLife(enemy);
+  targetCell = enemy.girdNote;
+  damageDir = side;
+  ActiveSkill(enemy);
+}
+
+void BallSkill::ActiveSkill(Enemy& enemy) {
+  CalculateDamage(enemy);
+  if (HasPassive(4)) PassiveLevel4(enemy);
+  if (HasPassive(8)) PassiveLevel8(enemy);
+  if (HasPassive(12)) PassiveLevel12(enemy);
+  DamageBonusCalculate();
+}
+
+int BallSkill::OwnedLevel() const { return DataDynamic::BallData().GetLevel(ball->type); }
+
+int BallSkill::BaseDamage(Enemy& /*enemy*/) const {
+  return DataConstants::BallData().GetBaseDamage(ball->type);
+}
+
+void BallSkill::CalculateDamage(Enemy& enemy) {
+  level = OwnedLevel();
+  damageBase = BaseDamage(enemy);
+  damage = SaturatingAdd(damageBase, DamageFactory::LevelBonus(damageBase, level - 1));
+}
+
+bool BallSkill::HasPassive(int passiveLevel) const {
+  const GameManager& game = Game();
+  if (!game.HackPassive) return level >= passiveLevel;
+  if (passiveLevel == 4) return game.HackPassive1;
+  return passiveLevel == 8 ? game.HackPassive2 : game.HackPassive3;
+}
+
+void BallSkill::DamageBonusCalculate() {
+  damage = SaturatingAdd(damage, DamageFactory::PowerupDamageCaculater(damageBase));
+}
+
+void BallSkill::MultiplyDamage(int factor) { damage = DamageFactory::Times(damage, factor); }
+
+void BallSkill::RaiseDamage(int percent) {
+  damage = SaturatingAdd(damage, DamageFactory::Percent(damage, percent));
+}
+
+void BallSkill::AddDamageOnPercent(int percent) {
+  const double share = static_cast<double>(std::int64_t{percent} * damageBase) / 100;
+  damage = Saturate(damage + std::llrint(share));
+}
+
+Ball& BallSkill::Launch(const Template& kind, float turnDegrees) const {
+  Ball& piece = Level().ballHub->MakeBall(kind, ball->Position());
+  piece.EventShoot(ball->Heading() + turnDegrees);
+  return piece;
+}
+
+bool BallSkill::Roll(float percent) { return Random::Rules().Chance(static_cast<int>(percent)); }
+
+}  // namespace vantor

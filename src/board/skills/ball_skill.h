@@ -1,0 +1,77 @@
+#pragma once
+
+#include "board/damage/damage_ball.h"
+#include "engine/scene/component.h"
+
+namespace vantor {
+
+class Ball;
+class Enemy;
+class GirdNote;
+struct Template;
+
+/// What makes a ball its kind: how much a hit deals, what happens round it, and what the passives
+/// of levels 4, 8 and 12 add. After `Hit` the ball asks the hooks for the flags of its record; a
+/// hook that rolls a chance rolls anew each time. By itself it is a ball with no tricks.
+class BallSkill : public Component {
+ public:
+  /// Works out the damage of a hit on that side of an enemy, and sets off the kind's effects.
+  void Hit(Enemy& enemy, DamageDir side);
+  /// Of the last hit.
+  int Damage() const { return damage; }
+
+  virtual bool OnDebuffBurn() { return false; }
+  virtual bool OnDebuffFrozend() { return false; }
+  virtual bool OnDebuffWeak() { return false; }
+  virtual bool OnDebuffBleed() { return false; }
+  /// Whether the hit applies Pierce.
+  virtual bool SetDebuff() { return false; }
+  virtual bool HeadShoot() { return false; }
+  /// Whether the hit cannot be blocked.
+  virtual bool NonIgnoreDamage() const { return false; }
+  /// Hears whether the hit is going to kill.
+  virtual void EnemyKilled(bool /*kills*/) {}
+  /// Whether the hit kills outright.
+  virtual bool OnKill() { return false; }
+  /// The ball has touched a wall.
+  virtual void ActivePowerupSkill() {}
+  /// False once it has broken into other balls, which then report the return point in its place.
+  virtual bool MiniClone() const { return true; }
+
+  void OnCreate() override;
+
+ protected:
+  /// The damage by level, then the passives that are due, then the hero's damage bonus. A kind does
+  /// its own work before or after calling this.
+  virtual void ActiveSkill(Enemy& enemy);
+  virtual int OwnedLevel() const;
+  virtual int BaseDamage(Enemy& enemy) const;
+  virtual void PassiveLevel4(Enemy& /*enemy*/) {}
+  virtual void PassiveLevel8(Enemy& /*enemy*/) {}
+  virtual void PassiveLevel12(Enemy& /*enemy*/) {}
+
+  void CalculateDamage(Enemy& enemy);
+  /// Whether the passive of level 4, 8 or 12 is due.
+  bool HasPassive(int passiveLevel) const;
+  void DamageBonusCalculate();
+  void MultiplyDamage(int factor);
+  /// Adds a share of the damage so far, truncated.
+  void RaiseDamage(int percent);
+  /// Adds a share of the base, rounded; halves go to the even neighbour.
+  void AddDamageOnPercent(int percent);
+  /// Sends another ball off from where this one is, turned from its heading by so many degrees.
+  Ball& Launch(const Template& kind, float turnDegrees) const;
+  /// Whether a roll of 1 to 100 is at most `percent`.
+  static bool Roll(float percent);
+
+  Ref<Ball> ball;
+  /// The enemy of the present hit, and where it stood when the hit began.
+  Ref<Enemy> target;
+  Ref<GirdNote> targetCell;
+  DamageDir damageDir = DamageDir::Left;
+  int level = 0;
+  int damageBase = 0;
+  int damage = 0;
+};
+
+}  // namespace vantor
