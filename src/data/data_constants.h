@@ -32,7 +32,6 @@ class DataConstants {
   static const struct EnemyInfo& EnemyInfo();
   static const struct PowerupDefault& PowerupData();
   static struct PowerupCalculator& PowerupCalculator();
-  static const struct ItemData& ItemData();
   static const struct DamageColorData& DamageColorData();
   static const struct SpinPrizeData& SpinPrizeData();
 

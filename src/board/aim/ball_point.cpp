@@ -1,5 +1,9 @@
 #include "board/aim/ball_point.h"
 
+#include "board/geometry.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
 namespace vantor {
 namespace {
 

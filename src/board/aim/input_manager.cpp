@@ -1,5 +1,18 @@
 #include "board/aim/input_manager.h"
 
+#include <glm/geometric.hpp>
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "board/geometry.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/line.h"
+#include "engine/scene/node.h"
+#include "powerups/hero/aim_line.h"
+#include "powerups/hero/player_view.h"
+
 namespace vantor {
 namespace {
 
@@ -11,8 +24,6 @@ constexpr float kTurnPerFrame = 0.7f;
 /// The ends of the shooting area, from the hero: ten degrees above level.
 constexpr Vec2 kRightOrigin{5.67f, 1};
 constexpr float kAreaThickness = 0.002f;
-/// How far before its surface the marker and the line end.
-constexpr float kMarkerBacking = 0.25f;
 constexpr LayerMask kAimMask = MaskOf(Layers::kInviroment, Layers::kEnemy, Layers::kIgnoreRaycast);
 
 void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
@@ -22,7 +33,9 @@ void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
 
 }  // namespace
 
-void InputManager::GetArrowFromHero() { tfArrow = Level().playerView->TfArrow; }
+InputManager::InputManager(Node& shootingArea, Line& ray) : shootingArea(shootingArea), ray(ray) {}
+
+void InputManager::GetArrowFromHero() { tfArrow = Level().playerView->Aim().TfArrow(); }
 
 void InputManager::SetLock(bool status) {
   pendingUnlock.Kill();
@@ -41,7 +54,7 @@ void InputManager::SetTutorialLock(bool status) {
 void InputManager::ResetState() { locked = bossLocked = tutorialLock = lockShotTutorial = false; }
 
 bool InputManager::CanAim() const {
-  return !locked && !tutorialLock && !bossLocked && tfArrow && Game().state == GameState::Playing;
+  return !locked && !tutorialLock && !bossLocked && tfArrow && Manager().IsPlaying();
 }
 
 void InputManager::Refesh() {
@@ -52,8 +65,9 @@ void InputManager::Refesh() {
 void InputManager::HideAim() {
   if (!tfArrow) return;
   tfArrow->SetActive(false);
-  Level().playerView->SetLine(0, {0, 0}, 0, {0, 0});
-  Level().playerView->ActiveLineReflect(false);
+  Level().playerView->Aim().SetLine(0, {0, 0});
+  Level().playerView->Aim().ActiveLineReflect(false);
+  ray->SetPoints({});
 }
 
 void InputManager::ShootBall() {
@@ -110,28 +124,25 @@ void InputManager::Raycast() {
   const RayHit first = Physics::Raycast(origin, way, kRayReach, kAimMask);
   if (!first) return;
   // The very point at which a ball turns, so that the second leg is the ball's own.
-  const Vec2 bounce = first.point - way * std::min(Game().ballRadius, first.distance);
+  const Vec2 bounce = first.point - way * std::min(Manager().ballRadius, first.distance);
   const RayHit second =
       Physics::Raycast(bounce, glm::reflect(way, first.normal), kRayReach, kAimMask);
   if (!second) return;
 
-  auto& hero = *Level().playerView;
-  const float distance = glm::distance(origin, bounce);
-  hero.SetLine(distance, bounce - way * kMarkerBacking, distance, bounce);
-  hero.SetLineReflect(distance, bounce, second.point);
-  hero.ActiveLineReflect(true);
+  AimLine& line = Level().playerView->Aim();
+  line.SetLine(glm::distance(origin, bounce), bounce);
+  line.SetLineReflect(bounce, second.point);
+  line.ActiveLineReflect(true);
+  if (Switches().drawRay) ray->SetPoints({origin, bounce, second.point});
 }
 
 void InputManager::TouchUp() {
   Refesh();
   if (Input::Current().IsOverInterface() || CurInputPos.y <= kCancelLineY) return;
-  if (std::exchange(lockShotTutorial, false)) {
-    Level().tutorialHub->SetStatusTutorialOnActive(false);
-    return;
-  }
+  if (std::exchange(lockShotTutorial, false)) return shotHeldBack.Emit();
   SetLock(true);
   Level().playerView->SetAttack();
-  Level().tutorialHub->SetCompletedCurrentTutorial();
+  shotTaken.Emit();
 }
 
 InputManager& BuildInputManager(Node& parent) {
@@ -141,7 +152,7 @@ InputManager& BuildInputManager(Node& parent) {
   // A finger that points at a band holds the flattest shot on that side; lower still, it cancels.
   AddAimBox(node.AddChild("BandLeft"), Layers::kAimBand, {kAreaThickness, 8}, {-6, -8});
   AddAimBox(node.AddChild("BandRight"), Layers::kAimBand, {kAreaThickness, 8}, {6, -8});
-  return node.Add<InputManager>(&area);
+  return node.Add<InputManager>(area, node.Add<Line>(0.03f, Picture(), BoardOrder::kBalls));
 }
 
 }  // namespace vantor

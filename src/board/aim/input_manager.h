@@ -5,6 +5,8 @@
 
 namespace vantor {
 
+class Line;
+
 /// Where the aim arrow stands and points.
 struct SwipeInfo {
   Vec2 Postion{0, 0};
@@ -17,12 +19,15 @@ struct SwipeInfo {
 class InputManager final : public SingletonBind<InputManager> {
  public:
   /// `shootingArea` is the box that a direction must cross to be a fair shot.
-  explicit InputManager(Node* shootingArea = nullptr) : shootingArea(shootingArea) {}
+  InputManager(Node& shootingArea, Line& ray);
 
   /// The shot, at the moment when the hero's attack lets it go.
   Signal<const SwipeInfo&> eventUp;
   /// The start of an aim.
   Signal<const SwipeInfo&> eventDown;
+  /// For the tutorial: a release has started the attack, or was held back.
+  Signal<> shotTaken;
+  Signal<> shotHeldBack;
 
   void GetArrowFromHero();
   /// Locks at once, but unlocks only after a moment.
@@ -51,6 +56,8 @@ class InputManager final : public SingletonBind<InputManager> {
   void HideAim();
 
   Ref<Node> shootingArea;
+  /// Both legs of the aim in full, for developers.
+  Ref<Line> ray;
   Ref<Node> tfArrow;
   Tween pendingUnlock;
   Vec2 CurInputPos{0, 0};

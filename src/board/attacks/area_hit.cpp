@@ -1,14 +1,17 @@
 #include "board/attacks/area_hit.h"
 
+#include "board/cells/gird_note.h"
+#include "board/damage/damage_ball.h"
+#include "enemies/enemy.h"
+
 namespace vantor {
 
-void HitArea(const std::vector<GirdNote*>& cells, const DamageBall& hit) {
+void HitArea(const std::vector<GirdNote*>& cells, DamageBall hit) {
   for (const GirdNote* cell : cells) {
     Enemy* enemy = cell->LivingEnemy();
     if (!enemy) continue;
-    DamageBall own = hit;
-    own.Position = enemy->Position();
-    enemy->TakeDamage(own);
+    hit.Position = enemy->Position();
+    enemy->TakeDamage(hit);
   }
 }
 

@@ -1,5 +1,14 @@
 #include "board/attacks/ball_bomd.h"
 
+#include "battle/level_manager.h"
+#include "board/attacks/area_hit.h"
+#include "board/cells/gird_view.h"
+#include "enemies/enemy.h"
+#include "engine/particles/particles.h"
+#include "foundations/pools/pool_manager.h"
+#include "powerups/effects/vfx_base.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -7,10 +16,12 @@ constexpr float kDropHeight = 10;
 constexpr float kDropSeconds = 0.35f;
 
 void BuildBomb(Node& node) {
-  node.Add<Trail>(0.1f, 0.6f, BoardOrder::kBalls - 2)
-      .SetTint(DataConstants::DamageColorData().Of(BallType::B_11).SkillColor);
-  node.Add<Sprite>("balls/bomb", Vec2{1.1f, 1.1f}, BoardOrder::kBalls);
+  node.Add<Particles>("fire/bomb", VfxOrder::kEffects);
   node.Add<BallBomd>();
+}
+
+void BuildBlast(Node& node) {
+  node.Add<AutoDespawnVfx>(node.Add<Particles>("fire/great_blast", VfxOrder::kEffects));
 }
 
 }  // namespace
@@ -41,7 +52,9 @@ void BallBomd::DealDamage(const GirdNote& centre, const DamageBall& hit) {
   HitArea(Level().gird->GetSmokeB14Zone(centre), hit);
 }
 
-void BallBomd::ShowBlast(Vec2 position) { ShowBombBlast(position); }
+void BallBomd::ShowBlast(Vec2 position) {
+  vantor::Spawn({"BombBlast", BuildBlast}, &Level().vfxHub->GetNode(), position);
+}
 
 void BallBomd::SetPoolObject() { Recycle(*this); }
 

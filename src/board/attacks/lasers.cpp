@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/level_manager.h"
+#include "board/cells/gird_view.h"
+#include "board/damage/damage_ball.h"
+#include "board/damage/damage_factory.h"
+#include "board/run_rules.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "powerups/effects/strikes.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -24,9 +34,10 @@ void Fire(Axis axis, float damage, const GirdNote& cell, bool debuffStatic) {
   const bool alongRow = axis == Axis::Row;
   const std::vector<GirdNote*> line = LineThrough(cell, axis);
   VfxHub& effects = *Level().vfxHub;
-  effects.GetVfx<Laser>(Vfx().laser).LaserBeam(cell.Position(), line.front()->Position(), line.back()->Position(), alongRow);
+  effects.GetVfx<Laser>(Vfx::Laser)
+      .LaserBeam(cell.Position(), line.front()->Position(), line.back()->Position(), alongRow);
 
-  const bool boostHeld = alongRow ? Switches().p25Active : Switches().p31Active;
+  const bool boostHeld = alongRow ? Powers().p25Active : Powers().p31Active;
   const bool boosted = boostHeld && Random::Rules().Chance(kBoostPercent);
   const int amount = DamageFactory::Truncate(boosted ? damage * kBoostFactor : damage);
 
@@ -38,13 +49,13 @@ void Fire(Axis axis, float damage, const GirdNote& cell, bool debuffStatic) {
     DamageBall hit(amount, enemy->Position(), false, alongRow ? BallType::B_3 : BallType::B_4);
     hit.DebuffStatic = debuffStatic;
     enemy->TakeDamage(hit);
-    effects.GetVfx(Vfx().laserHit, hit.Position);
+    effects.SpawnVfx(Vfx::LaserHit, hit.Position);
   }
 }
 
 void FireAt(Axis axis, float damage, Enemy* target, bool debuffStatic) {
   if (!target || target->Died() || !target->girdNote) return;
-  if (target->debuffControl->IsStatic()) Level().vfxHub->SpawnVFXInEnemy(*target, Vfx().vfxP43);
+  if (target->DebuffControl().IsStatic()) Level().vfxHub->SpawnVFXInEnemy(*target, Vfx::VfxP43);
   Fire(axis, damage, *target->girdNote, debuffStatic);
 }
 

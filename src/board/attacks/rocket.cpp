@@ -1,5 +1,20 @@
 #include "board/attacks/rocket.h"
 
+#include "battle/level_manager.h"
+#include "board/balls/ball.h"
+#include "board/balls/ball_hub.h"
+#include "board/cells/gird_note.h"
+#include "board/damage/damage_factory.h"
+#include "board/geometry.h"
+#include "board/run_rules.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_hub.h"
+#include "engine/math/random.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "foundations/pools/pool_manager.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -19,8 +34,7 @@ bool Triggers(PowerupType powerup, int highest) {
 }
 
 void BuildRocket(Node& node) {
-  node.Add<Trail>(0.2f, 0.22f, BoardOrder::kBalls - 2)
-      .SetTint(DataConstants::DamageColorData().Of(BallType::B_6_1).SkillColor);
+  node.Add<Particles>("trail/missile", BoardOrder::kBalls - 1);
   auto& picture = node.Add<Sprite>(Picture(), Vec2{0.8f, 0.8f}, BoardOrder::kBalls);
   node.Add<Rocket>(node.Add<Ball>(BallType::B_6_1, LayerMask{0}), picture);
 }
@@ -65,7 +79,7 @@ void Rocket::Attack(Vec2 start, float damage, Arrival onArrived, bool isX3, Enem
         const Ref<Rocket> self = ThisLife(*this);
         if (onArrived) onArrived(victim ? victim->girdNote.Get() : nullptr);
         Level().ballHub->BallRecycle();
-        Level().vfxHub->GetVfx(isX3 ? Vfx().missileHitX3 : Vfx().missileHitX1, end);
+        Level().vfxHub->SpawnVfx(isX3 ? Vfx::MissileHitX3 : Vfx::MissileHitX1, end);
         if (self && victim && !victim->Died()) Strike(*victim, damage);
         // The last kill of a battle sweeps the missiles away, this one too.
         if (self) SetPoolObject();
@@ -75,7 +89,7 @@ void Rocket::Attack(Vec2 start, float damage, Arrival onArrived, bool isX3, Enem
 void Rocket::Strike(Enemy& target, float damage) {
   DamageBall hit(DamageFactory::Truncate(damage), target.Position(), false, BallType::B_6_1);
   SetDebuffMissileInPowerup(hit);
-  const bool followsUp = Switches().P45Active && !ignoreSplit;
+  const bool followsUp = Powers().P45Active && !ignoreSplit;
   target.TakeDamage(hit, ball.Get());
   if (followsUp) Level().ballHub->SpawnRocket(hit.Position);
 }

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/level_manager.h"
+#include "board/balls/ball.h"
+#include "board/balls/ball_hub.h"
+#include "board/balls/ball_templates.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "engine/time.h"
+
 namespace vantor {
 namespace {
 
@@ -58,7 +66,8 @@ void AutoCollectBall::Gather(float& gathered, float seconds, float interval) {
   gathered += seconds;
   if (gathered < interval) return;
   gathered = 0;
-  Level().ballHub->MakeBall(BallTemplate(BallType::B_0), ball->Position())
+  Level()
+      .ballHub->MakeBall(BallTemplate(BallType::B_0), ball->Position())
       .EventShoot(Random::Rules().Chance(50) ? kSpareHeadingDegrees : -kSpareHeadingDegrees);
 }
 

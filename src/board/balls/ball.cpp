@@ -1,5 +1,19 @@
 #include "board/balls/ball.h"
 
+#include <glm/geometric.hpp>
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "board/balls/auto_collect_ball.h"
+#include "board/balls/ball_hub.h"
+#include "board/balls/ball_look.h"
+#include "board/geometry.h"
+#include "board/skills/ball_skill.h"
+#include "engine/physics/physics.h"
+#include "foundations/pools/pool_manager.h"
+#include "foundations/sound/sound_hub.h"
+#include "powerups/hero/player_view.h"
+
 namespace vantor {
 namespace {
 
@@ -33,17 +47,25 @@ void Ball::EventShoot(float heading, bool firstOfVolley) {
   normal = {0, 0};
   GetNode().SetScale(kFlightScale);
   look->Show(type);
-  SoundHub::Instance()->SpawnSfx(SfxDefine::BallSpawn);
+  PlaySfx(SfxDefine::BallSpawn);
   Move();
+}
+
+Ball& Ball::Launch(const Template& kind, float turnDegrees) const {
+  Ball& piece = Level().ballHub->MakeBall(kind, Position());
+  piece.EventShoot(Heading() + turnDegrees);
+  return piece;
 }
 
 void Ball::Move() {
   if (std::exchange(touchFirst, true)) IgnoreLoop();
   if (!PlanSegment()) return FlyHome(Level().playerView->Position());
-  look->Face(Heading());
+  look->FlyTowards(nextPoint);
   durationOnPhaseMove =
-      glm::distance(Position(), nextPoint) / Game().ballSpeed / Level().ballHub->XSpeed();
-  MoveTo(nextPoint, durationOnPhaseMove).Ease(Ease::Linear).OnComplete([this] { EndSegment(); });
+      glm::distance(Position(), nextPoint) / Manager().ballSpeed / Level().ballHub->XSpeed();
+  MoveTo(nextPoint, durationOnPhaseMove).Ease(Manager().easeBall).OnComplete([this] {
+    EndSegment();
+  });
 }
 
 Tween Ball::MoveTo(Vec2 point, float seconds) {
@@ -75,7 +97,7 @@ void Ball::AimAt(const RayHit& hit, Vec2 way) {
   normal = hit.normal;
   dir = GetHitDirection(normal);
   // In a corner the next surface is nearer than the ball's radius; backing off would lose the way.
-  nextPoint = Position() + way * std::max(0.f, hit.distance - Game().ballRadius);
+  nextPoint = Position() + way * std::max(0.f, hit.distance - Manager().ballRadius);
   Level().ballHub->AddCoutTouch();
 }
 
@@ -122,8 +144,9 @@ bool Ball::CheckCanPool() const {
 }
 
 void Ball::FlyHome(Vec2 point) {
-  look->Face(HeadingOf(point - Position()));
-  const float seconds = glm::distance(Position(), point) / Game().ballSpeed / kHomewardSpeedFactor;
+  look->FlyTowards(point);
+  const float seconds =
+      glm::distance(Position(), point) / Manager().ballSpeed / kHomewardSpeedFactor;
   MoveTo(point, seconds).OnComplete([this] { Poolling(); });
 }
 

@@ -43,6 +43,8 @@ class Ball final : public Behaviour, public IDestroy {
 
   /// Launches it from where it is.
   void EventShoot(float heading, bool firstOfVolley = false);
+  /// Sends another ball off from here, turned from this one's heading by so many degrees.
+  Ball& Launch(const Template& kind, float turnDegrees) const;
   /// Hits the enemy on that node without having flown into it.
   void TriggerDamage(Node& touched);
   /// Turns it into another kind until it is put away.

@@ -1,5 +1,24 @@
 #include "board/balls/ball.h"
 
+#include "battle/developer_switches.h"
+#include "battle/level_manager.h"
+#include "board/balls/auto_collect_ball.h"
+#include "board/balls/ball_look.h"
+#include "board/cells/gird_note.h"
+#include "board/geometry.h"
+#include "board/run_rules.h"
+#include "board/skills/ball_skill.h"
+#include "data/data_constants.h"
+#include "data/saturate.h"
+#include "data/tables/ball_default.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/sound/sound_hub.h"
+#include "powerups/abilities/ability_hub.h"
+#include "powerups/powerup_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -9,7 +28,7 @@ Enemy* EnemyOn(const Node& touched) {
 }
 
 bool RollHeadShot() {
-  if (!Random::Rules().Chance(Switches().data.PercentHeadShoot)) return false;
+  if (!Random::Rules().Chance(Powers().data.PercentHeadShoot)) return false;
   Bus().Dispatch(EventKey::ResetPercentHeadshot);
   return true;
 }
@@ -33,14 +52,14 @@ void Ball::TriggerDamage(Node& touched) {
 
 void Ball::Strike(Enemy& enemy) {
   SoundHub::Instance()->BallSound(SfxDefine::BallPhysic);
-  look->Spark();
   const Ref<Enemy> target = ThisLife(enemy);
   DamageBall hit = Damage(enemy);
   // The skill's own blasts and beams may have finished it already.
   if (target && target->girdNote) {
     if (GirdNote* next = target->girdNote->GetNextNote()) damageEvent.Emit(*next);
   }
-  if (target) target->TakeDamage(hit, this, &enemyDeathCallback);
+  if (target)
+    target->TakeDamage(hit, this, [this](Enemy& slain) { enemyDeathCallback.Emit(slain); });
   if (!disabled) autoCollect->OnHit(target.Get(), durationOnPhaseMove);
 }
 
@@ -64,7 +83,7 @@ DamageBall Ball::Damage(Enemy& enemy) {
 }
 
 void Ball::RollDebuffs(DamageBall& hit) {
-  if (const GameManager& game = Game(); game.HackDebuff) {
+  if (const DeveloperSwitches& game = Switches(); game.HackDebuff) {
     hit.DebuffFrozen = game.Frozen;
     hit.DebuffBurn = game.Burn;
     hit.DebuffStatic = game.Static;
@@ -77,7 +96,7 @@ void Ball::RollDebuffs(DamageBall& hit) {
   hit.DebuffFrozen = skill.OnDebuffFrozend();
   hit.DebuffBurn = skill.OnDebuffBurn();
   hit.DebuffBleed = skill.OnDebuffBleed();
-  hit.DebuffStatic = Random::Rules().Chance(Switches().data.PercentDebuffStatic) && IsStaic();
+  hit.DebuffStatic = Random::Rules().Chance(Powers().data.PercentDebuffStatic) && IsStaic();
   hit.DebuffPierce = skill.SetDebuff() && IsPierce();
   hit.DebuffWeak = skill.OnDebuffWeak();
 }

@@ -2,6 +2,22 @@
 
 #include <algorithm>
 
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/resume/rezone_container.h"
+#include "board/attacks/rocket.h"
+#include "board/balls/ball.h"
+#include "board/balls/ball_templates.h"
+#include "board/damage/damage_factory.h"
+#include "board/geometry.h"
+#include "board/idestroy.h"
+#include "data/data_constants.h"
+#include "engine/scene/node.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+#include "powerups/hero/player_view.h"
+#include "powerups/offers/powerup_calculator.h"
+
 namespace vantor {
 namespace {
 
@@ -52,7 +68,7 @@ void BallHub::SetBall() {
 }
 
 void BallHub::LoadBall(bool pool) {
-  if (Game().hack) listBall.assign(std::max(0, Game().totalBall), Game().ballType);
+  if (Switches().hack) listBall.assign(std::max(0, Switches().totalBall), Switches().ballType);
   if (listBall.empty()) listBall.push_back(BallType::B_0);
   totalBallCurrent = GetBall();
   if (!pool) Level().playerView->UpdateBall(totalBallCurrent);
@@ -82,7 +98,7 @@ void BallHub::EventShoot(float heading) {
 
 void BallHub::Shoot(float heading) {
   if (lockSpawn) return;
-  MakeBall(BallTemplate(listBall.at(countBall)), Level().playerView->tfSpawnBall->Position())
+  MakeBall(BallTemplate(listBall.at(countBall)), Level().playerView->SpawnBallPosition())
       .EventShoot(heading, countBall == 0);
   tShoot = After(kLaunchGapSeconds, [this, heading] { AfterLaunch(heading); });
 }
@@ -147,7 +163,7 @@ void BallHub::PoolAll() {
   if (HasBall()) {
     SweepAway(GetNode().Child(0));
     tSweep = After(kSweepGapSeconds, [this] { PoolAll(); });
-  } else if (!Game().EventCompletedTutorialInGame()) {
+  } else if (!Manager().EventCompletedTutorialInGame()) {
     Level().playerView->Control().SetWin();
   }
 }

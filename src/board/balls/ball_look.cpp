@@ -1,5 +1,17 @@
 #include "board/balls/ball_look.h"
 
+#include "battle/developer_switches.h"
+#include "battle/level_manager.h"
+#include "board/damage/damage_color_data.h"
+#include "board/geometry.h"
+#include "data/data_constants.h"
+#include "data/tables/ball_default.h"
+#include "engine/particles/particles.h"
+#include "engine/render/line.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/time.h"
+
 namespace vantor {
 namespace {
 
@@ -19,11 +31,19 @@ Colour ColourOf(BallType kind) {
   return DataConstants::DamageColorData().Of(kind).SkillColor;
 }
 
+std::string_view MotesOf(BallType kind) {
+  constexpr std::string_view kByElement[] = {"", "trail/fire", "trail/wind", "trail/electric",
+                                             "trail/ice"};
+  return kByElement[static_cast<int>(DataConstants::BallData().GetDamageType(kind))];
+}
+
 }  // namespace
 
 BallLook::BallLook(Node& ball, bool mini) : mini(mini) {
-  // Each part has an order of its own, so that a volley is drawn in three batches.
+  // Each part has an order of its own, so that a volley is drawn in few batches.
   trail = ball.Add<Trail>(kTrailSeconds, kBasicDiameter, BoardOrder::kBalls - 2);
+  motes = ball.Add<Particles>("", BoardOrder::kBalls - 1);
+  ray = ball.Add<Line>(0.03f, Picture(), BoardOrder::kBalls);
   glow = ball.Add<Light>(kWhite, kSpecialDiameter, BoardOrder::kBalls - 1);
   sprite = ball.AddChild("Picture").Add<Sprite>(Picture(), BoardOrder::kBalls);
 }
@@ -39,16 +59,18 @@ void BallLook::Show(BallType kind) {
   const Colour colour = ColourOf(kind);
   trail->SetWidth(0.7f * diameter);
   trail->SetTint(colour.WithAlpha(basic ? 0.55f : 0.85f));
+  motes->SetEffect(MotesOf(kind));
   glow->SetEnabled(!basic);
   glow->SetRadius(diameter);
   glow->SetTint(colour.WithAlpha(0.6f));
 }
 
-void BallLook::Face(float heading) {
-  if (IsDrill(shown)) sprite->GetNode().SetLocalRotation(heading);
+void BallLook::FlyTowards(Vec2 point) {
+  const Vec2 here = GetNode().Position();
+  if (IsDrill(shown) && point != here) sprite->GetNode().SetLocalRotation(HeadingOf(point - here));
+  ray->SetEnabled(Switches().drawRay);
+  if (ray->IsEnabled()) ray->SetPoints({here, point});
 }
-
-void BallLook::Spark() const { ShowBallSpark(shown, GetNode().Position()); }
 
 void BallLook::Animate() {
   Node& picture = sprite->GetNode();

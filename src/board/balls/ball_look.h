@@ -6,6 +6,8 @@
 namespace vantor {
 
 class Light;
+class Line;
+class Particles;
 class Sprite;
 class Trail;
 
@@ -18,11 +20,9 @@ class BallLook final : public Behaviour {
   /// Dresses it as that kind.
   void Show(BallType kind);
   /// Points a drill along its way; round balls roll on.
-  void Face(float heading);
+  void FlyTowards(Vec2 point);
   /// It has met a surface.
   void Bump() { squash = 1; }
-  /// It has hit an enemy.
-  void Spark() const;
 
   void Animate() override;
 
@@ -30,6 +30,10 @@ class BallLook final : public Behaviour {
   Ref<Sprite> sprite;
   Ref<Light> glow;
   Ref<Trail> trail;
+  /// Flames, snow or sparks, for the kinds of an element.
+  Ref<Particles> motes;
+  /// The planned segment, for developers.
+  Ref<Line> ray;
   BallType shown = BallType::B_0;
   bool mini;
   /// Runs from 1 down to 0 after a bump.

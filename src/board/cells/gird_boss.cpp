@@ -1,24 +1,21 @@
 #include "board/cells/gird_boss.h"
 
+#include "battle/level_manager.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
-namespace {
-
-void ShowTeleport(const Template& effect, Vec2 blockCentre) {
-  constexpr Vec2 kToFeet{0, -1};
-  Level().vfxHub->GetVfx(effect, blockCentre + kToFeet);
-}
-
-}  // namespace
 
 void GirdBoss::SetGirdNote(bool runRandom, Enemy& boss) {
-  if (runRandom) ShowTeleport(Vfx().bossteleportOut, Postion());
+  if (runRandom) Level().vfxHub->SpawnVfx(Vfx::BossTeleportOut, Postion());
   for (GirdNote* cell : Cells()) cell->SetBoss(true);
   UpdateEnemy();
   e = ThisLife(boss);
 }
 
 void GirdBoss::ResetNote(bool runRandom) {
-  if (runRandom) ShowTeleport(Vfx().bossteleportIn, Postion());
+  if (runRandom) Level().vfxHub->SpawnVfx(Vfx::BossTeleportIn, Postion());
   for (GirdNote* cell : Cells()) cell->ResetNote();
 }
 

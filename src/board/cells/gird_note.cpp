@@ -1,5 +1,11 @@
 #include "board/cells/gird_note.h"
 
+#include "board/cells/gird_view.h"
+#include "board/cells/note_vfx.h"
+#include "board/items/item.h"
+#include "enemies/enemy.h"
+#include "engine/render/sprite.h"
+
 namespace vantor {
 namespace {
 
@@ -42,18 +48,6 @@ void GirdNote::RefreshColor() { tile->SetTint(HightLight() ? board->highrLight :
 
 void GirdNote::ItemMove() {
   if (item) item->Move(this);
-}
-
-void GirdNote::PreAttack() {
-  if (enemy) enemy->Control().SetPreAttack();
-}
-
-void GirdNote::Attack() {
-  if (enemy) {
-    enemy->CheckAttack();
-  } else {
-    Bus().Dispatch(EventKey::NextAttack);
-  }
 }
 
 void GirdNote::EnemySelected(Enemy* entering) {

@@ -67,9 +67,6 @@ class GirdNote final : public Component {
 
   /// Has its item take one step.
   void ItemMove();
-  void PreAttack();
-  /// Has its enemy attack; an empty cell moves the attack phase on.
-  void Attack();
   /// The hazards strike an enemy that enters, or the cell's own when none is given.
   void EnemySelected(Enemy* entering);
   /// A boss takes the cell: its item is lost and its hazards strike.

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/level_manager.h"
+#include "battle/run/background_controller.h"
+#include "board/balls/ball.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "foundations/events/event_dispatcher.h"
+
 namespace vantor {
 namespace {
 

@@ -1,5 +1,12 @@
 #include "board/cells/gird_view.h"
 
+#include <fmt/format.h>
+
+#include "board/geometry.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
 namespace vantor {
 namespace {
 

@@ -1,5 +1,18 @@
 #include "board/cells/note_vfx.h"
 
+#include "battle/level_manager.h"
+#include "board/cells/gird_note.h"
+#include "board/damage/damage_factory.h"
+#include "board/geometry.h"
+#include "board/run_rules.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -12,46 +25,35 @@ constexpr int kUltraLavaFreezePercent = 10;
 /// Lava: it deals the hero's damage, with whatever the lava powerups add.
 class NoteFire final : public NoteVFX {
  public:
-  NoteFire(Sprite& pool, std::vector<Ref<Sprite>> bubbles)
-      : pool(pool), bubbles(std::move(bubbles)) {}
+  NoteFire(Sprite& pool, Particles& bubbles) : pool(pool), bubbles(bubbles) {}
 
   bool IsManga() const override { return true; }
 
   void MagMa() override {
-    const bool ultra = Switches().P50Active;
+    const bool ultra = Powers().P50Active;
     pool->SetPicture(ultra ? "board/lava_ultra" : "board/lava");
-    for (const Ref<Sprite>& bubble : bubbles) {
-      bubble->SetPicture(ultra ? "board/lava_ultra_bubble" : "board/lava_bubble");
-    }
+    bubbles->SetEffect(ultra ? "board/ultra_lava_bubbles" : "board/lava_bubbles");
   }
 
   void OnEnable() override {
     NoteVFX::OnEnable();
     MagMa();
-    for (const Ref<Sprite>& bubble : bubbles) Simmer(bubble->GetNode());
   }
 
  private:
-  static void Simmer(Node& bubble) {
-    bubble.SetScale(0);
-    Tween::Scale(bubble, 1.f, Random::Looks().Range(0.8f, 1.6f))
-        .Ease(Ease::InQuad)
-        .Loops(Tween::kForever);
-  }
-
   DamageBall GetDamage(Enemy& enemy) override {
     DamageBall hit(DamageFactory::GetDamage(BallType::B_7), enemy.Position(), false, BallType::B_7);
     if (Level().ContainsPowerup(PowerupType::P_81)) {
       enemy.Control().AddFlare();
-      hit.Kill = enemy.Control().flareStack >= kLethalFlares;
+      hit.Kill = enemy.Control().FlareStack() >= kLethalFlares;
     }
-    hit.DebuffBurn = Switches().P47Active;
-    hit.DebuffFrozen = Switches().P50Active && Random::Rules().Chance(kUltraLavaFreezePercent);
+    hit.DebuffBurn = Powers().P47Active;
+    hit.DebuffFrozen = Powers().P50Active && Random::Rules().Chance(kUltraLavaFreezePercent);
     return hit;
   }
 
   Ref<Sprite> pool;
-  std::vector<Ref<Sprite>> bubbles;
+  Ref<Particles> bubbles;
 };
 
 /// A shadow, which can also weaken.
@@ -74,22 +76,18 @@ class SmokeEnemy final : public NoteVFX {
 
 void BuildLava(Node& node) {
   auto& pool = node.Add<Sprite>("board/lava", BoardOrder::kHazards);
-  std::vector<Ref<Sprite>> bubbles;
-  for (Vec2 place : {Vec2{-0.28f, 0.15f}, Vec2{0.3f, 0.22f}, Vec2{0.05f, -0.25f}}) {
-    Node& bubble = node.AddChild("Bubble");
-    bubble.SetLocalPosition(place);
-    bubbles.emplace_back(bubble.Add<Sprite>("board/lava_bubble", BoardOrder::kHazards));
-  }
-  node.Add<NoteFire>(pool, std::move(bubbles));
+  node.Add<NoteFire>(pool, node.Add<Particles>("board/lava_bubbles", BoardOrder::kHazards + 1));
 }
 
 void BuildShadow(Node& node) {
   node.Add<Sprite>("board/shadow", BoardOrder::kHazards);
+  node.Add<Particles>("board/shadow_wisps", BoardOrder::kHazards + 1);
   node.Add<NoteShadow>();
 }
 
 void BuildSmoke(Node& node) {
   node.Add<Sprite>("board/smoke_poison", BoardOrder::kSmoke).SetAlpha(0.9f);
+  node.Add<Particles>("board/smoke_drift", BoardOrder::kSmoke + 1);
   node.Add<SmokeEnemy>();
 }
 
@@ -102,7 +100,7 @@ Template TemplateOf(HazardKind kind) {
 }  // namespace
 
 NoteVFX& NoteVFX::Lay(HazardKind kind, GirdNote& cell, float xDamage, bool unlimitedLife) {
-  NoteVFX& hazard = *Spawn<NoteVFX>(TemplateOf(kind), Level().vfxHub->vfx1.Get(), cell.Position());
+  NoteVFX& hazard = *Spawn<NoteVFX>(TemplateOf(kind), &Level().vfxHub->Vfx1(), cell.Position());
   hazard.xDamage = xDamage;
   hazard.unlimitedLife = unlimitedLife;
   hazard.gird = cell;

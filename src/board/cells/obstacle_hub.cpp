@@ -1,5 +1,18 @@
 #include "board/cells/obstacle_hub.h"
 
+#include "battle/level_manager.h"
+#include "board/cells/gird_view.h"
+#include "board/geometry.h"
+#include "data/data_constants.h"
+#include "data/data_dynamic.h"
+#include "data/tables/map_container.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+
 namespace vantor {
 namespace {
 

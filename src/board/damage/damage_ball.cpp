@@ -1,5 +1,9 @@
 #include "board/damage/damage_ball.h"
 
+#include "data/data_constants.h"
+#include "data/tables/ball_default.h"
+#include "enemies/tables/data_enemy.h"
+
 namespace vantor {
 
 DamageBall::DamageBall(int damage, Vec2 position, bool addCombo, BallType kind)

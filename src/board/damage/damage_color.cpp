@@ -1,5 +1,16 @@
 #include "board/damage/damage_color.h"
 
+#include "board/damage/damage_ball.h"
+#include "board/damage/damage_color_data.h"
+#include "board/geometry.h"
+#include "data/data_constants.h"
+#include "engine/math/random.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "foundations/formatting.h"
+#include "foundations/pools/pool_manager.h"
+
 namespace vantor {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "board/damage/damage_color_data.h"
 
+#include "data/data_constants.h"
+
 namespace vantor {
 
 const DamageColorData& DataConstants::DamageColorData() { return Load<vantor::DamageColorData>(); }

@@ -1,5 +1,12 @@
 #include "board/damage/damage_factory.h"
 
+#include <algorithm>
+
+#include "board/run_rules.h"
+#include "data/data_constants.h"
+#include "data/data_dynamic.h"
+#include "data/tables/ball_default.h"
+
 namespace vantor {
 
 int DamageFactory::GetDamage(DamageType type) { return HeroModel().GetDamage(type); }
@@ -8,12 +15,12 @@ int DamageFactory::GetDamage(BallType /*type*/) { return GetDamage(DamageType::P
 
 int DamageFactory::FistDamage(BallType type) {
   const int damage = GetDamage(type);
-  return SaturatingAdd(damage, Switches().GetPercentDamageFist(damage));
+  return SaturatingAdd(damage, Powers().GetPercentDamageFist(damage));
 }
 
 int DamageFactory::LastDamage(BallType type) {
   const int damage = GetDamage(type);
-  return SaturatingAdd(damage, Switches().GePercentDamageLast(damage));
+  return SaturatingAdd(damage, Powers().GePercentDamageLast(damage));
 }
 
 int DamageFactory::GetBallDamage(BallType type) {

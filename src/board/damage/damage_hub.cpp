@@ -1,5 +1,12 @@
 #include "board/damage/damage_hub.h"
 
+#include "board/damage/damage_color.h"
+#include "board/idestroy.h"
+#include "enemies/enemy.h"
+#include "engine/scene/node.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+
 namespace vantor {
 namespace {
 
@@ -12,15 +19,18 @@ constexpr float kSmallestEnemyHealPoints = 2.5f;
 void DamageHub::OnCreate() {
   Bus().AddListener<EventKey::DamageEvent>(
       *this, [this](const EventKey::DamageEvent& hit) { TakeNumber().CreatDamage(hit.Damage); });
-  Bus().AddListener<EventKey::EventDamageEnemy>(*this, [this](const EventKey::EventDamageEnemy& hit) {
-    TakeNumber().CreatDamageEnemy(hit.Damage, hit.Position);
-  });
-  Bus().AddListener<EventKey::EventPlayerHealsHP>(*this, [this](const EventKey::EventPlayerHealsHP& heal) {
-    TakeNumber().CreateHPText(heal.HP, heal.Position, kSmallestHeroHealPoints);
-  });
-  Bus().AddListener<EventKey::EventEnemyHealsHP>(*this, [this](const EventKey::EventEnemyHealsHP& heal) {
-    TakeNumber().CreateHPText(heal.HP, heal.Position, kSmallestEnemyHealPoints);
-  });
+  Bus().AddListener<EventKey::EventDamageEnemy>(
+      *this, [this](const EventKey::EventDamageEnemy& hit) {
+        TakeNumber().CreatDamageEnemy(hit.Damage, hit.Position);
+      });
+  Bus().AddListener<EventKey::EventPlayerHealsHP>(
+      *this, [this](const EventKey::EventPlayerHealsHP& heal) {
+        TakeNumber().CreateHPText(heal.HP, heal.Position, kSmallestHeroHealPoints);
+      });
+  Bus().AddListener<EventKey::EventEnemyHealsHP>(
+      *this, [this](const EventKey::EventEnemyHealsHP& heal) {
+        TakeNumber().CreateHPText(heal.HP, heal.Position, kSmallestEnemyHealPoints);
+      });
 }
 
 void DamageHub::Reig() {

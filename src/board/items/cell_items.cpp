@@ -1,5 +1,19 @@
 #include "board/items/cell_items.h"
 
+#include "battle/level_manager.h"
+#include "board/balls/ball_hub.h"
+#include "board/cells/gird_note.h"
+#include "board/geometry.h"
+#include "enemies/enemies_action_manager.h"
+#include "engine/math/random.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/sound/sound_hub.h"
+#include "powerups/abilities/ability_hub.h"
+#include "powerups/effects/vfx_hub.h"
+#include "powerups/hero/player_view.h"
+
 namespace vantor {
 namespace {
 
@@ -15,7 +29,8 @@ void CellItem::OnCreate() {
   GetNode().Get<Collider>()->entered.Connect(*this, [this](Trigger& visitor) {
     if (collected || visitor.GetNode().Tag() != Tags::kBall) return;
     SubscribeCollectEvent();
-    SoundHub::Instance()->SpawnSfx(SfxDefine::CollectItem);
+    PlaySfx(SfxDefine::CollectItem);
+    GetNode().Get<Particles>()->Play();
     TriggerCollect();
   });
 }
@@ -111,7 +126,7 @@ void ItemBox::TriggerCollect() {
 }
 
 void ItemBox::Collect() {
-  FlyToHero(kBoxFlightSeconds, 0, [] { Level().vfxHub->SpawnVFXInPlayer(Vfx().getPW, true); });
+  FlyToHero(kBoxFlightSeconds, 0, [] { Level().vfxHub->SpawnVFXInPlayer(Vfx::GetPW, true); });
 }
 
 }  // namespace vantor

@@ -1,5 +1,14 @@
 #include "board/items/drops.h"
 
+#include "battle/level_manager.h"
+#include "battle/run/game_view.h"
+#include "board/run_rules.h"
+#include "data/data_constants.h"
+#include "data/tables/zone_data.h"
+#include "engine/math/random.h"
+#include "powerups/effects/decorations.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 namespace {
 
@@ -7,7 +16,6 @@ constexpr float kBobHeight = 0.2f;
 constexpr float kToHeroSeconds = 0.25f;
 constexpr float kCoinUnitsPerSecond = 15;
 constexpr float kPrizeUnitsPerSecond = 25;
-constexpr int kMostGears = 100;
 
 }  // namespace
 
@@ -39,16 +47,16 @@ void ItemHp::Collect() {
 
 void ItemGear::Collect() {
   FlyToHero(kToHeroSeconds, 0, [] {
-    auto& run = Level().gameView->Control();
-    if (run.Gear() >= kMostGears) return;
-    run.AddGear(1);
+    GameControl& run = Level().gameView->Control();
+    if (run.GearCount() >= GameControl::kMostGears) return;
+    run.AddGear();
     HeroModel().AddDamage(1);
   });
 }
 
 void ItemSpin::OnEnable() {
   Item::OnEnable();
-  parts.shadow->SetActive(false);
+  parts.shadow->GetNode().SetActive(false);
   GetNode().SetScale(0);
   Tween::Scale(GetNode(), 1.25f, Random::Rules().Range(0.2f, 0.4f))
       .Ease(Ease::Linear)

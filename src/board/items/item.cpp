@@ -1,12 +1,20 @@
 #include "board/items/item.h"
 
+#include "battle/level_manager.h"
+#include "board/items/item_hub.h"
+#include "engine/math/random.h"
+#include "engine/render/drawable.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+#include "foundations/sound/sound_hub.h"
+#include "powerups/effects/decorations.h"
+#include "powerups/hero/player_view.h"
+
 namespace vantor {
 namespace {
 
 constexpr float kAppearSeconds = 0.5f;
 constexpr float kToHeroUnitsPerSecond = 20;
-/// How much smaller the shadow gets for each unit that the icon rises.
-constexpr float kShadowShrink = 1.2f;
 
 }  // namespace
 
@@ -14,7 +22,7 @@ void Item::OnEnable() {
   init = collected = false;
   moveCompleted = true;
   parts.icon->SetLocalPosition({0, 0});
-  parts.shadow->SetActive(true);
+  parts.shadow->GetNode().SetActive(true);
 }
 
 void Item::OnDisable() { Bus().RemoveListeners(*this); }
@@ -30,7 +38,7 @@ void Item::OnCollectItem() {
   Bus().RemoveListener(EventKey::CollectItem, *this, &Item::OnCollectItem);
   Tween::KillOf(GetNode());
   Tween::KillOf(*parts.icon);
-  parts.shadow->SetActive(false);
+  parts.shadow->GetNode().SetActive(false);
   GetNode().SetParent(&Level().itemHub->TfCollected());
   Collect();
 }
@@ -43,7 +51,7 @@ Tween Item::Appear() {
 void Item::Bob(float height, float seconds) {
   const auto lift = [this, height](float share) {
     parts.icon->SetLocalPosition({0, share * height});
-    parts.shadow->SetScale(1 - share * height * kShadowShrink);
+    parts.shadow->Shadow();
     if (parts.glow) parts.glow->SetAlpha(std::lerp(0.35f, 0.8f, share));
   };
   Tween::KillOf(*parts.icon);
@@ -66,7 +74,7 @@ void Item::FlyToHero(float seconds, float endScale, Tween::Callback onArrival) {
 }
 
 void Item::FlyToCounter(float unitsPerSecond, Ease ease, Tween::Callback onArrival) {
-  SoundHub::Instance()->SpawnSfx(SfxDefine::Coin);
+  PlaySfx(SfxDefine::Coin);
   const Vec2 start = GetNode().Position();
   const Vec2 counter = Level().itemHub->CoinTarget();
   const float seconds = glm::distance(start, counter) / unitsPerSecond;

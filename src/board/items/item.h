@@ -8,6 +8,7 @@ namespace vantor {
 
 class Drawable;
 class GirdNote;
+class ShadowBallItem;
 
 /// Anything on the playfield that the hero can pick up. Once claimed, it waits for the end of the
 /// volley, and then flies to the hero or to the coin counter.
@@ -16,7 +17,7 @@ class Item : public Behaviour, public IDestroy {
   /// `icon` bobs above `shadow`; `glow` pulses with it.
   struct Parts {
     Ref<Node> icon;
-    Ref<Node> shadow;
+    Ref<ShadowBallItem> shadow;
     Ref<Drawable> glow;
   };
 

@@ -1,5 +1,9 @@
 #include "board/items/item_collected.h"
 
+#include "data/data_constants.h"
+#include "data/saturate.h"
+#include "data/tables/ball_default.h"
+
 namespace vantor {
 
 void ItemCollected::AddQuantity(int amount) { Quantity = SaturatingAdd(Quantity, amount); }

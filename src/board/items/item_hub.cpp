@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+#include "battle/developer_switches.h"
+#include "battle/level_manager.h"
+#include "battle/resume/rezone_container.h"
+#include "battle/turns/wave_view.h"
+#include "board/cells/gird_view.h"
+#include "board/idestroy.h"
+#include "board/items/cell_items.h"
+#include "board/items/item_templates.h"
+#include "data/data_constants.h"
+#include "data/data_dynamic.h"
+#include "data/tables/zone_data.h"
+#include "engine/math/random.h"
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/pools/pool_manager.h"
+#include "foundations/pools/resource_cache.h"
+
 namespace vantor {
 namespace {
 
@@ -19,9 +38,10 @@ ItemHub::ItemHub(Node& collected) : tfCollected(collected) { PoolItemColected();
 
 void ItemHub::OnCreate() {
   Bus().AddListener(EventKey::None, *this, &ItemHub::Pooling);
-  Bus().AddListener<EventKey::EnemyEventDeath>(*this, [this](const EventKey::EnemyEventDeath& death) {
-    SpawnItemOnEnemyDeath(death.Type, death.Position);
-  });
+  Bus().AddListener<EventKey::EnemyEventDeath>(*this,
+                                               [this](const EventKey::EnemyEventDeath& death) {
+                                                 SpawnItemOnEnemyDeath(death.Type, death.Position);
+                                               });
 }
 
 void ItemHub::Pooling() {
@@ -56,14 +76,14 @@ void ItemHub::AddBall(BallType kind) {
 
 void ItemHub::CollectItem() { Bus().Dispatch(EventKey::CollectItem); }
 
-Vec2 ItemHub::CoinTarget() const { return HudCoinPosition(); }
+Vec2 ItemHub::CoinTarget() const { return tfCoin ? tfCoin->Position() : kScreenInWorld.max; }
 
 void ItemHub::Later(float seconds, Tween::Callback callback) {
   Tween::Sequence(*this).AppendInterval(seconds).AppendCallback(std::move(callback)).RealTime();
 }
 
 void ItemHub::SpawnItemOnNewWave() {
-  if (lockSpawn || Game().HackPassive) return;
+  if (lockSpawn || Switches().HackPassive) return;
   if (!DataDynamic::TutorialData().CheckTusCompleted(0)) {
     return Later(kTutorialDelaySeconds, [this] { ItemOnTutorial(); });
   }

@@ -63,7 +63,8 @@ class ItemHub final : public Behaviour {
   /// Whether any is still flying.
   bool HasItem() const { return tfCollected->ChildCount() > 0; }
   Node& TfCollected() const { return *tfCollected; }
-  /// The coin counter of the HUD, in the world.
+  /// The HUD gives its coin counter, for coins to fly to.
+  void SetCoinTarget(Node& counter) { tfCoin = counter; }
   Vec2 CoinTarget() const;
 
   /// Removes every item and resets the loot, for a new battle.
@@ -83,6 +84,7 @@ class ItemHub final : public Behaviour {
   void PoolItemColected();
 
   Ref<Node> tfCollected;
+  Ref<Node> tfCoin;
   /// The balls and boxes of this battle, oldest first.
   std::vector<Ref<Item>> cellItems;
   std::vector<ItemCollected> itemCollecteds;

@@ -1,5 +1,13 @@
 #include "board/items/item_hub.h"
 
+#include "battle/game_manager.h"
+#include "board/items/drops.h"
+#include "board/items/item_templates.h"
+#include "data/data_dynamic.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+#include "foundations/pools/pool_manager.h"
+
 namespace vantor {
 namespace {
 
@@ -25,7 +33,7 @@ bool CanSpawnItemPiece() { return DataDynamic::ZoneData().ZoneUnlocked > 1; }
 }  // namespace
 
 void ItemHub::SpawnItemOnEnemyDeath(ItemType type, Vec2 position) {
-  const bool goldMiner = Game().mode == GameMode::GoldMiner;
+  const bool goldMiner = Manager().mode == GameMode::GoldMiner;
   if (type == ItemType::Coin) {
     for (int coin = 0; coin < (goldMiner ? kGoldMinerCoins : 1); ++coin) SpawnItemCoin(position);
   }
@@ -42,7 +50,7 @@ void ItemHub::SpawnItemOnCombo(int combo, Enemy* enemy) {
 }
 
 void ItemHub::SpawnItemBoss(Vec2 position) {
-  if (Game().mode != GameMode::Piecetrial) return;
+  if (Manager().mode != GameMode::Piecetrial) return;
   Random& random = Random::Rules();
   int pieces = random.Range(3, 5);
   pieces += random.Range(2, 4);

@@ -1,18 +1,32 @@
 #include "board/items/item_templates.h"
 
+#include <array>
+#include <optional>
+
+#include "board/geometry.h"
+#include "board/items/cell_items.h"
+#include "board/items/drops.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+#include "powerups/effects/decorations.h"
+
 namespace vantor {
 namespace {
 
 constexpr float kTouchRadius = 0.45f;
+/// How much smaller a shadow gets for each unit that its icon rises.
+constexpr float kShadowShrink = 1.2f;
 constexpr Colour kGold = Colour::Hex(0xffd23c);
 
 /// The shadow, the glow if it has a colour, and an empty icon for an item of that size.
 Item::Parts AddParts(Node& node, float size, std::optional<Colour> glow) {
   Node& shadow = node.AddChild("Shadow");
   shadow.SetLocalPosition({0, -0.55f * size});
-  shadow.Add<Sprite>("enemies/shadow", Vec2{size, size}, BoardOrder::kItems - 2);
+  shadow.Add<Sprite>("enemies/shadow", Vec2{size, 2 * size}, BoardOrder::kItems - 2);
   Node& icon = node.AddChild("Icon");
-  Item::Parts parts{icon, shadow, nullptr};
+  Item::Parts parts{icon, shadow.Add<ShadowBallItem>(icon, kShadowShrink), nullptr};
   if (glow) parts.glow = icon.Add<Light>(*glow, 0.95f * size, BoardOrder::kItems - 1);
   return parts;
 }
@@ -26,6 +40,7 @@ Node& AddPicture(Node& icon, const char* picture, float size) {
 void MakeTouchable(Node& node) {
   node.SetLayer(Layers::kItem);
   node.Add<Collider>(kTouchRadius);
+  node.Add<Particles>("board/pickup", BoardOrder::kItems + 1).SetPlayOnEnable(false);
 }
 
 void BuildItemBall(Node& node) {
@@ -41,7 +56,6 @@ void BuildItemBox(Node& node) {
   const Item::Parts parts = AddParts(node, 0.85f * kSize, kGold);
   Node& closed = AddPicture(*parts.icon, "board/items/box", kSize);
   Node& opened = AddPicture(*parts.icon, "ui/icons/star", 0.8f * kSize);
-  opened.Add<Particles>(kBoxBurstEffect, BoardOrder::kItems + 1);
   opened.SetActive(false);
   MakeTouchable(node);
   node.Add<ItemBox>(parts, closed, opened);
@@ -67,9 +81,11 @@ const Template& ItemTemplate(ItemType type) {
       Loose<ItemCoin>("ItemCoin", "board/items/coin", 0.5f),
       Loose<ItemHp>("ItemHp", "board/items/hp", 0.65f),
       Loose<ItemGear>("ItemGear", "board/items/gear", 0.65f, kWhite),
-      Loose<ItemDrop, BallPiece>("ItemBallPiece", "board/items/ball_piece", 0.7f, Colour::Hex(0x45a8ff)),
+      Loose<ItemDrop, BallPiece>("ItemBallPiece", "board/items/ball_piece", 0.7f,
+                                 Colour::Hex(0x45a8ff)),
       Loose<ItemDrop, HeroPiece>("ItemHeroPiece", "board/items/hero_piece", 0.7f, kGold),
-      Loose<ItemDrop, MagicStone>("ItemMagicStone", "board/items/magic_stone", 0.7f, Colour::Hex(0xa970ff)),
+      Loose<ItemDrop, MagicStone>("ItemMagicStone", "board/items/magic_stone", 0.7f,
+                                  Colour::Hex(0xa970ff)),
   };
   return templates.at(static_cast<std::size_t>(type));
 }

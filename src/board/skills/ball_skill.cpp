@@ -2,6 +2,17 @@
 
 #include <cmath>
 
+#include "battle/developer_switches.h"
+#include "board/balls/ball.h"
+#include "board/cells/gird_note.h"
+#include "board/damage/damage_factory.h"
+#include "data/data_constants.h"
+#include "data/data_dynamic.h"
+#include "data/saturate.h"
+#include "data/tables/ball_default.h"
+#include "enemies/enemy.h"
+#include "engine/math/random.h"
+
 namespace vantor {
 
 void BallSkill::OnCreate() { ball = GetNode().Get<Ball>(); }
@@ -34,7 +45,7 @@ void BallSkill::CalculateDamage(Enemy& enemy) {
 }
 
 bool BallSkill::HasPassive(int passiveLevel) const {
-  const GameManager& game = Game();
+  const DeveloperSwitches& game = Switches();
   if (!game.HackPassive) return level >= passiveLevel;
   if (passiveLevel == 4) return game.HackPassive1;
   return passiveLevel == 8 ? game.HackPassive2 : game.HackPassive3;
@@ -53,12 +64,6 @@ void BallSkill::RaiseDamage(int percent) {
 void BallSkill::AddDamageOnPercent(int percent) {
   const double share = static_cast<double>(std::int64_t{percent} * damageBase) / 100;
   damage = Saturate(damage + std::llrint(share));
-}
-
-Ball& BallSkill::Launch(const Template& kind, float turnDegrees) const {
-  Ball& piece = Level().ballHub->MakeBall(kind, ball->Position());
-  piece.EventShoot(ball->Heading() + turnDegrees);
-  return piece;
 }
 
 bool BallSkill::Roll(float percent) { return Random::Rules().Chance(static_cast<int>(percent)); }

@@ -8,7 +8,6 @@ namespace vantor {
 class Ball;
 class Enemy;
 class GirdNote;
-struct Template;
 
 /// What makes a ball its kind: how much a hit deals, what happens round it, and what the passives
 /// of levels 4, 8 and 12 add. After `Hit` the ball asks the hooks for the flags of its record; a
@@ -59,8 +58,6 @@ class BallSkill : public Component {
   void RaiseDamage(int percent);
   /// Adds a share of the base, rounded; halves go to the even neighbour.
   void AddDamageOnPercent(int percent);
-  /// Sends another ball off from where this one is, turned from its heading by so many degrees.
-  Ball& Launch(const Template& kind, float turnDegrees) const;
   /// Whether a roll of 1 to 100 is at most `percent`.
   static bool Roll(float percent);
 

@@ -1,12 +1,25 @@
 #include "board/skills/blast_skills.h"
 
+#include "battle/level_manager.h"
+#include "board/attacks/area_hit.h"
+#include "board/attacks/ball_bomd.h"
+#include "board/attacks/rocket.h"
+#include "board/balls/ball.h"
+#include "board/balls/ball_hub.h"
+#include "board/cells/gird_view.h"
+#include "board/damage/damage_ball.h"
+#include "board/damage/damage_factory.h"
+#include "board/run_rules.h"
+#include "enemies/enemy.h"
+#include "foundations/pools/pool_manager.h"
+
 namespace vantor {
 
 void B6Skill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
   MultiplyDamage(2);
   FireRocket();
-  if (Switches().P41Active) FireRocket();
+  if (Powers().P41Active) FireRocket();
 }
 
 void B6Skill::PassiveLevel8(Enemy& enemy) {

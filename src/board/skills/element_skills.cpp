@@ -1,11 +1,25 @@
 #include "board/skills/element_skills.h"
 
+#include "battle/level_manager.h"
+#include "board/attacks/area_hit.h"
+#include "board/attacks/lasers.h"
+#include "board/balls/ball_hub.h"
+#include "board/cells/gird_view.h"
+#include "board/cells/note_vfx.h"
+#include "board/damage/damage_ball.h"
+#include "board/damage/damage_factory.h"
+#include "board/run_rules.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_hub.h"
+#include "powerups/effects/strikes.h"
+#include "powerups/effects/vfx_hub.h"
+
 namespace vantor {
 
-void B1Skill::PassiveLevel4(Enemy& enemy) { enemy.debuffControl->AddDurationBurn(2); }
+void B1Skill::PassiveLevel4(Enemy& enemy) { enemy.DebuffControl().AddDurationBurn(2); }
 
 void B1Skill::PassiveLevel12(Enemy& enemy) {
-  if (enemy.debuffControl->IsBurning()) RaiseDamage(20);
+  if (enemy.DebuffControl().IsBurning()) RaiseDamage(20);
 }
 
 void B2Skill::OnEnable() {
@@ -15,11 +29,12 @@ void B2Skill::OnEnable() {
 
 void B2Skill::PassiveLevel8(Enemy& enemy) {
   isFrozend = Roll(percentFrozen);
-  if (isFrozend) enemy.debuffControl->DealDamageShapePlusOnDeactive(DamageFactory::Times(damage, 2));
+  if (isFrozend)
+    enemy.DebuffControl().DealDamageShapePlusOnDeactive(DamageFactory::Times(damage, 2));
 }
 
 void B2Skill::PassiveLevel12(Enemy& enemy) {
-  if (enemy.debuffControl->IsFrozen()) RaiseDamage(20);
+  if (enemy.DebuffControl().IsFrozen()) RaiseDamage(20);
 }
 
 B3Skill::B3Skill() : LaserSkill(HLaser::SpawnHLaser, VLaser::SpawnVLaser) {}
@@ -29,7 +44,7 @@ B4Skill::B4Skill() : LaserSkill(VLaser::SpawnVLaser, HLaser::SpawnHLaser) {}
 void LaserSkill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
   own(static_cast<float>(damage), target.Get(), Roll(percentStaic));
-  if (Switches().P29Active) crossing(static_cast<float>(damage), target.Get(), Roll(percentStaic));
+  if (Powers().P29Active) crossing(static_cast<float>(damage), target.Get(), Roll(percentStaic));
 }
 
 void LaserSkill::PassiveLevel4(Enemy& enemy) {
@@ -90,7 +105,7 @@ void B13Skill::OnEnable() {
 
 void B13Skill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
-  if (Switches().P77Active) {
+  if (Powers().P77Active) {
     MultiplyDamage(2);
     CallLightning();
   }
@@ -102,21 +117,22 @@ void B13Skill::CallLightning() {
     Enemy* victim = Level().enemyHub->RandomEnemy();
     if (!victim) continue;
     if (victim->Died()) return;
-    Bolt(Vfx().lightning, *victim);
+    Bolt(Vfx::Lightning, *victim);
     if (lightningPlus) LightningPlus();
   }
 }
 
 void B13Skill::LightningPlus() {
   if (!target || target->Died()) return;
-  Bolt(Vfx().lightningPlus, *target);
+  Bolt(Vfx::LightningPlus, *target);
   DamageBall shock(DamageFactory::GetBallDamage(BallType::B_13));
   shock.ballType = BallType::B_13;
   if (targetCell) HitArea(Level().gird->GetSquareGridNotes(*targetCell, 1), shock);
 }
 
-void B13Skill::Bolt(const Template& effect, Enemy& enemy) const {
-  Level().vfxHub->GetVfx<Lightning>(effect).StartAnim(enemy, DamageFactory::Times(damage, 2), Roll(percentDebuffParalyze));
+void B13Skill::Bolt(Vfx effect, Enemy& enemy) const {
+  Level().vfxHub->GetVfx<Lightning>(effect).StartAnim(&enemy, DamageFactory::Times(damage, 2),
+                                                      Roll(percentDebuffParalyze));
 }
 
 }  // namespace vantor

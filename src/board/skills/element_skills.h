@@ -4,6 +4,8 @@
 
 namespace vantor {
 
+enum class Vfx;
+
 /// The fire ball: every hit burns.
 class B1Skill final : public BallSkill {
   bool OnDebuffBurn() override { return true; }
@@ -93,7 +95,7 @@ class B13Skill final : public BallSkill {
   void PassiveLevel12(Enemy&) override { lightningPlus = true; }
   void CallLightning();
   void LightningPlus();
-  void Bolt(const Template& effect, Enemy& enemy) const;
+  void Bolt(Vfx effect, Enemy& enemy) const;
 
   float percentDebuffParalyze = 0;
   int lightQuanity = 0;

@@ -1,5 +1,11 @@
 #include "board/skills/splitting_skills.h"
 
+#include "board/balls/ball.h"
+#include "board/balls/ball_templates.h"
+#include "board/run_rules.h"
+#include "data/data_dynamic.h"
+#include "engine/math/random.h"
+
 namespace vantor {
 namespace {
 
@@ -16,13 +22,13 @@ void B8Skill::OnEnable() {
 
 void B8Skill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
-  if (!std::exchange(hasHit, true) && Switches().P52Active) MultiplyDamage(4);
+  if (!std::exchange(hasHit, true) && Powers().P52Active) MultiplyDamage(4);
 }
 
 void B8Skill::ActivePowerupSkill() {
-  if (!Switches().P56Active) return;
-  Launch(BallTemplate(BallType::B_8_1), kDrillSpreadDegrees);
-  Launch(BallTemplate(BallType::B_8_1), -kDrillSpreadDegrees);
+  if (!Powers().P56Active) return;
+  ball->Launch(BallTemplate(BallType::B_8_1), kDrillSpreadDegrees);
+  ball->Launch(BallTemplate(BallType::B_8_1), -kDrillSpreadDegrees);
   whole = false;
   ball->Poolling();
 }
@@ -35,11 +41,11 @@ void B14Skill::OnEnable() {
 void B14Skill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
   if (HasPassive(8)) {
-    Ball& extra = Launch(MiniBallTemplate(), kSplitSpreadDegrees);
+    Ball& extra = ball->Launch(MiniBallTemplate(), kSplitSpreadDegrees);
     extra.GetNode().Get<MiniBall>()->SetCanSplit(HasPassive(12));
   }
-  Launch(ChangerBall(), kSplitSpreadDegrees);
-  Launch(ChangerBall(), -kSplitSpreadDegrees);
+  ball->Launch(ChangerBall(), kSplitSpreadDegrees);
+  ball->Launch(ChangerBall(), -kSplitSpreadDegrees);
   whole = false;
   ball->Poolling();
 }
@@ -56,7 +62,7 @@ void MiniBall::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
   if (!std::exchange(canSplit, false)) return;
   for (float turn : {kSplitSpreadDegrees, -kSplitSpreadDegrees, kSplitSpreadDegrees / 2}) {
-    Launch(MiniBallTemplate(), turn);
+    ball->Launch(MiniBallTemplate(), turn);
   }
 }
 

@@ -4,6 +4,8 @@
 
 namespace vantor {
 
+struct Template;
+
 /// The drill: it passes through enemies, and with the right powerup splits at the first wall.
 class B8Skill final : public BallSkill {
   void OnEnable() override;

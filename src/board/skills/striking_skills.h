@@ -86,7 +86,6 @@ class B17Skill final : public BallSkill {
 class B18Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
   bool OnDebuffWeak() override { return HasPassive(8) && Roll(50); }
-  void PassiveLevel12(Enemy& enemy) override;
 };
 
 /// The critical ball: a hit may be multiplied.
@@ -99,6 +98,16 @@ class B19Skill final : public BallSkill {
 /// The healer: each hit gives the hero some HP.
 class B20Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
+};
+
+/// A gentler healer, which no kind carries yet.
+class B21Skill final : public BallSkill {
+  void ActiveSkill(Enemy& enemy) override;
+};
+
+/// A rarer headshot, which no kind carries yet.
+class B22Skill final : public BallSkill {
+  bool HeadShoot() override { return Roll(level < 4 ? 1 : level < 8 ? 2 : 4); }
 };
 
 }  // namespace vantor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace vantor {
+
+// Behaviours that can be added to any ball's node. None of the present kinds carries one.
+
+/// Splashes half of the account's damage on the cell that a struck enemy would walk to next.
+class BallDamageEvent final : public Behaviour {
+ public:
+  void OnCreate() override;
+};
+
+/// Drops its ball to the height of the weakest enemy, and hits that enemy.
+class BallFire final : public Behaviour {
+ public:
+  void FollowEnemy();
+
+  void OnDisable() override { onMove = false; }
+
+ private:
+  bool onMove = false;
+};
+
+/// Breaks its ball into a fan of drill clones.
+class SplitBall final : public Behaviour {
+ public:
+  void Split2Ball() { Split({10, -10}); }
+  void Split3Ball() { Split({10, -10, 0}); }
+
+ private:
+  void Split(std::initializer_list<float> turnsInDegrees);
+};
+
+}  // namespace vantor
