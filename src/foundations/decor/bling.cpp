@@ -20,14 +20,18 @@ void Bling::StartAnim() {
   sequence.Kill();
   GetNode().SetScale(1);
   imgBling->SetAlpha(0);
-  const float waitSeconds = Random::Looks().Range(0.5f, 1.f);
-  const float shrinkSeconds = Random::Looks().Range(0.2f, 0.5f);
-  sequence =
-      Tween::Sequence(*this)
-          .AppendInterval(waitSeconds)
-          .Append(Tween::Fade(*imgBling, 1, kBrightenSeconds))
-          .Append(Tween::Scale(GetNode(), 0.f, shrinkSeconds).OnComplete([this] { Reappear(); }))
-          .Loops(Tween::kForever);
+  waitSeconds = Random::Looks().Range(0.5f, 1.f);
+  shrinkSeconds = Random::Looks().Range(0.2f, 0.5f);
+  Twinkle();
+}
+
+// Each round is a new sequence, because a looping one would rewind the scale that `Reappear` drew.
+void Bling::Twinkle() {
+  sequence = Tween::Sequence(*this)
+                 .AppendInterval(waitSeconds)
+                 .Append(Tween::Fade(*imgBling, 1, kBrightenSeconds))
+                 .Append(Tween::Scale(GetNode(), 0.f, shrinkSeconds))
+                 .OnComplete([this] { Reappear(); });
 }
 
 void Bling::Reappear() {
@@ -35,6 +39,7 @@ void Bling::Reappear() {
   imgBling->SetAlpha(0);
   const int wander = Random::Looks().Range(-kWanderUnits, kWanderUnits);
   GetNode().SetAnchoredPosition(posDefault + static_cast<float>(wander));
+  Twinkle();
 }
 
 BlingHub& BlingHub::Build(Node& over, int count) {

@@ -19,10 +19,13 @@ class Bling : public Component {
   void OnDisable() override { KIllAnim(); }
 
  private:
+  void Twinkle();
   void Reappear();
 
   Ref<Image> imgBling;
   Vec2 posDefault;
+  float waitSeconds = 0;
+  float shrinkSeconds = 0;
   Tween sequence;
 };
 

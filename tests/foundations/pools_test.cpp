@@ -1,0 +1,98 @@
+#include "foundations/pools/object_pool.h"
+#include "foundations/pools/pool_register.h"
+#include "foundations/pools/resource_cache.h"
+#include "foundations/stage_fixture.h"
+
+namespace vantor {
+namespace {
+
+struct Coin : PooledObject, IPoolable {
+  void OnEnable() override { enabledAt = GetNode().Position(); }
+  void OnSpawnCallback() override { ++spawns; }
+  void OnRecycleCallback() override { ++recycles; }
+
+  Vec2 enabledAt{0, 0};
+  int spawns = 0;
+  int recycles = 0;
+};
+
+class PoolsTest : public StageFixture {
+ protected:
+  Ref<Coin> Managed() { return Spawn<Coin>(coin, &Stage()); }
+  Ref<Coin> Stacked() { return GetPooledInstance<Coin>(coin); }
+  PoolManager& Pools() { return *PoolManager::Instance(); }
+
+  const Template coin{"Coin", [](Node& node) { node.Add<Coin>(); }};
+};
+
+TEST_F(PoolsTest, EachCopyGoesBackOnceToThePoolThatMadeIt) {
+  const auto m1 = Managed(), m2 = Managed(), s1 = Stacked(), s2 = Stacked();
+  for (const auto& copy : {m1, s1, m1, s1}) copy->ReturnToPool();
+  for (const auto& copy : {m2, s2}) Recycle(*copy);
+  EXPECT_EQ(m1->recycles + s1->recycles, 2);
+
+  // The manager reuses its oldest copy first, and a stack its newest.
+  for (const auto& next : {m1, m2}) EXPECT_EQ(Managed(), next);
+  for (const auto& next : {s2, s1}) EXPECT_EQ(Stacked(), next);
+  EXPECT_NE(Managed(), m1);
+  EXPECT_NE(Stacked(), s1);
+}
+
+TEST_F(PoolsTest, ACopyIsPlacedBeforeItIsEnabledAndAReturnEndsItsLife) {
+  const auto copy = Spawn<Coin>(coin, &Stage(), Vec2{1, 2});
+  EXPECT_EQ(copy->enabledAt, Vec2(1, 2));
+  const auto thisLife = copy.ThisLife();
+  copy->After(0.1f, [] { ADD_FAILURE() << "a call from an earlier life"; });
+  Recycle(*copy);
+  EXPECT_EQ(Spawn<Coin>(coin, &Stage(), {.position{3, 4}}), copy);
+  EXPECT_EQ(copy->enabledAt, Vec2(3, 4));
+  EXPECT_FALSE(thisLife);
+  Wait(0.2f);
+}
+
+TEST_F(PoolsTest, DestroyedCopiesAreForgotten) {
+  const auto gone = Managed(), doomed = Managed(), kept = Managed(), stacked = Stacked();
+  gone->GetNode().Destroy();
+  Frames(1);
+  Recycle(*doomed);
+  Recycle(*doomed);
+  stacked->ReturnToPool();
+  stacked->GetNode().Destroy();
+  EXPECT_NE(Managed(), doomed);
+  EXPECT_NE(Stacked(), stacked);
+
+  Pools().DestroyAll();
+  EXPECT_EQ(kept->recycles, 1);
+  Frames(1);
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(Pools().HasPooled(coin));
+  EXPECT_EQ(Pools().IdleCount(coin), 0);
+}
+
+TEST_F(PoolsTest, RegisteringOnlyTopsUp) {
+  Stage().AddChild("Register").Add<PoolRegister>(
+      StartupPoolMode::Awake, std::vector<PoolRegister::Entry>{{coin, 3}, {coin, 2}});
+  EXPECT_EQ(Pools().IdleCount(coin), 3);
+
+  const Template plain{"Plain", [](Node&) {}};
+  EXPECT_FALSE(Pools().HasSpawned(*Spawn(plain, nullptr, {.registerPoolIfNeed = false})));
+}
+
+TEST_F(PoolsTest, TheCacheMakesCopiesByName) {
+  ResourceCache::LoadAll("Items", {coin});
+  ResourceCache::LoadAll("Items", {{"Coin", [](Node&) {}}});
+  EXPECT_EQ(ResourceCache::Instantiate<Coin>("Coin", &Stage())->GetNode().Parent(), &Stage());
+  EXPECT_FALSE(ResourceCache::Instantiate<Coin>("Gem", &Stage()));
+  EXPECT_EQ(TakeLog(), Lines{"Null key : Gem"});
+
+  const Ref drop = ResourceCache::PoolCache(coin, "Drop", {1, 1}, &Stage()).Get<Coin>();
+  const Ref restored = ResourceCache::PoolCacheSpawned({}, "Drop", {1, 1}, &Stage()).Get<Coin>();
+  EXPECT_EQ(drop->spawns, 0);
+  EXPECT_EQ(restored->spawns, 1);
+  drop->ReturnToPool();
+  Frames(1);
+  EXPECT_FALSE(drop);
+}
+
+}  // namespace
+}  // namespace vantor

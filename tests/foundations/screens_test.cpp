@@ -1,0 +1,205 @@
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/kit/kit.h"
+#include "foundations/loading/loading_scene.h"
+#include "foundations/screens/ui_notification.h"
+#include "foundations/stage_fixture.h"
+
+namespace vantor {
+namespace {
+
+/// A screen that notes its hooks.
+struct Probe : UiPopup {
+  void Active() override {
+    if (!declines) UiPopup::Active();
+  }
+  void Refresh() override { Note("Refresh"); }
+  void InStart() override { Note("InStart"); }
+  void InEnd() override { Note("InEnd"); }
+  void OutStart() override { Note("OutStart"); }
+  void OutEnd() override {
+    Note("OutEnd");
+    UiPopup::OutEnd();
+  }
+  void Note(const char* hook) { hooks += hooks.empty() ? hook : std::string(" ") + hook; }
+  std::string Take() { return std::exchange(hooks, {}); }
+
+  std::string hooks;
+  bool declines = false;
+  Ref<UIButton> close;
+  Ref<Image> dim;
+  Ref<Node> content;
+};
+
+class ScreensTest : public StageFixture {
+ protected:
+  void SetUp() override {
+    Build([this](Node& scene) {
+      UiHub& hub = UiHub::Build(scene);
+      home = kit::Screen<Probe>(hub, "Home").screen;
+      for (Ref<Probe>* popup : {&a, &b, &c}) {
+        auto ui = kit::Popup<Probe>(hub, "Popup");
+        *popup = ui.screen;
+        ui.screen.close = ui.close;
+        ui.screen.dim = ui.dim;
+        ui.screen.content = ui.content;
+      }
+    });
+    home->Active();
+  }
+  void CloseTop() {
+    Ui().Pop();
+    Wait(0.3f);
+  }
+  void QueueAll(std::function<bool()> wantsB = {}) {
+    Screens().AddUiStart(UiStart::Resume, *c);
+    Screens().AddUiStart(UiStart::SuperPack, *a);
+    Screens().AddUiStart(UiStart::Offline, *b, std::move(wantsB));
+  }
+  static Ref<UiBaseView> Top() { return Ui().CurrentUiIs(); }
+
+  Ref<Probe> home, a, b, c;
+};
+
+TEST_F(ScreensTest, APopupScalesInAndCallsBackOnceItHasClosed) {
+  int closings = 0;
+  a->PopCalback(*home, [&] { ++closings; });
+  a->Active();
+  a->Active();
+  EXPECT_EQ(a->content->Scale().x, 2);
+  EXPECT_FALSE(home->GetCanvas().TakesInput());
+  Wait(0.25f);
+  EXPECT_EQ(a->Take(), "Refresh InStart InEnd");
+  EXPECT_EQ(a->content->Scale().x, 1);
+  EXPECT_EQ(a->dim->Alpha(), 0.9f);
+
+  Ui().Pop();
+  Tween::KillAll();
+  EXPECT_EQ(closings, 0);
+  EXPECT_TRUE(home->GetCanvas().TakesInput());
+  Wait(0.25f);
+  EXPECT_FALSE(a->IsShown());
+  a->Active();
+  CloseTop();
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(ScreensTest, EachKindOfTransitionTakesItsOwnTimeAndComesToRest) {
+  using enum TranstionType;
+  for (auto [type, frames, y] : {std::tuple{TopIn, 15, -20}, {ScaleOut, 30, 0}, {LeftIn, 21, 0}}) {
+    a->GetNode().Get<UiTransition>()->type = type;
+    a->Active();
+    Frames(frames - 1);
+    EXPECT_EQ(a->Take(), "Refresh InStart");
+    Frames(1);
+    EXPECT_EQ(a->content->AnchoredPosition(), Vec2(0, y));
+    EXPECT_EQ(a->content->Scale().x, 1);
+    CloseTop();
+    EXPECT_EQ(a->Take(), "InEnd OutStart OutEnd");
+  }
+}
+
+TEST_F(ScreensTest, ANewTransitionCompletesTheRunningOneFirst) {
+  a->Active();
+  Ui().Pop();
+  a->PopCalback(*home, [this] { a->Note("Closed"); });
+  a->Active();
+  Wait(1);
+  EXPECT_EQ(a->Take(), "Refresh InStart InEnd OutStart OutEnd Refresh InStart InEnd");
+  EXPECT_TRUE(a->IsShown());
+  CloseTop();
+  EXPECT_EQ(a->Take(), "OutStart OutEnd Closed");
+}
+
+TEST_F(ScreensTest, ASecondTapOnCloseLeavesTheScreenBeneath) {
+  a->Active();
+  Wait(0.3f);
+  Tap(*a->close);
+  a->close->ResetState();
+  Tap(*a->close);
+  EXPECT_EQ(Top(), home.Get());
+  a->Active();
+  Wait(0.3f);
+  Tap(*a->close);
+  EXPECT_EQ(Top(), home.Get());
+}
+
+TEST_F(ScreensTest, BackClosesWhatIsNeitherLockedNorTheBaseNorUnderTheFade) {
+  int pauses = 0;
+  Ui().backOnBaseScreen.Connect(*home, [&] { ++pauses; });
+  Back();
+  EXPECT_EQ(pauses, 1);
+
+  a->lockBack = true;
+  b->lockUi = true;
+  a->Active();
+  b->Active();
+  Ui().Pop();
+  Screens().Fading(Fading::In, [] { Screens().Fading(Fading::Out); });
+  Wait(0.3f);
+  Back();
+  EXPECT_EQ(Top(), b.Get());
+  Wait(0.3f);
+  Back();
+  Back();
+  EXPECT_EQ(Top(), a.Get());
+}
+
+TEST_F(ScreensTest, StartUpPopupsComeLastFirstWhileTheyAreWanted) {
+  bool wantsB = true;
+  QueueAll([&] { return wantsB; });
+  Screens().SelectUiStart();
+  EXPECT_EQ(Top(), c.Get());
+  wantsB = false;
+  CloseTop();
+  EXPECT_EQ(Top(), a.Get());
+  CloseTop();
+  EXPECT_EQ(Top(), home.Get());
+}
+
+TEST_F(ScreensTest, TheChainPassesOverADecliningPopupAndStopsForABattle) {
+  QueueAll();
+  c->declines = true;
+  Screens().SelectUiStart();
+  EXPECT_EQ(Top(), b.Get());
+  Bus().Dispatch(EventKey::StartPlaying);
+  Ui().Clear();
+  Wait(1);
+  EXPECT_FALSE(Top());
+}
+
+TEST_F(ScreensTest, ASecondToastRestartsTheRise) {
+  const Node& toast = Screens().uiNotification->GetNode();
+  Toast("First");
+  Wait(1);
+  Toast("Second");
+  Wait(0.75f);
+  EXPECT_NEAR(toast.AnchoredPosition().y, 100, 3);
+  EXPECT_NEAR(toast.Get<FadeGroup>()->Alpha(), 0.5f, 0.02f);
+}
+
+using LoadingTest = StageFixture;
+
+TEST_F(LoadingTest, ItCountsDotsUntilTheSliderHasRunAndThenFadesAway) {
+  engine.GetScene().Define(1, {"Main", [](Node&) {}});
+  Build(LoadingScene::Build);
+  const Ref<LoadingScene> loading = LoadingScene::Instance();
+  const Label& label = *loading->GetNode().GetAllInChildren<Label>().back();
+  bool completed = false;
+  loading->completed.Connect(*loading, [&] { completed = true; });
+
+  Bus().Dispatch(LoadingScene::LoadScene(false, 1));
+  for (const char* text : {"LOADING .  ", "LOADING . . ", "LOADING . . .", "LOADING .  "}) {
+    EXPECT_EQ(label.Text(), text);
+    Frames(25);
+  }
+  EXPECT_EQ(engine.GetScene().LoadedIndex(), 1);
+  loading->LoadSlider();
+  Wait(1.2f);
+  EXPECT_FALSE(completed);
+  Wait(0.15f);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(loading);
+}
+
+}  // namespace
+}  // namespace vantor
