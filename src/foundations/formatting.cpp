@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/text/label.h"
+
 namespace vantor {
 namespace {
 
@@ -42,6 +44,10 @@ std::string KiloFormat(int n) {
 
 std::string FormatInt(int n) { return n < 10'000 ? Grouped(n) : KiloFormat(n); }
 
+void FormatInt(Label& label, int n) {
+  label.SetText(n < 10'000 ? "" : std::to_string(n / 1000) + "K");
+}
+
 std::string FormatTime(std::int64_t seconds) {
   const std::uint64_t left = Magnitude(seconds);
   if (left >= kDaySeconds) {
@@ -52,6 +58,8 @@ std::string FormatTime(std::int64_t seconds) {
   }
   return fmt::format("{:02}:{:02}", left / kMinuteSeconds, left % kMinuteSeconds);
 }
+
+void FormatTimes(Label& label, std::int64_t seconds) { label.SetText(FormatTime(seconds)); }
 
 std::string FormatTimeShop(std::int64_t seconds) {
   const std::uint64_t left = Magnitude(seconds);

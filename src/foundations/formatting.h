@@ -5,6 +5,8 @@
 
 namespace vantor {
 
+class Label;
+
 /// "1,234,567".
 std::string Grouped(std::int64_t n);
 
@@ -14,11 +16,14 @@ std::string KFormat(int n);
 std::string KiloFormat(int n);
 /// Like `KiloFormat`, but in full below ten thousand: "4,321".
 std::string FormatInt(int n);
+/// Writes whole thousands, "12345K", or nothing below ten thousand.
+void FormatInt(Label& label, int n);
 
 // Countdowns. The sign of the seconds is dropped.
 
 /// "1d:02h", "02h:05m" or "05:09".
 std::string FormatTime(std::int64_t seconds);
+void FormatTimes(Label& label, std::int64_t seconds);
 /// "01:02:05", with as many hours as it takes.
 std::string FormatTimeShop(std::int64_t seconds);
 

@@ -53,7 +53,8 @@ void BuildSamplePage(UiHub& hub) {
   Pill(counters, ResourceIcon(ResourcesType::Coin), Sized(230, 64), KFormat(12400));
   Pill(counters, ResourceIcon(ResourcesType::Gem), Sized(200, 64), "380");
   Text(ui.body, "2. Mossy Hollow", Top(0, -190, 900, 90), kTitle);
-  Text(ui.body, "Level 4 <sprite=0> <color=#20E208>5</color>", Top(0, -262, 900, 56), kBody.WithArrow());
+  Text(ui.body, "Level 4 <sprite=0> <color=#20E208>5</color>", Top(0, -262, 900, 56),
+       kBody.WithArrow());
   AddSampleButtons(ui.body);
   Node& prizes = Grid(ui.body, Top(0, -955, 1040, 250), 8, 8);
   for (std::size_t type = 0; type < kResourcesTypeNames.size(); ++type) {
@@ -67,9 +68,10 @@ void BuildSamplePage(UiHub& hub) {
 }
 
 UiPopup& BuildSamplePopup(UiHub& hub, const char* panel) {
-  auto ui = Popup<UiPopup>(hub, "Popup", {.title = "Offline earnings", .size{920, 900}, .panel = panel});
-  Text(Panel(ui.body, Top(0, -220, 780, 190), kNote), "Your heroes kept digging while you were away.",
-       Fill(24), kInked);
+  auto ui =
+      Popup<UiPopup>(hub, "Popup", {.title = "Offline earnings", .size{920, 900}, .panel = panel});
+  Text(Panel(ui.body, Top(0, -220, 780, 190), kNote),
+       "Your heroes kept digging while you were away.", Fill(24), kInked);
   Node& prizes = Row(Panel(ui.body, Centre(0, -20, 780, 230), kWell), Fill(), 24);
   Reward(prizes, Sized(170)).Show(ResourcesType::Coin, 123456);
   Reward(prizes, Sized(170)).Show("balls/fire", "x3", Rarity::Epic);

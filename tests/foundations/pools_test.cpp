@@ -70,8 +70,10 @@ TEST_F(PoolsTest, DestroyedCopiesAreForgotten) {
 }
 
 TEST_F(PoolsTest, RegisteringOnlyTopsUp) {
-  Stage().AddChild("Register").Add<PoolRegister>(
-      StartupPoolMode::Awake, std::vector<PoolRegister::Entry>{{coin, 3}, {coin, 2}});
+  Stage()
+      .AddChild("Register")
+      .Add<PoolRegister>(StartupPoolMode::Awake,
+                         std::vector<PoolRegister::Entry>{{coin, 3}, {coin, 2}});
   EXPECT_EQ(Pools().IdleCount(coin), 3);
 
   const Template plain{"Plain", [](Node&) {}};

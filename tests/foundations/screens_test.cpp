@@ -144,6 +144,19 @@ TEST_F(ScreensTest, BackClosesWhatIsNeitherLockedNorTheBaseNorUnderTheFade) {
   EXPECT_EQ(Top(), a.Get());
 }
 
+TEST_F(ScreensTest, TheFadeClearsEvenIfAllTweensArePausedOrKilled) {
+  for (auto interrupt : {Tween::PauseAll, Tween::KillAll}) {
+    Screens().Fading(Fading::In);
+    Wait(1);
+    EXPECT_TRUE(Screens().IsFadeShown());
+    Screens().Fading(Fading::Out);
+    Wait(0.1f);
+    interrupt();
+    Wait(0.4f);
+    EXPECT_FALSE(Screens().IsFadeShown());
+  }
+}
+
 TEST_F(ScreensTest, StartUpPopupsComeLastFirstWhileTheyAreWanted) {
   bool wantsB = true;
   QueueAll([&] { return wantsB; });

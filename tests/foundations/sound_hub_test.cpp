@@ -10,7 +10,9 @@ namespace {
 
 class SoundTest : public StageFixture {
  protected:
-  AudioSource& Source(std::string_view name) { return *hub.GetNode().Find(name)->Get<AudioSource>(); }
+  AudioSource& Source(std::string_view name) {
+    return *hub.GetNode().Find(name)->Get<AudioSource>();
+  }
   int Voices() { return hub.GetNode().Find("Voices")->ChildCount(); }
 
   SoundHub& hub = SoundHub::Build(Stage());

@@ -39,7 +39,9 @@ class StageFixture : public testing::Test {
   void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
 
   /// Each of these takes one frame.
-  void Press(const Component& widget) { Send(InputEvent::Kind::Press, widget.GetNode().Position()); }
+  void Press(const Component& widget) {
+    Send(InputEvent::Kind::Press, widget.GetNode().Position());
+  }
   void Release() { Send(InputEvent::Kind::Release, Input::Current().Position()); }
   void Back() { Send(InputEvent::Kind::Back, {}); }
   void Tap(const Component& widget) {

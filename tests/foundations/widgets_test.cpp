@@ -14,7 +14,9 @@ namespace {
 class WidgetsTest : public StageFixture {
  protected:
   Image& AddImage(float x = 0) { return kit::Panel(sheet, kit::Centre(x, 0, 200)); }
-  UIButton& AddButton() { return kit::Tappable(AddImage(), "Button").SetUpEvent(sheet, [this] { ++clicks; }); }
+  UIButton& AddButton() {
+    return kit::Tappable(AddImage(), "Button").SetUpEvent(sheet, [this] { ++clicks; });
+  }
 
   Node& sheet = kit::Sheet(Stage(), "Sheet", 0);
   int clicks = 0;
@@ -54,7 +56,8 @@ TEST_F(WidgetsTest, AClickMayCloneAndDestroyItsOwnButton) {
 TEST_F(WidgetsTest, AHoldNeedsAFifthOfASecondButEveryReleaseCounts) {
   std::string events;
   HoldButton& hold = kit::Holdable(AddImage(), "Info");
-  hold.SetUpEvent(sheet, [&] { events += 'v'; }, [&] { events += '^'; });
+  hold.SetUpEvent(
+      sheet, [&] { events += 'v'; }, [&] { events += '^'; });
   for (float seconds : {0.1f, 0.25f}) {
     Press(hold);
     Wait(seconds);

@@ -73,7 +73,8 @@ const RoundedQuadMesh::Mesh& RoundedQuadMesh::UpdateMesh() {
 void RoundedQuadMesh::CloseFan(int centre) {
   const int rim = static_cast<int>(mesh.vertices.size()) - centre - 1;
   for (int i = 0; i < rim; ++i) {
-    mesh.triangles.insert(mesh.triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % rim});
+    mesh.triangles.insert(mesh.triangles.end(),
+                          {centre, centre + 1 + i, centre + 1 + (i + 1) % rim});
   }
 }
 

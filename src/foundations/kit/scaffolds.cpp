@@ -32,13 +32,16 @@ ScaffoldParts DressPopup(UiBaseView& screen, const PopupStyle& style) {
   const ScaffoldParts stage = Stage(screen, style, true);
   const Place place = Sized(style.size.x, style.size.y);
   const bool floats = *style.panel == '\0';
-  if (!floats) Panel(stage.content, place, style.panel);
+  if (!floats) {
+    Panel(stage.content, place, style.panel);
+  } else if (!style.title.empty()) {
+    Glow(stage.content, Centre(0, style.size.y / 2, 1080, 700), kGold.WithAlpha(0.4f));
+  }
   ScaffoldParts parts{Group(stage.content, "Body", place), stage.content, stage.dim};
 
   // A node of their own after the body keeps these in front of whatever the body is given.
   Node& trim = Group(stage.content, "Trim", place);
   if (!style.title.empty()) {
-    if (floats) Glow(trim, Top(0, 0, 1000, 620), kGold.WithAlpha(0.3f));
     const float width = std::min(style.size.x - (style.close ? 130.f : 40.f), kWidestRibbon);
     parts.title = Ribbon(trim, style.title, Top(0, -14, width, kRibbonHeight), style.ribbon);
   }

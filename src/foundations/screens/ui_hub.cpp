@@ -60,8 +60,9 @@ bool UiHub::UiGameOnActive() const {
 }
 
 void UiHub::Fading(vantor::Fading fading, std::function<void()> callback) {
+  uncovering = fading == Fading::Out;
   imgFading->GetNode().SetActive(true);
-  Tween::Fade(*imgFading, fading == Fading::In ? 1.f : 0.f, kFadeSeconds)
+  Tween::Fade(*imgFading, uncovering ? 0.f : 1.f, kFadeSeconds)
       .Ease(Ease::Linear)
       .OnComplete(std::move(callback));
 }
@@ -71,8 +72,19 @@ bool UiHub::IsFadeShown() const { return imgFading->GetNode().IsActiveSelf(); }
 void UiHub::LateUpdate() {
   if (!IsFadeShown()) {
     if (Input::Current().WasBackPressed()) control.EventButtonEscape();
-  } else if (imgFading->Alpha() <= 0 && !Tween::IsTweening(*imgFading)) {
+  } else {
+    FinishUncovering();
+  }
+}
+
+// The fade blocks all input, so a pause or a kill of all tweens must not leave it half drawn.
+void UiHub::FinishUncovering() {
+  Tween::PlayOf(*imgFading);
+  if (Tween::IsTweening(*imgFading)) return;
+  if (imgFading->Alpha() <= 0) {
     imgFading->GetNode().SetActive(false);
+  } else if (uncovering || imgFading->Alpha() < 1) {
+    Fading(Fading::Out);
   }
 }
 

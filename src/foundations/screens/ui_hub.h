@@ -70,8 +70,11 @@ class UiHub : public SingletonBind<UiHub>, public ScreenRegistry {
     std::function<bool()> wanted;
   };
 
+  void FinishUncovering();
+
   UiControl control;
   Ref<Drawable> imgFading;
+  bool uncovering = false;
   std::map<UiStart, StartPopup> UiStarts;
   /// From the start of a battle until the home screen is back, no start-up popup may open.
   bool awayFromHome = false;

@@ -14,7 +14,9 @@ namespace vantor {
 template <class T>
 class SingletonResourcesPrefab : public ASingletonMono<T> {
  public:
-  static std::string ResourcePath() { return fmt::format("Prefabs/{0}/{0}", SimpleName(typeid(T))); }
+  static std::string ResourcePath() {
+    return fmt::format("Prefabs/{0}/{0}", SimpleName(typeid(T)));
+  }
   /// Empty, with an error line, if there is no such template or it holds no `T`.
   static const Ref<T>& Instance() { return SingletonResourcesPrefab::Lookup(Instantiate); }
 
