@@ -5,17 +5,13 @@
 #include <vector>
 
 #include "data/kinds/ball_type.h"
+#include "data/kinds/powerup_rarity.h"
 #include "data/kinds/powerup_type.h"
 
 namespace vantor {
 
 class Document;
 struct InfoEventSelectItem;
-
-enum class PowerupRarity { Normal, Elite };
-
-inline constexpr std::array<std::string_view, 2> kPowerupRarityNames = {"Normal", "Elite"};
-constexpr const auto& EnumNames(PowerupRarity) { return kPowerupRarityNames; }
 
 /// A powerup's card, and what a run needs before it may be offered.
 struct PowerupContainer {
