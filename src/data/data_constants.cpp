@@ -17,7 +17,13 @@ void DataConstants::LoadAll() {
   Pack7DaysData();
   BeginnerMissionDefault();
   SeasonPassDefault();
+<<<<<<< Updated upstream
   DamageColorData();
+=======
+  PowerupData();
+  PowerupBinding();
+  PowerupCalculator();
+>>>>>>> Stashed changes
 }
 
 }  // namespace vantor

@@ -31,6 +31,7 @@ class DataConstants {
   static const struct DataEnemy& EnemyData();
   static const struct EnemyInfo& EnemyInfo();
   static const struct PowerupDefault& PowerupData();
+  static const struct PowerupBinding& PowerupBinding();
   static struct PowerupCalculator& PowerupCalculator();
   static const struct DamageColorData& DamageColorData();
   static const struct SpinPrizeData& SpinPrizeData();

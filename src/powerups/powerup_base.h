@@ -12,12 +12,20 @@ namespace vantor {
 /// gave, so they are not given again.
 enum class Acquired { Picked, Restored };
 
-/// What one class of powerup has, whichever shape it takes.
+class PowerupBase;
+
+/// The numbers that a designer gives a class when binding it to a type.
+struct PowerupTuning {
+  int percent = 0;
+  int quantity = 0;
+};
+
+/// What a class of powerup has, whichever shape it takes.
 struct PowerupTraits {
   /// Its own test of whether it suits the player; none means always.
   std::function<bool()> offerable{};
   /// What it adds to the developer's read-out.
-  std::function<std::string(const class PowerupBase&)> info{};
+  std::function<std::string(const PowerupBase&)> info{};
 };
 
 /// One powerup that the run holds. It lives under the hub from its pick to the end of the battle,
@@ -29,7 +37,9 @@ class PowerupBase : public BaseView<PowerupModel>, public IPoolable {
   /// 1 while it is in force; the snapshot saves it.
   virtual int Stack() const { return stack; }
   virtual void SetStack(int value) { stack = value; }
-  void SetTraits(PowerupTraits value) { traits = std::move(value); }
+  const PowerupTuning& Tuning() const { return tuning; }
+  /// For its template.
+  void Configure(PowerupTraits classTraits, PowerupTuning values);
 
   /// Puts it in force.
   void Init(Acquired how);
@@ -52,6 +62,7 @@ class PowerupBase : public BaseView<PowerupModel>, public IPoolable {
   PowerupType type = PowerupType::NumberOfTypes;
   int stack = 0;
   PowerupTraits traits;
+  PowerupTuning tuning;
 };
 
 }  // namespace vantor
