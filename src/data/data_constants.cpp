@@ -17,13 +17,10 @@ void DataConstants::LoadAll() {
   Pack7DaysData();
   BeginnerMissionDefault();
   SeasonPassDefault();
-<<<<<<< Updated upstream
   DamageColorData();
-=======
   PowerupData();
   PowerupBinding();
   PowerupCalculator();
->>>>>>> Stashed changes
 }
 
 }  // namespace vantor

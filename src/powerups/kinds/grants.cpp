@@ -1,11 +1,13 @@
 #include "powerups/kinds/grants.h"
 
 #include "battle/level_manager.h"
+#include "battle/screens/picks/popup_ball.h"
 #include "board/balls/ball_hub.h"
 #include "data/data_dynamic.h"
 #include "data/records/ball_data.h"
 #include "engine/math/random.h"
 #include "foundations/events/event_dispatcher.h"
+#include "foundations/screens/ui_hub.h"
 #include "powerups/effects/hero_effects.h"
 #include "powerups/effects/vfx_hub.h"
 
@@ -70,7 +72,11 @@ PowerupShape Raise(int PowerUpDataOnActive::*percentage, std::optional<int> poin
 }
 
 PowerupShape Guarantee(BallType kind) {
-  return Grant([kind](const PowerupBase& self) { self.Model().guarantee = {.kind = kind}; });
+  return Grant([kind](const PowerupBase&) {
+    PopupBallControl& ballPick = Screens().popupBall->Control();
+    ballPick.SetActivePowerupGuarantee(true);
+    ballPick.ballGuarantee = kind;
+  });
 }
 
 PowerupShape AddBall(BallType kind) {

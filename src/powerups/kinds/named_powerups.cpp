@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "battle/level_manager.h"
+#include "battle/screens/hud/ui_game_play.h"
 #include "board/items/item_hub.h"
+#include "foundations/screens/ui_hub.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/kinds/attacks.h"
 #include "powerups/kinds/availability.h"
@@ -12,7 +14,7 @@ namespace vantor {
 namespace {
 
 using enum BallType;
-using enum PowerupType;
+using Type = PowerupType;
 using Percent = PowerUpDataOnActive;
 
 constexpr int kShieldPercent = 20;
@@ -29,6 +31,8 @@ void RaiseDamage(const PowerupBase& self) {
   Hero().AddDamage(self.Tuning().percent);
 }
 
+void ShowComboBadge() { Screens().uiGamePlay->ActiveImgP3(true); }
+void ShowExpBadge(const PowerupBase&) { Screens().uiGamePlay->ActiveImgP4(true); }
 void GiveShield(const PowerupBase&) { Hero().AddShield(kShieldPercent); }
 void GiveCrystals(const PowerupBase&) { Level().itemHub->Cristal().AddQuantity(kCrystals); }
 void LowerHpLimit(const PowerupBase&) { Hero().LimitOnHP(kHeadshotHpLimitPercent); }
@@ -53,12 +57,13 @@ std::string ShieldInfo(const PowerupBase&) {
 }
 
 std::string CritInfo(const PowerupBase&) {
-  return fmt::format("+{}% Cit Percent: Damage Crit : {} + {}", kCritPoints,
-                     Hero().data.DamageBase, ShareOfDamage(50));
+  return fmt::format("+{}% Cit Percent: Damage Crit : {} + {}", kCritPoints, Hero().data.DamageBase,
+                     ShareOfDamage(50));
 }
 
 auto PercentInfo(std::string_view of) {
-  return [of](const PowerupBase& self) { return fmt::format("+{}% {}", self.Tuning().percent, of); };
+  return
+      [of](const PowerupBase& self) { return fmt::format("+{}% {}", self.Tuning().percent, of); };
 }
 
 auto StackInfo(std::string_view of) {
@@ -80,15 +85,17 @@ std::vector<PowerupClass> NamedPowerups() {
   const Attack fireOrb = Later(Strike(FireOrb, Weakest(1), WholeHundredths()));
   const Attack iceSpike = Later(Strike(IceSpike, Weakest(1), WholeHundredths()));
   return {
-      // The hero and the run. The HUD shows its own badge while P_3 or P_4 is held.
+      // The hero and the run.
       {"HpUp", ShapeOf<HpUp>()},
       {"DamageUp", Grant(RaiseDamage, Vfx::VfxP2), {.info = DamageUpInfo}},
-      {"LessCombo", Switch(&PowerupSwitches::p3Active), {Holding(P_59)}},
-      {"ExpUp", Marker()},
-      {"Recovery", Raise(&Percent::PercentAddHp, kOwnPercent, Vfx::VfxP5), {.info = PercentInfo("All Hp Recover")}},
+      {"LessCombo", Switch(&PowerupSwitches::p3Active, ShowComboBadge), {Holding(Type::P_59)}},
+      {"ExpUp", Grant(ShowExpBadge)},
+      {"Recovery",
+       Raise(&Percent::PercentAddHp, kOwnPercent, Vfx::VfxP5),
+       {.info = PercentInfo("All Hp Recover")}},
       {"Tonic", ShapeOf<Tonic>()},
-      {"InvincibleShield", ShapeOf<InvincibleShield>(), {NotHolding(P_8)}},
-      {"IronShield", Grant(GiveShield), {NotHolding(P_9), ShieldInfo}},
+      {"InvincibleShield", ShapeOf<InvincibleShield>(), {NotHolding(Type::P_8)}},
+      {"IronShield", Grant(GiveShield), {NotHolding(Type::P_9), ShieldInfo}},
       {"FullHPDamage", ShapeOf<HpStateDamage>(HpStateDamage::kFull), {.info = FullHpInfo}},
       {"LowHPDamage", ShapeOf<HpStateDamage>(HpStateDamage::kLow)},
       {"HolySword", Raise(&Percent::PercentCrit, kCritPoints), {.info = CritInfo}},
@@ -99,40 +106,44 @@ std::vector<PowerupClass> NamedPowerups() {
       // Fire.
       {"FireBallDamage", Marker(Vfx::VfxP11)},
       {"MoreFireBall", AddBalls(B_1, Vfx::VfxP12N, Vfx::VfxP12E)},
-      {"FireBallGuarantee", Guarantee(B_1), {SoleGuarantee(P_22)}},
-      {"FireMissileChange", Marker(), {SoleMissileElement(P_70, {B_1})}},
+      {"FireBallGuarantee", Guarantee(B_1), {SoleGuarantee(Type::P_22)}},
+      {"FireMissileChange", Marker(), {SoleMissileElement(Type::P_70, {B_1})}},
       {"FireOrbCombo", OnCombo(40, Flashed(fireOrb))},
       {"DeathFireOrb", OnDeath(fireOrb)},
       {"FireOrbDamage", Marker(Vfx::VfxP11)},
       {"Burn", Raise(&Percent::PercentDebuffBurn, kOwnPercent)},
-      {"BurnDamage", Raise(&Percent::PercentDamageDebuffBurn, kOwnPercent, Vfx::VfxP11), {Owning({B_1}, 12), PercentInfo("Damage Debuff Burn")}},
+      {"BurnDamage",
+       Raise(&Percent::PercentDamageDebuffBurn, kOwnPercent, Vfx::VfxP11),
+       {Owning({B_1}, 12), PercentInfo("Damage Debuff Burn")}},
       {"BurnDuration", Marker(Vfx::VfxP18), {Owning({B_1}, 12)}},
       {"DeepBurn", Marker(), {Owning({B_1}, 12)}},
       {"Flame", Marker()},
-      {"FlameDamage", Marker(Vfx::VfxP20), {Holding(P_19)}},
-      {"FlameStack", Marker(Vfx::VfxP21), {Holding(P_19)}},
+      {"FlameDamage", Marker(Vfx::VfxP20), {Holding(Type::P_19)}},
+      {"FlameStack", Marker(Vfx::VfxP21), {Holding(Type::P_19)}},
 
       // Ice.
       {"IceBallDamage", Marker(Vfx::VfxP24)},
       {"MoreIceBall", AddBalls(B_2, Vfx::VfxP25N, Vfx::VfxP25E)},
-      {"IceBallGuarantee", Guarantee(B_2), {SoleGuarantee(P_35)}},
-      {"IceMissileChange", Marker(), {SoleMissileElement(P_71, {B_2})}},
+      {"IceBallGuarantee", Guarantee(B_2), {SoleGuarantee(Type::P_35)}},
+      {"IceMissileChange", Marker(), {SoleMissileElement(Type::P_71, {B_2})}},
       {"IceSpikeCombo", OnCombo(40, Flashed(iceSpike))},
       {"DeathIceSpike", OnDeath(iceSpike)},
       {"IceSpikeDamage", Marker(), {Owning({B_2}, 8)}},
       {"FrozenDamage", Marker()},
       {"FrozenDuration", Marker()},
-      {"FrozenExplode", Marker(), {NotHolding(P_33)}},
-      {"FrozenRange", Marker(), {NotHolding(P_32)}},
+      {"FrozenExplode", Marker(), {NotHolding(Type::P_33)}},
+      {"FrozenRange", Marker(), {NotHolding(Type::P_32)}},
       {"FrozenHitUp", Marker()},
       {"FrozenRate", Raise(&Percent::PercentDebuffFrozen, 5)},
 
       // The row laser.
       {"HLaserBallDamage", Marker(Vfx::VfxP36)},
       {"MoreHLaserBall", AddBalls(B_3, Vfx::VfxP37N, Vfx::VfxP37E)},
-      {"HLaserBallGuarantee", Guarantee(B_3), {SoleGuarantee(P_45)}},
+      {"HLaserBallGuarantee", Guarantee(B_3), {SoleGuarantee(Type::P_45)}},
       {"HLaserCombo", LaserCombo(RowLaser)},
-      {"DeathHLaser", OnDeath(StrikeSubject(RowLaser, Hundredths())), {.info = StackInfo("HLaser")}},
+      {"DeathHLaser",
+       OnDeath(StrikeSubject(RowLaser, Hundredths())),
+       {.info = StackInfo("HLaser")}},
       {"HLaserStart", LaserStart(RowLaser, WoundedByRow(kOwnQuantity))},
       {"HLaserDamage", Marker(Vfx::VfxP36)},
       {"LaserChange", Marker(Vfx::VfxP46)},
@@ -143,19 +154,21 @@ std::vector<PowerupClass> NamedPowerups() {
       // The column laser.
       {"VLaserBallDamage", Marker(Vfx::VfxP36)},
       {"MoreVLaserBall", AddBalls(B_4, Vfx::VfxP48N, Vfx::VfxP48E)},
-      {"VLaserBallGuarantee", Guarantee(B_4), {SoleGuarantee(P_53)}},
+      {"VLaserBallGuarantee", Guarantee(B_4), {SoleGuarantee(Type::P_53)}},
       {"VLaserCombo", LaserCombo(ColumnLaser)},
-      {"DeathVLaser", OnDeath(StrikeSubject(ColumnLaser, WholeHundredths())), {.info = StackInfo("VLaser")}},
+      {"DeathVLaser",
+       OnDeath(StrikeSubject(ColumnLaser, WholeHundredths())),
+       {.info = StackInfo("VLaser")}},
       {"VLaserStart", LaserStart(ColumnLaser, WoundedByColumn(kOwnQuantity))},
       {"VLaserDamage", Marker(Vfx::VfxP36)},
-      {"ElectricMissileChange", Marker(), {SoleMissileElement(P_72, {B_3, B_4})}},
+      {"ElectricMissileChange", Marker(), {SoleMissileElement(Type::P_72, {B_3, B_4})}},
 
       // Wind.
       {"WindBallDamage", Marker(Vfx::VfxP54)},
       {"MoreWindBall", AddBalls(B_5, Vfx::VfxP55N, Vfx::VfxP55E)},
       {"PushRate", Marker(Vfx::VfxP57), {Owning({B_5}, 12)}},
-      {"WindBallGuarantee", Guarantee(B_5), {SoleGuarantee(P_64)}},
-      {"WindMissileChange", Marker(), {SoleMissileElement(P_73, {B_5})}},
+      {"WindBallGuarantee", Guarantee(B_5), {SoleGuarantee(Type::P_64)}},
+      {"WindMissileChange", Marker(), {SoleMissileElement(Type::P_73, {B_5})}},
       {"TyphoonCombo", OnCombo(40, Flashed(ChargeTyphoon(10, BallDamage(B_5))))},
       {"DeathTyphoon", OnAnyDeath(ChargeTyphoon(5, Fixed(1)))},
       {"TyphoonDamage", Marker(Vfx::VfxP54)},
@@ -167,7 +180,7 @@ std::vector<PowerupClass> NamedPowerups() {
       // Missiles.
       {"MissileBallDamage", Marker(Vfx::VfxP65)},
       {"MoreMissileBall", AddBalls(B_6, Vfx::VfxP66N, Vfx::VfxP66E, /*grandFrom=*/2)},
-      {"MissileBallGuarantee", Guarantee(B_6), {SoleGuarantee(P_76)}},
+      {"MissileBallGuarantee", Guarantee(B_6), {SoleGuarantee(Type::P_76)}},
       {"MissileCombo", OnCombo(5, Flashed(Later(MissileFromSubject(Hundredths()))))},
       {"DeathMissile", OnDeath(Later(MissileFromHub(Hundredths())))},
       {"MissileDamage", Marker()},
@@ -177,7 +190,7 @@ std::vector<PowerupClass> NamedPowerups() {
       // Lava. Its guarantee has no type, so it gives way to the others and they do not to it.
       {"LavaBallDamage", Marker(Vfx::VfxP11)},
       {"MoreLavaBall", AddBalls(B_7, Vfx::VfxP79N, Vfx::VfxP79E)},
-      {"LavaBallGuarantee", Guarantee(B_7), {SoleGuarantee(PowerupType::NumberOfTypes)}},
+      {"LavaBallGuarantee", Guarantee(B_7), {SoleGuarantee(Type::NumberOfTypes)}},
       {"LavaBurnChance", Marker(Vfx::VfxP18)},
       {"LavaDamage", Marker(Vfx::VfxP11)},
       {"LavaKill", Marker()},
@@ -189,7 +202,8 @@ std::vector<PowerupClass> NamedPowerups() {
       {"MoreDrillBall", AddBalls(B_8, Vfx::VfxP86N, Vfx::VfxP86E)},
       {"DrillHitDamage", Marker(Vfx::VfxP87)},
       {"SpecialDrill", Marker()},
-      {"DrillStart", OnTurnStart(Strike(ThrownDrill, Weakest(kOwnQuantity), HeroDamage(5)), Drops::AfterTheShot)},
+      {"DrillStart",
+       OnTurnStart(Strike(ThrownDrill, Weakest(kOwnQuantity), HeroDamage(5)), Drops::AfterTheShot)},
       {"DrillSplit", Marker()},
       {"FirstDrillHit", Marker()},
       {"PierceDuration", Marker(Vfx::VfxP74), {Owning({B_8}, 8)}},
