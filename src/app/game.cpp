@@ -5,7 +5,6 @@
 #include "data/data_constants.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "foundations/events/event_dispatcher.h"
 #include "foundations/loading/loading_scene.h"
 #include "platform/clock.h"
 #include "platform/data_directory.h"
@@ -43,7 +42,6 @@ Game::Game(Platform platform, const GameOptions& options)
   DataConstants::LoadAll();
   DefineScenes(engine->GetScene());
   engine->GetScene().Load(static_cast<int>(SceneDefine::Loading));
-  Bus().Dispatch(LoadingScene::LoadScene(false, static_cast<int>(SceneDefine::MainGame)));
 }
 
 Game::~Game() = default;

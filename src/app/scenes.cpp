@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/game_manager.h"
 #include "data/online/net_work_hub.h"
 #include "data/rating/popup_rating.h"
 #include "data/saving/data_manager.h"
@@ -14,6 +15,7 @@ namespace {
 /// The managers that last as long as the app, and the screens that cover its start.
 void BuildLoading(Node& scene) {
   DataManager& data = scene.AddChild("DataManager").Add<DataManager>();
+  scene.AddChild("GameManager").Add<GameManager>();
   SoundHub::Build(scene);
   LoadingScene& loading = LoadingScene::Build(scene);
   loading.completed.Connect(data, &DataManager::ResetWave);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/developer_switches.h"
 #include "data/kinds/game_mode.h"
 #include "data/kinds/game_state.h"
@@ -27,6 +29,8 @@ class GameManager final : public SingletonBindAlive<GameManager>, public Develop
   void SetState(GameState next);
 
   bool IsPlaying() const { return state == GameState::Playing; }
+  /// From the hero's entry until the battle is won, lost or left; pauses and the revive included.
+  bool IsInBattle() const;
   bool ModeNormal() const { return mode == GameMode::Normal; }
   bool ModeGordMiner() const { return mode == GameMode::GoldMiner; }
   bool ModePiecetrial() const { return mode == GameMode::Piecetrial; }
@@ -44,24 +48,20 @@ class GameManager final : public SingletonBindAlive<GameManager>, public Develop
  private:
   void OnAwake() override;
 
-  /// Covers the screen, stops every tween, runs `covered`, and after a moment uncovers the screen
-  /// and runs `uncovered`.
-  void ChangeOver(void (GameManager::*covered)(), void (GameManager::*uncovered)());
-  void PrepareBattle();
-  void StartBattle();
-  void LeaveBattle();
-  void ArriveHome();
+  /// Covers the screen, stops every tween, closes every screen and runs `covered`; after a moment
+  /// it uncovers the screen and runs `uncovered`. No touch gets through meanwhile.
+  void ChangeOver(std::function<void()> covered, std::function<void()> uncovered = {});
+  void PrePlaying();
+  void ReturnHome();
 
+  void Resume();
   void Revival();
   void RevivalSucsset();
   void Win();
   void Loss();
 
-  Routine DestroyAllPool();
-
   /// Not None, so that the first None reaches its listeners.
   GameState state = GameState::Quit;
-  RoutineHandle poolTeardown;
 };
 
 /// The one game manager.

@@ -49,8 +49,6 @@ class LevelManager final : public SingletonBind<LevelManager> {
   // The enemies.
   Ref<EnemyHub> enemyHub;
   Ref<EnemiesActionManager> enemiesActionManager;
-  /// The parent of every enemy bullet in flight.
-  Ref<Node> tfBulletEnemy;
 
   // The hero.
   Ref<PlayerView> playerView;
@@ -73,8 +71,8 @@ class LevelManager final : public SingletonBind<LevelManager> {
   void PreLoad();
   /// Brings the hero in, whose arrival starts the turn loop.
   void Preplaying();
-  /// Hides the battlefield.
-  void Hide();
+  /// Takes the battlefield off the screen, and frees every pooled object.
+  void TearDown();
 
   /// In the piece trial, schedules the picker: at the start, and once more, with the second boss,
   /// when the first has died.
@@ -86,9 +84,11 @@ class LevelManager final : public SingletonBind<LevelManager> {
   /// Whether any of them is held.
   bool ContainsPowerup(std::initializer_list<PowerupType> types) const;
 
-  void PoolAllBullet();
-
  private:
+  void OnAwake() override;
+
+  void ResetHubs();
+  void ResetScreens();
   void SetUpHero();
   void StartFreshRun();
   void SetUpMode();
@@ -96,6 +96,9 @@ class LevelManager final : public SingletonBind<LevelManager> {
 
   Tween pendingPicker;
 };
+
+/// The battlefield with all its parts, hidden until a battle starts.
+LevelManager& BuildBattle(Node& scene);
 
 /// The main scene's hub.
 inline LevelManager& Level() { return *LevelManager::Instance(); }

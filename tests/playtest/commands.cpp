@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "playtest/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/script_line.h"
@@ -55,6 +56,12 @@ void SwitchNetwork(Call call) {
   call.driver.SetNetwork(state == "on");
 }
 
+void Autoplay(Call call) {
+  if (IsBattleOver()) call.driver.Fail("no battle is running");
+  Autoplayer player(call.driver);
+  call.line.AtEnd() ? player.Play() : player.Play(call.line.Count());
+}
+
 constexpr Command kCommands[] = {
     {"tap", "\"T\" | X Y", "press the widget with that label or name, or a point", Tap},
     {"hold", "\"T\" S", "press it for S seconds", Hold},
@@ -84,6 +91,7 @@ constexpr Command kCommands[] = {
      [](Call call) { call.out << call.driver.Describe(); }},
     {"state", "", "print the compact save text",
      [](Call call) { call.out << call.driver.State() << '\n'; }},
+    {"autoplay", "[N]", "play the battle to its end, or N turns of it", Autoplay},
     {"monkey", "N", "N random taps, drags, backs and waits",
      [](Call call) { Monkey(call.driver, call.line.Count()); }},
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "platform/asset_directory.h"
 #include "platform/network.h"
+#include "playtest/autoplay.h"
 #include "playtest/player_state.h"
 #include "playtest/scrolling.h"
 #include "playtest/sight.h"
@@ -164,7 +165,7 @@ std::string Driver::Describe() const {
   for (const Reach& reach : ReachableWidgets()) {
     description += fmt::format(" \"{}\"", reach.widget->Name());
   }
-  return description + '\n';
+  return description + '\n' + DescribeBattle();
 }
 
 std::string Driver::State() const {

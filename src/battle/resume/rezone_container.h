@@ -27,6 +27,7 @@ struct PlayerRezone {
 
 struct EnemyRezone {
   EnemyDefine Type{};
+  /// Always None: debuffs do not survive a resume.
   DebuffType debuff = DebuffType::None;
   bool isBoss = false;
   /// The boss's block; 0 for a unit.

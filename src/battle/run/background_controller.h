@@ -4,6 +4,7 @@
 
 namespace vantor {
 
+class Image;
 class Sprite;
 
 /// Dresses the battlefield for the current zone. Its node is the plane behind the board.
@@ -17,8 +18,9 @@ class BackgroundController final : public Component {
 
   Ref<Sprite> spBackground;
   Ref<Sprite> spSquare;
-  Ref<Sprite> imgTop;
-  Ref<Sprite> imgDown;
+  /// What shows at the screen's edges while the camera rocks.
+  Ref<Image> imgTop;
+  Ref<Image> imgDown;
 };
 
 BackgroundController& BuildBackground(Node& parent);

@@ -71,12 +71,14 @@ class WaveView final : public Behaviour {
 
   /// Lets the hero win if the enemies are beaten, and tells whether they were.
   bool WinIfCleared();
-  /// The hero is dead: offers the revive if there is one left, and tells whether there was.
-  bool ReviveOrDie();
+  /// For a dead hero: offers the revive if there is one left.
+  void ReviveOrDie();
 
   Ref<ReactionController> rt;
   WaveModel model;
   WaveStatus status = WaveStatus::None;
+  /// This turn's spawn belongs to a new wave, not to one that an enemy has held.
+  bool waveCounted = false;
   /// Counts the resets, so that a callback of one battle cannot move the next.
   int battle = 0;
 };

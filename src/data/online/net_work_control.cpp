@@ -1,4 +1,5 @@
 #include "data/online/net_work_control.h"
+#include "battle/developer_switches.h"
 
 #include "data/build_info.h"
 #include "engine/engine.h"
@@ -31,7 +32,7 @@ void NetWorkControl::InitAppServices() {
 
 Routine NetWorkControl::GetInfoPlayer(Reply& reply) {
   // The id is the player's only credential.
-  if (BuildInfo::Current().developer) Log::Info("GetInfoPlayer **** Version {}", requests.version);
+  if (Switches().toolHack) Log::Info("GetInfoPlayer **** Version {}", requests.version);
   return WaitInternet(requests.GetData(), reply);
 }
 

@@ -1,5 +1,7 @@
 #include "data/saving/data_manager.h"
 
+#include "battle/developer_switches.h"
+#include "battle/resume/rezone_container.h"
 #include "data/data_dynamic.h"
 #include "data/forms/full_form.h"
 #include "data/saving/stored_record.h"
@@ -34,7 +36,10 @@ void DataManager::SaveAllData() {
 
 void DataManager::ResetWave() {
   DataDynamic::ZoneData().ResetWave();
+  DataDynamic::ZoneData().SetWaveStart(Switches().waveStart);
   canSaveData = true;
+  Snapshot().Load();
+  if (Switches().ResetBallToDefault) DataDynamic::BallData().ResetBallToDefault();
   DataDynamic::PacksData().SeasonPassDefault();
   UiHub::Instance()->Setup();
   Bus().Dispatch(EventKey::EventMusic{.State = DataDynamic::DataSetting().Music});

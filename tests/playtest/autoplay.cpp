@@ -1,0 +1,113 @@
+#include "playtest/autoplay.h"
+
+#include <algorithm>
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/turns/wave_view.h"
+#include "board/aim/input_manager.h"
+#include "board/balls/ball_hub.h"
+#include "board/items/item_hub.h"
+#include "enemies/enemy_hub.h"
+#include "engine/render/screen.h"
+#include "foundations/screens/ui_hub.h"
+#include "playtest/driver.h"
+#include "playtest/marksman.h"
+#include "playtest/sight.h"
+#include "powerups/effects/vfx_hub.h"
+#include "powerups/hero/hero_skill.h"
+#include "powerups/hero/player_view.h"
+
+namespace vantor {
+namespace {
+
+/// Longer than the longest volley, which is the longest that a turn stays in one step.
+constexpr float kStuckSeconds = 120;
+/// However busy the steps are, the player's turn must come round.
+constexpr float kLongestTurnSeconds = 600;
+constexpr float kGlanceSeconds = 0.2f;
+constexpr int kMostTurns = 1000;
+/// A tutorial may take the first release for itself.
+constexpr int kShotAttempts = 3;
+
+/// Parts of the names of widgets that cost something or lead away from the battle.
+constexpr std::string_view kLeftAlone[] = {"Redraw", "ReviveBy", "Home", "Leave"};
+
+bool IsLeftAlone(const Node& widget) {
+  const auto names = [&](std::string_view part) { return widget.Name().find(part) != part.npos; };
+  return std::ranges::any_of(kLeftAlone, names);
+}
+
+bool IsOnHud(const Node& widget) { return widget.IsWithin(Screens().uiGamePlay.View()->GetNode()); }
+
+}  // namespace
+
+bool IsPlayersTurn() {
+  return Level().waveView->Status() == WaveStatus::UnlockControl &&
+         InputManager::Instance()->CanAim() && Screens().UiGameOnActive();
+}
+
+bool IsBattleOver() {
+  return !Manager().IsInBattle() && Manager().State() != GameState::StartPlaying;
+}
+
+std::string DescribeBattle() {
+  if (!LevelManager::Initialized() || !Manager().IsInBattle()) return {};
+  LevelManager& level = Level();
+  const UiBaseView* top = Ui().CurrentUiIs();
+  return fmt::format(
+      "battle: step {}, wave {}, game state {}, top screen {}, hero HP {}, {} enemies{}{}{}{}\n",
+      NameOf(level.waveView->Status()), level.waveView->Model().wave,
+      static_cast<int>(Manager().State()), top ? top->Name() : "none",
+      level.playerView->Model().currentHp, level.enemyHub->GetNode().ChildCount(),
+      level.ballHub->HasBall() ? ", balls out" : "",
+      level.itemHub->HasItem() ? ", items flying" : "",
+      level.vfxHub->IsBusy() ? ", effect " + level.vfxHub->GetNode().Child(0).Name() : "",
+      InputManager::Instance()->CanAim() ? ", may aim" : "");
+}
+
+bool Autoplayer::ReachTurn() {
+  WaveStatus step = Level().waveView->Status();
+  float inStep = 0;
+  for (float waited = 0; waited < kLongestTurnSeconds; waited += kGlanceSeconds) {
+    if (driver.WaitFor([] { return IsBattleOver() || IsPlayersTurn(); }, kGlanceSeconds)) {
+      return !IsBattleOver();
+    }
+    AnswerScreen();
+    const WaveStatus now = Level().waveView->Status();
+    inStep = std::exchange(step, now) == now ? inStep + kGlanceSeconds : 0;
+    if (inStep > kStuckSeconds) driver.Fail("the battle has stopped moving");
+  }
+  driver.Fail("the player's turn does not come");
+}
+
+void Autoplayer::AnswerScreen() {
+  std::vector<Reach> choices = ReachableWidgets();
+  std::erase_if(choices,
+                [](const Reach& at) { return IsOnHud(*at.widget) || IsLeftAlone(*at.widget); });
+  if (choices.empty()) return;
+  const auto choice = std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(whim);
+  driver.Tap(WorldToScreen(choices[choice].point));
+}
+
+void Autoplayer::UseSkill() {
+  if (Level().playerView->heroSkill->GetCanActive() && driver.CanTap("Skill")) driver.Tap("Skill");
+}
+
+void Autoplayer::Shoot(float heading) {
+  for (int attempt = 0; attempt < kShotAttempts; ++attempt) {
+    AimAndRelease(driver, heading);
+    if (!IsPlayersTurn()) return;
+  }
+  driver.Fail("the hero does not shoot");
+}
+
+void Autoplayer::Play(int turns) {
+  for (int turn = 0; ReachTurn() && turn < turns; ++turn) {
+    if (turn == kMostTurns) driver.Fail("the battle does not end");
+    UseSkill();
+    if (ReachTurn()) Shoot(ChooseHeading());
+  }
+}
+
+}  // namespace vantor

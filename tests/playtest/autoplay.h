@@ -1,0 +1,42 @@
+#pragma once
+
+#include <limits>
+#include <random>
+#include <string>
+
+namespace vantor {
+
+class Driver;
+
+/// Plays a battle by touch, as a fair player would: aims well, uses the hero's skill, takes a pick,
+/// follows the tutorials, and spends nothing on redraws or revives. A battle that stops moving is a
+/// `PlayFailure`.
+class Autoplayer {
+ public:
+  explicit Autoplayer(Driver& driver) : driver(driver) {}
+
+  /// Plays on until the player may shoot. False when the battle has ended instead.
+  bool ReachTurn();
+  /// Takes the shot that is due, and returns once the hero has been told.
+  void Shoot(float heading);
+  /// Plays that many turns, or as many as the battle has left.
+  void Play(int turns = std::numeric_limits<int>::max());
+
+ private:
+  /// Answers whatever is waiting for a tap.
+  void AnswerScreen();
+  void UseSkill();
+
+  Driver& driver;
+  /// Its own, so that its choices draw nothing from the game's luck.
+  std::minstd_rand whim;
+};
+
+/// Whether the player's shot is due and a drag would aim.
+bool IsPlayersTurn();
+/// Whether the battle has been won, lost or left.
+bool IsBattleOver();
+/// A line on where the battle stands, for failure reports; empty outside one.
+std::string DescribeBattle();
+
+}  // namespace vantor
