@@ -51,6 +51,16 @@ class WarringField final : public Component {
   std::array<Ref<Node>, 4> fields;
 };
 
+/// Breathes, and may turn, for as long as it shows. It needs no tween, so nothing can stop it.
+class Shimmer final : public Component {
+ public:
+  explicit Shimmer(float degreesPerSecond = 0) : degreesPerSecond(degreesPerSecond) {}
+  void Animate() override;
+
+ private:
+  float degreesPerSecond;
+};
+
 /// Keeps a marker of the HUD on a point of the hero.
 class SkillFollow final : public Component {
  public:

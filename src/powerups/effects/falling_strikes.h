@@ -27,8 +27,10 @@ class FallingStrike : public VfxBase {
  public:
   FallingStrike(Node& node, const Fall& fall);
 
+  void OnEnable() override;
+
  protected:
-  void DropOn(Enemy* target, const DamageBall& hit);
+  void DropOn(Enemy* target, DamageBall hit);
   /// Calls `land` when it arrives.
   Routine Drop(Vec2 point, std::function<void()> land);
 

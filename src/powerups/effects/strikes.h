@@ -5,7 +5,6 @@
 namespace vantor {
 
 class Enemy;
-class GirdNote;
 class Line;
 
 /// `Vfx::Shuriken`: it flies from one enemy to another, for twice the backstab ball's damage.
@@ -38,16 +37,19 @@ class Wind final : public VfxBase {
 class Drill : public VfxBase {
  protected:
   /// From that cell to the far edge, by steps of so many rows and columns.
+  void Launch(int damage, int row, int col, int rowStep, int colStep);
+
+ private:
   Routine Bore(int damage, int row, int col, int rowStep, int colStep);
 };
 
-/// `Vfx::VfxDrilHorizontal`: along the row of the most wounded enemy.
+/// `Vfx::VfxDrilHorizontal`: along the row of the enemy with the least maximum HP.
 class DrillHorizontal final : public Drill {
  public:
   void StartAnim(int damage);
 };
 
-/// `Vfx::VfxDrilVertical`: up the column of that enemy, or without one of the most wounded.
+/// `Vfx::VfxDrilVertical`: up the column of that enemy, or without one of the frailest.
 class DrillVertical final : public Drill {
  public:
   void StartAnim(int damage, Enemy* target = nullptr);

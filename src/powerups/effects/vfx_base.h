@@ -38,4 +38,7 @@ class AutoDespawnVfx final : public VfxBase {
   Ref<Particles> particle;
 };
 
+/// One stage of an effect, which plays each time that its node is switched on.
+Node& AddHiddenParticles(Node& parent, std::string_view effect);
+
 }  // namespace vantor

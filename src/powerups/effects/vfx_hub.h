@@ -40,7 +40,6 @@ class VfxHub final : public Behaviour {
   void EffectBallTrigger(DamageType element, Vec2 position);
   void EventEnemyAttackOut(Vec2 position);
   void SpawnBlockHit(Vec2 position);
-  /// Starts the enemy's heal, and shows it.
   void EnemyHeal(Enemy& enemy);
   /// Shows a heal of the hero, unless one is showing or it is the first wave.
   void PlayerHeal();
@@ -62,8 +61,8 @@ class VfxHub final : public Behaviour {
   std::vector<Ref<vantor::FxReviva>> fxRevivas;
   Ref<Node> vfx1;
   Ref<CicleDebuff> cicleEffect;
-  /// Runs while a heal is showing.
-  Tween healing;
+  /// In real seconds since the start.
+  double healShowsUntil = 0;
 };
 
 /// The hub, with `Vfx1` and the revive's sweepers beside it.

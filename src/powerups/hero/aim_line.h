@@ -34,6 +34,7 @@ class AimLine final : public Behaviour {
   void Draw(Vec2 end, float arrowLength);
 
   Ref<Sprite> spArrow;
+  Ref<Node> arrowHead;
   Ref<LineFx> line;
   Ref<LineFx> lineReflect;
   Ref<BallPoint> ballPoint;

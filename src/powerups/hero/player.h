@@ -41,7 +41,9 @@ class Player : public BaseView<PlayerModel, PlayerControl> {
   void ResetProgress();
 
  private:
-  void LevelUp(int threshold, float shownProgress, int picks);
+  void LevelUp(int picks);
+  int Threshold() const;
+  void ShowProgress() const;
 
   int ownExp = 0;
   int level = 0;

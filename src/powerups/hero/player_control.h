@@ -19,32 +19,31 @@ class PlayerControl final : public BaseControl<PlayerModel> {
   void CreateReaction(ReactionController& machine, std::function<void(PlayerState)> onEnter);
 
   PlayerState State() const { return state; }
-  /// Forgets the present state, so that any can be entered, the same one included.
-  void ResetState() { state = PlayerState::None; }
-  /// Whether the hero is dying or celebrating, or about to.
-  bool IsFinishing() const { return finishing; }
+  /// Goes idle after that state's clip, unless something else has been asked for meanwhile.
+  void RestAfter(PlayerState finished);
 
   void SetAppear() { Request(PlayerState::Appear); }
   /// Refused while the hero is still appearing.
   void SetAttack();
   void SetIdle() { Request(PlayerState::Idle); }
-  void SetHurt() { Request(PlayerState::Hurt); }
-  void SetGetPowerup() { Request(PlayerState::GetPowerup); }
+  void SetHurt() { Gesture(PlayerState::Hurt); }
+  void SetGetPowerup() { Gesture(PlayerState::GetPowerup); }
   /// The end of the clip loses the battle, or offers the revive.
-  void SetDeath() { Finish(PlayerState::Death); }
+  void SetDeath() { Request(PlayerState::Death); }
   /// The end of the clip wins the battle.
-  void SetWin() { Finish(PlayerState::Win); }
+  void SetWin() { Request(PlayerState::Win); }
   /// The one way back from a death.
   void SetReviva();
 
  private:
   void Request(PlayerState next);
-  void Finish(PlayerState last);
+  /// A request that is only for show, and so gives way to any that the battle waits on.
+  void Gesture(PlayerState next);
   bool CheckState(PlayerState next);
 
   Ref<ReactionController> reactionCtrl;
   PlayerState state = PlayerState::None;
-  bool finishing = false;
+  PlayerState requested = PlayerState::None;
 };
 
 }  // namespace vantor

@@ -88,7 +88,8 @@ class PlayerModel final : public BaseModel {
  private:
   void CreateDamage(int damage);
   int AbsorbWithShield(int damage);
-  void SetShield(int points);
+  void Flinch() const;
+  void ShowChangeFrom(int oldHp);
   /// What both HP states do, given whether this one holds.
   void AnnounceState(bool holds, bool& announced, bool& otherAnnounced, int event);
   /// After the maximum or the limit has moved.

@@ -68,11 +68,11 @@ class PlayerView final : public Player {
   void OnStateEntered(PlayerState state);
   void OnClipCompleted(PlayerState state);
   void EventDeath();
-  void SetIdle1();
-  void HealHP(float percent);
+  void Pause();
+  void UnPause();
   void KillTween();
 
-  /// Drops in at the entry, and is mirrored to face the aim.
+  /// Drops in at the entry, and leans into a walk.
   Ref<Node> tfModel;
   Ref<Node> tfShadow;
   /// The point that the HUD's skill marker follows.
