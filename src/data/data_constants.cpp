@@ -17,6 +17,8 @@ void DataConstants::LoadAll() {
   Pack7DaysData();
   BeginnerMissionDefault();
   SeasonPassDefault();
+  EnemyData();
+  EnemyInfo();
   DamageColorData();
   PowerupData();
   PowerupBinding();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/kinds/ball_type.h"
 #include "data/kinds/debuff_type.h"
 #include "engine/scene/behaviour.h"
 
@@ -48,6 +49,8 @@ class Debuff final : public Behaviour {
   /// Clears everything.
   void Pool();
 
+  void OnEnable() override { Pool(); }
+
  private:
   static constexpr std::size_t kKinds = static_cast<std::size_t>(DebuffType::Weak) + 1;
 
@@ -65,6 +68,7 @@ class Debuff final : public Behaviour {
   bool CountDown(DebuffType type);
   void TickBurn();
   void TickBleed();
+  void Wound(int damage, BallType kind);
   void ShapePlusDamage();
   void RefreshLooks();
 

@@ -44,8 +44,8 @@ class EnemiesActionManager final : public Behaviour {
     Callback completed;
   };
 
-  void RunPhase(EnemyPhase phase, std::vector<Ref<Enemy>> enemies, void (*start)(Enemy&),
-                Callback completed);
+  void RunPhase(EnemyPhase phase, std::vector<Ref<Enemy>> enemies,
+                const std::function<void(Enemy&)>& start, Callback completed);
   void MoveUnitsAndItems(Callback completed);
   void CheckCompleted();
   /// Forgets the phase without calling back.

@@ -44,6 +44,8 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   EnemyDefine Type() const { return Model().Type(); }
   bool IsBoss() const { return Model().IsBoss(); }
   bool Died() const { return Model().Died(); }
+  /// Alive and still in the battle.
+  bool InPlay() const { return !Died() && !Control().HasLeft(); }
   EnemyState State() const { return Control().State(); }
   Vec2 Position() const { return GetNode().Position(); }
   /// Its cell, or once it has left the board the last one that it had.
@@ -76,6 +78,8 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   void TakeDamage(DamageBall info, Ball* ball = nullptr,
                   const std::function<void(Enemy&)>& eventDeath = {});
   void AddHp(int hp);
+  /// Notes that a heal is showing, so that those which follow it closely show no other.
+  void ActiveHeal();
   /// Kills it without a hit.
   void KillByBoss();
   /// Removes a unit at once and without rewards; a boss stays.
@@ -83,6 +87,8 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
 
   // Steps. Each ends in a report to its action.
 
+  /// Lands at once from any entrance, jump or push, so that a step starts from standing.
+  void FinishMotion() { tMove.Complete(); }
   void UnitMove();
   void BossMove();
   /// Attacks, unless a powerup makes it miss its turn.
@@ -106,7 +112,7 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
 
   /// Fades out first.
   void SetRycecle();
-  void SetPoolObject() override { ReturnToPool(); }
+  void SetPoolObject() override;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -116,6 +122,7 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
  private:
   void BeginEntrance(GirdNote& note, int hp);
   void FinishEntrance(const std::function<void()>& appeared);
+  /// Gives up its place for another, without moving there yet.
   void SetGirdNote(GirdNote& note);
   void SetGirdBoss(GirdBoss& block, bool teleport);
   void RefeshNote();
@@ -131,13 +138,13 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   bool LoseHp(DamageBall& info, int critDamage);
   void ApplyDebuffs(const DamageBall& info);
   void ActionHit();
+  void Die();
   void OnDeath();
 
-  /// Cuts its entrance short, and says whether it has survived the landing.
-  bool ReadyForStep();
   void BeginMove(Tween motion);
+  void SetMotion(Tween motion);
   void Walk(float speedFactor);
-  void JumpTo(GirdNote& note);
+  void Jump();
   void Teleport(GirdBoss& block);
   void Land();
   void MoveCompleted(bool frozen);
@@ -148,6 +155,7 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   Ref<GirdNote> lastNote;
   /// Whatever carries it now: its entrance, a walk, a jump or a flight.
   Tween tMove;
+  /// Runs while a heal is showing.
   Tween tDelayHeal;
 };
 

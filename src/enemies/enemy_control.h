@@ -27,15 +27,14 @@ class EnemyControl final : public BaseControl<EnemyModel> {
   void SetMoving(bool on) { life.moving = on; }
   void SetAttacking(bool on) { life.attacking = on; }
   void SetFlinching(bool on) { life.flinching = on; }
-  bool IsAttacking() const { return life.attacking; }
 
-  // A hit and a death are acted on late in the frame, when the ball or the blast that caused them
-  // has finished its work.
+  /// It has died, struck the hero or been swept away, and is no part of the battle any more.
+  bool HasLeft() const { return life.left; }
+  void SetLeft() { life.left = true; }
 
+  /// A hit, like a death, is acted on late in the frame, when its ball has finished its work.
   void SetHit() { life.hitPending = true; }
   bool TakePendingHit() { return std::exchange(life.hitPending, false); }
-  /// True once in a life: the first time that it is asked after the HP has run out.
-  bool TakePendingDeath() { return Death() && !std::exchange(life.buried, true); }
 
   /// One for each burn by lava.
   int FlareStack() const { return life.flareStack; }
@@ -58,7 +57,7 @@ class EnemyControl final : public BaseControl<EnemyModel> {
     bool attacking = false;
     bool flinching = false;
     bool hitPending = false;
-    bool buried = false;
+    bool left = false;
     bool killOnSpawnBoss = false;
     int flareStack = 0;
     int coutPushUp = 0;

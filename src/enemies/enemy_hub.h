@@ -12,6 +12,7 @@ namespace vantor {
 class Enemy;
 class GirdNote;
 struct EnemyRezone;
+enum class Vfx;
 
 /// The keeper of a battle's enemies: it spawns each wave, knows who is alive, finds targets, and
 /// decides when the battle is won. The enemies on the board are the children of its node.
@@ -33,8 +34,6 @@ class EnemyHub final : public Behaviour {
   Signal<> sweepBegan;
   /// The scripted enemies of a first-battle wave have landed.
   Signal<> tutorialEnemy;
-  /// The wave asked for by `Init` is on the board, even if it brought nobody.
-  Signal<> waveSpawned;
 
   /// The living, oldest first.
   Enemies AllEnemy() const;
@@ -47,8 +46,6 @@ class EnemyHub final : public Behaviour {
 
   /// Brings the next wave, after a moment.
   void Init();
-  /// Whether `Init` has a wave still to bring.
-  bool IsSpawning() const { return tSpawn.IsActive(); }
   void GoldMinerMode();
   void PieceTrialMode();
   void SpawnBoss2ModePiece();
@@ -68,10 +65,10 @@ class EnemyHub final : public Behaviour {
 
   // Summons, which outlive their summoner. None comes once the battle is as good as won.
 
-  /// Drops a unit on one of the first two rows.
+  /// Raises a unit on one of the first two rows.
   void CloneSkeleton(EnemyDefine kind, int hp);
   /// Lobs a unit there, as the given effect.
-  void Fling(EnemyDefine kind, int hp, Vec2 from, std::string_view effect);
+  void Fling(EnemyDefine kind, int hp, Vec2 from, Vfx effect);
   /// Raises a unit where waves enter, once a dead boss's sweep is over.
   void SummonLater(EnemyDefine kind);
 
@@ -92,8 +89,6 @@ class EnemyHub final : public Behaviour {
   int GetDelayOnOutAttack();
   /// Clears every cell and has the enemies and items mark theirs again.
   void ResetNote();
-  /// Drops the snapshot that a new wave has scheduled.
-  void CancelSave() { tSaveWave.Kill(); }
   /// Clears everything at once, for a new battle.
   void Poolling();
 
@@ -154,10 +149,10 @@ class EnemyHub final : public Behaviour {
   bool EnemyOnTutorial();
   void SpawnDeveloperWave();
   void SpawnWave(WaveType type, int count);
-  bool SpawnZoneBoss(int wave);
+  void SpawnZoneBoss(EnemyDefine kind, bool isLast);
   bool OutWaveIsDue();
   void CheckEnemyOnActive(EnemyDefine kind);
-  Routine FlingRoutine(EnemyDefine kind, int hp, Vec2 from, std::string_view effect);
+  Routine FlingRoutine(EnemyDefine kind, int hp, Vec2 from, Vfx effect);
   Routine SummonRoutine(EnemyDefine kind);
   Routine PoolOnVictory(bool killAll);
   void NewWave();
@@ -166,11 +161,10 @@ class EnemyHub final : public Behaviour {
   Ref<Node> tfBullet;
   Battle run;
   Tween tSpawn;
-  Tween tSaveWave;
+  RoutineHandle sweep;
 };
 
-/// The hub, and beside it the holders of the dying and of bullets. It also registers the enemy
-/// templates.
+/// The hub, and beside it the holders of the dying and of bullets.
 EnemyHub& BuildEnemyHub(Node& parent);
 
 }  // namespace vantor

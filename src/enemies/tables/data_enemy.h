@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +21,14 @@ struct EnemyBaseInfor {
   bool IsBoss = false;
   /// Jumps or teleports to a random place instead of walking.
   bool RunRandom = false;
-  /// Decides which powerup can make it miss a turn.
-  bool LongRangeAttack = false;
   /// A boss that leaves a brood, which must be cleared before the battle is won.
   bool SpawnEnemyOnDeath = false;
+  /// The picture of what it shoots; empty for a kind that does not.
+  std::string Bullet;
+  /// The share of its damage that a bullet deals.
+  float BulletFactor = 0;
 
+  bool LongRangeAttack() const { return !Bullet.empty(); }
   /// A boss whose death as the last of the battle wins it outright.
   bool KillAllOnDeath() const { return IsBoss && !SpawnEnemyOnDeath; }
 };
@@ -37,8 +41,10 @@ struct DataEnemy {
 
   /// The first row for a kind that has none.
   const EnemyBaseInfor& GetEnemyInfo(EnemyDefine kind) const;
-  /// The run EXP for a kill in the current zone.
-  int GetExp(EnemyDefine kind) const;
+  /// The run EXP for a kill, before the zone has scaled it.
+  int GetExp(EnemyDefine kind) const {
+    return kind == EnemyDefine::None ? 0 : GetEnemyInfo(kind).Exp;
+  }
 
   /// One row for each kind, in their order.
   std::vector<EnemyBaseInfor> EnemyData;

@@ -46,6 +46,7 @@ constexpr ParticleRow kBursts[] = {
     {Vfx::EnemyAppear, "enemy/appear"},
     {Vfx::EnemyMove, "enemy/move"},
     {Vfx::EnemyDie, "enemy/die"},
+    {Vfx::BossDie, "enemy/boss_die"},
     {Vfx::HealEnemy, "enemy/heal"},
     {Vfx::EnemyAttackOut, "enemy/strike"},
     {Vfx::BossTeleportIn, "enemy/teleport_in"},

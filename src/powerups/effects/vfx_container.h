@@ -16,9 +16,9 @@ enum class Vfx {
   VfxP25N, VfxP25E, VfxP31, VfxP36, VfxP37N, VfxP37E, VfxP43, VfxP46, VfxP48N, VfxP48E, VfxP54,
   VfxP55N, VfxP55E, VfxP57, VfxP58, VfxP65, VfxP66N, VfxP66E, VfxP74, VfxP79N, VfxP79E, VfxP86N,
   VfxP86E, VfxP87, VfxP96N, VfxP96E, VfxP103, VfxP105N, VfxP105E, VfxFireLava, VfxDrilVertical,
-  VfxDrilHorizontal, EnemyAppear, EnemyDie, EnemyMove, EnemyBurn, EnemyBurnDamage, FlameEnemy,
-  FlameBoss, LaserHit, IceCombo, IceHit, IceSpike, IcePowerup, ThunderHit, LaserCombo, RevivaKill,
-  FxReviva, VfxSummonU4, VfxSummonU5, HealEnemy, BallPhysicTrigger, BallIceTrigger,
+  VfxDrilHorizontal, EnemyAppear, EnemyDie, BossDie, EnemyMove, EnemyBurn, EnemyBurnDamage,
+  FlameEnemy, FlameBoss, LaserHit, IceCombo, IceHit, IceSpike, IcePowerup, ThunderHit, LaserCombo,
+  RevivaKill, FxReviva, VfxSummonU4, VfxSummonU5, HealEnemy, BallPhysicTrigger, BallIceTrigger,
   BallElictricTrigger, BallWindTrigger, BallFireTrigger, BloodHit, FxAddBall, GetItem, GetPW,
   ExpLevelUp, CircleDebuff, EnemyAttackOut, U7_IgmoreDamage, SnowBall1, SnowBall2, BossTeleportIn,
   BossTeleportOut, Add1Ball, Add2Ball, Add3Ball, Add4Ball, Add5Ball, Count
