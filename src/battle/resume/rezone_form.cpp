@@ -132,7 +132,8 @@ std::string RezoneContainer::ToJson() const {
 std::optional<RezoneContainer> RezoneContainer::FromJson(std::string_view json) {
   RezoneContainer run;
   try {
-    Form::Read(json, [&](Form& form) { Fields(form, run); });
+    Form::Read(
+        json, [&](Form& form) { Fields(form, run); }, Form::FlagStyle::TrueOrFalse);
   } catch (const BadDocument&) {
     return std::nullopt;
   }

@@ -54,7 +54,7 @@ class FormWriter final : public Form {
 
 class FormReader final : public Form {
  public:
-  explicit FormReader(Document source) : object(std::move(source)) {
+  FormReader(Document source, FlagStyle style) : object(std::move(source)), style(style) {
     object.Require(object.IsObject(), "expected an object");
   }
 
@@ -73,11 +73,11 @@ class FormReader final : public Form {
   void Text(std::string_view key, std::string& value) override { value = object[key].Text(); }
   void Flag(std::string_view key, bool& value) override { value = IsSet(object[key]); }
   void Flags(std::string_view key, std::vector<bool>& values) override {
-    values = object[key].Map(IsSet);
+    values = object[key].Map([this](const Document& flag) { return IsSet(flag); });
   }
 
   void Record(std::string_view key, const Fields& fields) override {
-    FormReader inner(object[key]);
+    FormReader inner(object[key], style);
     fields(inner);
   }
 
@@ -85,15 +85,18 @@ class FormReader final : public Form {
   std::size_t Records(std::string_view key, std::size_t, const EntryFields& fields) override {
     std::size_t count = 0;
     for (const Document& item : object[key].Items()) {
-      FormReader entry(item);
+      FormReader entry(item, style);
       fields(entry, count++);
     }
     return count;
   }
 
-  static bool IsSet(const Document& flag) { return flag.Int64() == 1; }
+  bool IsSet(const Document& flag) const {
+    return style == FlagStyle::ZeroOrOne ? flag.Int64() == 1 : flag.Bool();
+  }
 
   Document object;
+  FlagStyle style;
 };
 
 }  // namespace
@@ -103,8 +106,8 @@ std::string Form::Write(FlagStyle style, const Fields& fields) {
   return FormWriter(style).Object(fields).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Form::Read(std::string_view text, const Fields& fields) {
-  FormReader reader(Document::Parse(text, "save"));
+void Form::Read(std::string_view text, const Fields& fields, FlagStyle style) {
+  FormReader reader(Document::Parse(text, "save"), style);
   fields(reader);
 }
 

@@ -27,7 +27,8 @@ class Form {
 
   static std::string Write(FlagStyle style, const Fields& fields);
   /// Throws BadDocument at the first key that is missing or of the wrong type.
-  static void Read(std::string_view text, const Fields& fields);
+  static void Read(std::string_view text, const Fields& fields,
+                   FlagStyle style = FlagStyle::ZeroOrOne);
 
   virtual ~Form() = default;
 
