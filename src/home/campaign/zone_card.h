@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace vantor {
+
+class GridHome;
+class Image;
+class Label;
+class LineMove;
+
+/// The selected zone on the home page: its name, the best wave, and a floating island with a
+/// preview of its board. A tap opens the zone list.
+class ZoneCard final : public Component {
+ public:
+  static ZoneCard& Build(Node& page);
+
+  void RefreshUIZone();
+  /// Starts or stops the highlight, the bobbing and the light that runs round the board.
+  void ActionAnimationIcons(bool status);
+
+ private:
+  Ref<Label> txtName;
+  Ref<Label> txtWave;
+  Ref<Image> imgIsland;
+  Ref<Image> highlight;
+  Ref<GridHome> grid;
+  Ref<LineMove> light;
+  Tween sAnim1;
+};
+
+}  // namespace vantor
