@@ -66,10 +66,12 @@ bool GameManager::IsInBattle() const {
          state == RevivalSucsset;
 }
 
+bool GameManager::StartsInFirstBattle() const {
+  return ShowTutorial && !FirstTutorialDone() && DataDynamic::ZoneData().ZoneTutorial();
+}
+
 void GameManager::EnterFirstState() {
-  if (!ShowTutorial || FirstTutorialDone() || !DataDynamic::ZoneData().ZoneTutorial()) {
-    return SetState(GameState::None);
-  }
+  if (!StartsInFirstBattle()) return SetState(GameState::None);
   DataDynamic::NewDay().SetTimeDefaut();
   Level().SetupInGame();
   SetState(GameState::StartPlaying);

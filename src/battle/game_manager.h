@@ -39,6 +39,8 @@ class GameManager final : public SingletonBindAlive<GameManager>, public Develop
   /// that the hero must not win yet.
   bool EventCompletedTutorialInGame();
 
+  /// Whether this player is new, and so begins in a battle.
+  bool StartsInFirstBattle() const;
   /// After loading: home, or straight into a new player's first battle.
   void EnterFirstState();
 

@@ -17,7 +17,7 @@ constexpr float kStrollingSpeed = 2.5f;
 LineMove& LineMove::Around(Node& node) {
   auto& line = node.Add<LineMove>();
   line.speed = kStrollingSpeed;
-  for (const Vec2 corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
+  for (const Vec2& corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}) {
     line.tfMove.push_back(node.LocalRect().At(corner));
   }
   Node& effect = kit::Group(node, "Spark", kit::Sized(0));
