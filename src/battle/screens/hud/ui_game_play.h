@@ -12,6 +12,7 @@ class ExpLesson;
 class FadeGroup;
 class InfoBoss;
 class InfoEnemy;
+class InfoPowerupInGame;
 class Label;
 class SkillButton;
 class SkillFollow;
@@ -90,6 +91,7 @@ class UiGamePlay final : public UiBaseView {
   Ref<FadeGroup> canvasGroup;
   Ref<InfoEnemy> infoEnemy;
   Ref<InfoBoss> infoBoss;
+  Ref<InfoPowerupInGame> infoPowerup;
   Ref<BossWarring> bossWarring;
   Ref<SkillButton> btnSkill;
   Ref<ExpLesson> tutorialExp;

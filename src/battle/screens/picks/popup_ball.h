@@ -6,6 +6,7 @@
 namespace vantor {
 
 class BallGroup;
+class BallTile;
 class Label;
 class PanelBallInfo;
 class UiHub;
@@ -39,7 +40,7 @@ class PopupBall final : public FadingScreen {
   Ref<BallGroup> ballGroup;
   Ref<PanelBallInfo> panelBallInfo;
   Ref<Label> txtTaptoContinue;
-  Ref<Node> flyingBall;
+  Ref<BallTile> flyingBall;
   BallType drawn = BallType::B_1;
   BallType granted = BallType::B_1;
   bool CanContinue = false;

@@ -37,6 +37,7 @@ class PopupPowerup final : public FadingScreen {
   void LockButton(bool state);
   void ShowTutorialHint(bool shown);
   void EventButtonReset();
+  void EventButtonClose();
   void SelectPowerup(std::size_t slot);
   void Take(std::size_t slot);
 

@@ -10,6 +10,7 @@ class Label;
 class PanelLevelUp;
 class Particles;
 class ResultLogo;
+class RewardHeading;
 class ScrollView;
 class ShinyEffectHub;
 class UIButton;
@@ -37,7 +38,6 @@ class UiResult final : public UiPopup {
   void BuildHeading(Node& parent);
   void BuildRewards(Node& parent);
   void SelectUi();
-  void ActivePanelResult(bool state);
   void WriteHeading();
   void HideStanding();
   // The three acts of the presentation, each of which starts the next.
@@ -53,18 +53,17 @@ class UiResult final : public UiPopup {
   Ref<ResultLogo> logo;
   Ref<Image> ribbon;
   Ref<Label> txtTittle;
-  Ref<Label> txtModeNormal;
-  Ref<Label> txtModeDaily;
+  Ref<Label> txtMode;
   Ref<Label> txtTotalWave;
   Ref<Label> txtZone;
   Ref<Label> txtBeatPlayer;
   Ref<Node> rectSlide;
   Ref<Label> txtLevel;
   Ref<kit::ProgressBar> fillLevel;
-  Ref<Image> imgReward;
-  Ref<Label> txtReward;
+  Ref<RewardHeading> rewardHeading;
   Ref<Node> rtRewardPanel;
   Ref<ScrollView> lootList;
+  Ref<Label> txtNoLoot;
   Ref<Label> txtTaptocontinue;
   Ref<UIButton> btnClose;
   int zone = 0;

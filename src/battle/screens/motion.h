@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+
+namespace vantor {
+
+class FadeGroup;
+class Label;
+
+/// Blanks a label now, and types its text out when the tween runs; made for sequences.
+Tween TypeIn(Label& label, float seconds);
+/// Hides a label's letters until it is next typed in.
+void Blank(Label& label);
+/// Swells a counter by half and lets it back, in a fifth of a second.
+Tween Bump(Node& counter);
+/// Makes a group seen and touchable, or neither.
+void Present(FadeGroup& group, bool shown);
+/// The tick that a pick gives in the hand, if the player wants it.
+void VibrateForPick();
+
+}  // namespace vantor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include "data/records/ball_data.h"
+#include "engine/scene/node.h"
+
+namespace vantor {
+
+class BallTile;
+class Label;
+
+/// The pause screen's row of the equipped balls, with how many of each the run holds. Holding one
+/// down opens its info frame.
+class BallHubInfo final : public Component {
+ public:
+  static BallHubInfo& Build(Node& row);
+
+  /// Hides the row.
+  void Poolling();
+  /// Counts the balls afresh, and slides them in one after another.
+  void Active();
+
+ private:
+  struct ButtonBallInfo {
+    Ref<BallTile> tile;
+    Ref<Label> txtball;
+    float restX = 0;
+  };
+
+  std::array<ButtonBallInfo, std::tuple_size_v<BallSet>> buttonBallInfos;
+};
+
+}  // namespace vantor

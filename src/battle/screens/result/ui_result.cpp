@@ -1,0 +1,158 @@
+#include "battle/screens/result/ui_result.h"
+
+#include <fmt/format.h>
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "battle/resume/rezone_container.h"
+#include "battle/run/game_view.h"
+#include "battle/screens/battle_screens.h"
+#include "battle/screens/motion.h"
+#include "battle/screens/result/item_result.h"
+#include "battle/screens/result/panel_level_up.h"
+#include "battle/screens/result/result_logo.h"
+#include "battle/screens/result/reward_heading.h"
+#include "battle/screens/result/run_payout.h"
+#include "battle/turns/wave_view.h"
+#include "board/items/item_hub.h"
+#include "data/data_constants.h"
+#include "data/data_dynamic.h"
+#include "data/game_link.h"
+#include "data/saving/data_manager.h"
+#include "data/tables/zone_data.h"
+#include "engine/particles/particles.h"
+#include "foundations/decor/shiny_effect.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/sound/sound_hub.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kStepSeconds = 0.2f;
+constexpr Vec2 kRewardPanelSize{952, 486};
+constexpr int kCellsPerRow = 5;
+
+bool IsWon() { return Manager().State() == GameState::Win; }
+
+}  // namespace
+
+void UiResult::OnCreate() {
+  Bus().AddListener<EventStateChanged>(*this, [this](const EventStateChanged& event) {
+    if (event.What == StateChange::AccountLevelUp) SetCanShowLevelUp(true);
+  });
+}
+
+void UiResult::Active(int playedZone) {
+  if (IsHomeShown()) return;
+  zone = playedZone;
+  Active();
+}
+
+void UiResult::Push() {
+  UiPopup::Push();
+  PayOutRun(Level().waveView->Model().GetWave(zone));
+  Snapshot().ResetData();
+  DataManager::Instance()->SaveAllData();
+
+  effectHub->PlayEffect();
+  WriteHeading();
+  SelectUi();
+}
+
+void UiResult::Pop() {
+  UiPopup::Pop();
+  Tween::KillOf(*this);
+  logo->Stop();
+  effectHub->KillEffect();
+  panelLevelUp->Active(false);
+}
+
+void UiResult::SelectUi() {
+  panelLevelUp->Active(canShowLevelUp);
+  Present(*cgmain, !canShowLevelUp);
+  if (canShowLevelUp) return;
+  HideStanding();
+  PlayHeading();
+}
+
+void UiResult::WriteHeading() {
+  const WaveModel& waves = Level().waveView->Model();
+  const int wave = waves.GetWave(zone);
+  const bool normal = Manager().ModeNormal();
+  txtTittle->SetText(IsWon() ? "CONGRATULATION!" : "END OF BATTLE");
+  kit::Reskin(*ribbon, kit::Hued("ribbon", IsWon() ? kit::Hue::Gold : kit::Hue::Blue));
+  txtMode->SetText(normal ? "WAVE" : "WAVES PLAYED");
+  txtTotalWave->SetText(normal ? fmt::format("{:02}/{:02}", wave, waves.GetMaxWave(zone))
+                               : std::to_string(waves.DailyWave(wave)));
+  txtZone->SetText(normal                      ? fmt::format("ZONE {}", zone)
+                   : Manager().ModeGordMiner() ? "GOLD MINER"
+                                               : "PIECE TRIAL");
+  txtBeatPlayer->SetEnabled(normal);
+}
+
+void UiResult::HideStanding() {
+  Blank(*txtBeatPlayer);
+  Blank(*txtTaptocontinue);
+  rectSlide->SetScale(0);
+  rewardHeading->Hide();
+  rtRewardPanel->SetActive(false);
+  btnClose->Lock();
+}
+
+void UiResult::PlayHeading() {
+  PlaySfx(IsWon() ? SfxDefine::Win : SfxDefine::Loss);
+  if (IsWon()) confetti->Play();
+  Tween::Sequence(*this)
+      .Append(TypeIn(*txtTittle, 0.25f))
+      .Append(logo->Stamp())
+      .AppendCallback([this] { logo->Drum(); })
+      .Append(TypeIn(*txtTotalWave, kStepSeconds))
+      .Join(TypeIn(*txtMode, kStepSeconds))
+      .Append(TypeIn(*txtZone, kStepSeconds))
+      .OnComplete([this] { PlayStanding(); });
+}
+
+void UiResult::PlayStanding() {
+  const PlayerData& account = DataDynamic::PlayerData();
+  txtLevel->SetText(std::to_string(account.Level));
+  fillLevel->SetCount(account.Exp, account.GetMaxEXP());
+
+  // After a win this is already the next zone, which flatters the figure.
+  const ZoneState& progress = DataDynamic::ZoneData();
+  const ZoneData& zones = DataConstants::ZoneData();
+  txtBeatPlayer->SetText(fmt::format(
+      "YOU BEAT {}% PLAYERS!", FakePercentBeatPlayer(progress.Zone, zones.ZoneLimit() + 1,
+                                                     progress.Wave, zones.CurrentZone().MaxWave)));
+  Tween::Sequence(*this)
+      .Append(TypeIn(*txtBeatPlayer, kStepSeconds))
+      .Append(Tween::Scale(*rectSlide, 1.f, kStepSeconds))
+      .Append(rewardHeading->Draw(kStepSeconds))
+      .OnComplete([this] { PlayLoot(); });
+}
+
+void UiResult::PlayLoot() {
+  SpawnItemResult();
+  rtRewardPanel->SetActive(true);
+  rtRewardPanel->SetSize({kRewardPanelSize.x, 0});
+  Tween::Sequence(*this)
+      .Append(Tween::Resize(*rtRewardPanel, kRewardPanelSize, kStepSeconds))
+      .Append(TypeIn(*txtTaptocontinue, kStepSeconds))
+      .OnComplete([this] { btnClose->UnLock(); });
+}
+
+void UiResult::SpawnItemResult() {
+  for (const Ref<Node>& cell : lootList->Content().Children()) cell->Destroy();
+  ItemHub& loot = *Level().itemHub;
+  loot.Itemcoin().SetQuantity(Level().gameView->Control().Coin());
+  int cells = 0;
+  for (const ItemCollected& line : loot.ItemCollecteds()) {
+    if (line.Quantity == 0) continue;
+    ItemResult::Build(lootList->Content(), line);
+    ++cells;
+  }
+  txtNoLoot->SetEnabled(cells == 0);
+  // The list hangs from its top, so a single row is centred by a list just as high.
+  lootList->GetNode().SetSize({kRewardPanelSize.x - 40, cells > kCellsPerRow ? 400 : 190});
+  lootList->ScrollToTop();
+}
+
+}  // namespace vantor
