@@ -17,6 +17,7 @@ void DataConstants::LoadAll() {
   Pack7DaysData();
   BeginnerMissionDefault();
   SeasonPassDefault();
+  SpinPrizeData();
   EnemyData();
   EnemyInfo();
   DamageColorData();

@@ -48,6 +48,13 @@ void FormatInt(Label& label, int n) {
   label.SetText(n < 10'000 ? "" : std::to_string(n / 1000) + "K");
 }
 
+std::string UpperCase(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  }
+  return text;
+}
+
 std::string FormatTime(std::int64_t seconds) {
   const std::uint64_t left = Magnitude(seconds);
   if (left >= kDaySeconds) {

@@ -19,6 +19,9 @@ std::string FormatInt(int n);
 /// Writes whole thousands, "12345K", or nothing below ten thousand.
 void FormatInt(Label& label, int n);
 
+/// The text with its Latin letters in capitals.
+std::string UpperCase(std::string text);
+
 // Countdowns. The sign of the seconds is dropped.
 
 /// "1d:02h", "02h:05m" or "05:09".

@@ -26,6 +26,8 @@ struct WaveModel {
   int GetWave(int zone) const;
   int GetMaxWave(int zone) const;
   bool Is60WaveEndZone() const;
+  /// A wave's number as the daily modes show it, counted from where they start.
+  int DailyWave(int zoneWave) const { return zoneWave - (Is60WaveEndZone() ? 29 : 19); }
   /// Whether this wave brings a box.
   bool WaveBox() const { return wave % 5 == 0; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/signal.h"
+#include "engine/tween/tween.h"
 
 namespace vantor {
 
