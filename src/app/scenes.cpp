@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "battle/game_manager.h"
+#include "battle/level_manager.h"
 #include "data/online/net_work_hub.h"
 #include "data/rating/popup_rating.h"
 #include "data/saving/data_manager.h"
@@ -25,6 +26,7 @@ void BuildLoading(Node& scene) {
 /// The battlefield and every screen. They are built while the player's save is still on its way,
 /// so a builder must not keep anything that it reads of the player's state.
 void BuildMainGame(Node& scene) {
+  BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
   PopupRating::Build(hub);
 }
