@@ -9,6 +9,7 @@
 #include "foundations/loading/loading_scene.h"
 #include "foundations/screens/ui_hub.h"
 #include "foundations/sound/sound_hub.h"
+#include "home/home_screens.h"
 
 namespace vantor {
 namespace {
@@ -28,6 +29,7 @@ void BuildLoading(Node& scene) {
 void BuildMainGame(Node& scene) {
   BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
+  BuildHomeScreens(hub);
   PopupRating::Build(hub);
 }
 
