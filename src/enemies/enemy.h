@@ -78,8 +78,6 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   void TakeDamage(DamageBall info, Ball* ball = nullptr,
                   const std::function<void(Enemy&)>& eventDeath = {});
   void AddHp(int hp);
-  /// Notes that a heal is showing, so that those which follow it closely show no other.
-  void ActiveHeal();
   /// Kills it without a hit.
   void KillByBoss();
   /// Removes a unit at once and without rewards; a boss stays.
@@ -155,7 +153,7 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   Ref<GirdNote> lastNote;
   /// Whatever carries it now: its entrance, a walk, a jump or a flight.
   Tween tMove;
-  /// Runs while a heal is showing.
+  /// Runs while a heal is showing; those that follow it closely show no other.
   Tween tDelayHeal;
 };
 
