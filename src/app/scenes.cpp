@@ -2,6 +2,7 @@
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
+#include "battle/screens/battle_screens.h"
 #include "data/online/net_work_hub.h"
 #include "data/rating/popup_rating.h"
 #include "data/saving/data_manager.h"
@@ -30,6 +31,7 @@ void BuildMainGame(Node& scene) {
   BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
   BuildHomeScreens(hub);
+  BuildBattleScreens(hub);
   PopupRating::Build(hub);
 }
 
