@@ -151,10 +151,8 @@ void Enemy::AddHp(int hp) {
 
   if (hp > 0) Bus().Dispatch(EventKey::EventEnemyHealsHP{hp, Position()});
   parts.gauge->Refill(before, Model());
-  if (!tDelayHeal.IsActive()) Level().vfxHub->EnemyHeal(*this);
-}
-
-void Enemy::ActiveHeal() {
+  if (tDelayHeal.IsActive()) return;
+  Level().vfxHub->EnemyHeal(*this);
   tDelayHeal = After(kHealShowSeconds, [] {});
 }
 
