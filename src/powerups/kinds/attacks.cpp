@@ -36,7 +36,7 @@ int Count(int count, const PowerupBase& powerup) {
 }
 
 /// The first of a series goes at once, and the others at their turn.
-void InTurn(Trigger& trigger, int index, float secondsApart, std::function<void()> act) {
+void InTurn(TriggeredPowerup& trigger, int index, float secondsApart, std::function<void()> act) {
   if (const float wait = static_cast<float>(index) * secondsApart; wait > 0) {
     trigger.After(wait, std::move(act));
   } else {
@@ -54,7 +54,7 @@ void DropMeteor(GirdNote* cell, int damage) {
 
 template <class DrillKind>
 Attack DrillAttack(Vfx drill, Damage damage) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     Effects().GetVfx<DrillKind>(drill).StartAnim(DamageFactory::Truncate(damage(trigger)));
   };
 }
@@ -119,7 +119,7 @@ Targets Everyone() {
 }
 
 Attack Strike(Weapon weapon, Targets targets, Damage damage, float secondsApart) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     const float amount = damage(trigger);
     int index = 0;
     for (Enemy* enemy : targets(trigger)) {
@@ -132,13 +132,13 @@ Attack Strike(Weapon weapon, Targets targets, Damage damage, float secondsApart)
 }
 
 Attack StrikeSubject(Weapon weapon, Damage damage) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     if (Enemy* subject = trigger.Subject()) weapon(*subject, damage(trigger));
   };
 }
 
 Attack Spread(DebuffType debuff) {
-  return IfSubjectStands([=](Trigger& trigger) {
+  return IfSubjectStands([=](TriggeredPowerup& trigger) {
     for (const GirdNote* cell : Level().gird->GetSmokeB14Zone(*trigger.Subject()->girdNote)) {
       if (cell->enemy && !cell->enemy->Died()) cell->enemy->DebuffControl().SetDebuff(debuff);
     }
@@ -146,18 +146,21 @@ Attack Spread(DebuffType debuff) {
 }
 
 Attack DropGear() {
-  return [](Trigger& trigger) {
+  return [](TriggeredPowerup& trigger) {
     if (Level().gameView->Control().GearCount() >= GameControl::kMostGears) return;
     Level().itemHub->SpawnItemGear(trigger.SubjectPosition());
   };
 }
 
 Attack MissileFromSubject(Damage damage) {
-  return [=](Trigger& trigger) { LaunchMissile(trigger.SubjectPosition(), damage(trigger)); };
+  return
+      [=](TriggeredPowerup& trigger) { LaunchMissile(trigger.SubjectPosition(), damage(trigger)); };
 }
 
 Attack MissileFromHub(Damage damage) {
-  return [=](Trigger& trigger) { LaunchMissile(trigger.GetNode().Position(), damage(trigger)); };
+  return [=](TriggeredPowerup& trigger) {
+    LaunchMissile(trigger.GetNode().Position(), damage(trigger));
+  };
 }
 
 Attack RowDrill(Damage damage) {
@@ -169,7 +172,7 @@ Attack ColumnDrill(Damage damage) {
 }
 
 Attack MeteorsOnFreeCells(int count, Damage damage) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     const int amount = DamageFactory::Truncate(damage(trigger));
     for (int index = 0; index < count; ++index) {
       InTurn(trigger, index, kMeteorGapSeconds, [amount] {
@@ -181,22 +184,23 @@ Attack MeteorsOnFreeCells(int count, Damage damage) {
 }
 
 Attack MeteorAnywhere() {
-  return [](Trigger&) {
+  return [](TriggeredPowerup&) {
     const bool strong = DataDynamic::BallData().GetLevel(BallType::B_7) >= kStrongMeteorLevel;
     DropMeteor(Level().gird->GetRandomNote(), strong ? kStrongMeteorDamage : kMeteorDamage);
   };
 }
 
 Attack GreatTyphoon(Damage damage) {
-  return [sweep = Strike(weapon::Typhoon, Everyone(), std::move(damage))](Trigger& trigger) {
-    Level().ballHub->ResetTyphoon();
-    sweep(trigger);
-  };
+  return
+      [sweep = Strike(weapon::Typhoon, Everyone(), std::move(damage))](TriggeredPowerup& trigger) {
+        Level().ballHub->ResetTyphoon();
+        sweep(trigger);
+      };
 }
 
 Attack ChargeTyphoon(int charge, Damage damage) {
   const Attack sweep = Later(Strike(weapon::Typhoon, Everyone(), std::move(damage)));
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     Effects().SpawnVFXInPlayer(Vfx::VfxP58, /*isFoot=*/false);
     BallHub& launcher = *Level().ballHub;
     launcher.AddTyphoon(charge);
@@ -207,26 +211,26 @@ Attack ChargeTyphoon(int charge, Damage damage) {
 }
 
 Attack Flashed(Attack attack) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     Effects().EffectComboActive();
     attack(trigger);
   };
 }
 
 Attack Later(Attack attack) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     trigger.After(kWindUpSeconds, [attack, &trigger] { attack(trigger); });
   };
 }
 
 Attack WithChance(int percent, Attack attack) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     if (Random::Rules().Chance(percent)) attack(trigger);
   };
 }
 
 Attack IfSubjectStands(Attack attack) {
-  return [=](Trigger& trigger) {
+  return [=](TriggeredPowerup& trigger) {
     if (trigger.Subject()) attack(trigger);
   };
 }

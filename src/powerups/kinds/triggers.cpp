@@ -8,9 +8,9 @@
 namespace vantor {
 namespace {
 
-class ComboTrigger final : public Trigger {
+class ComboTrigger final : public TriggeredPowerup {
  public:
-  ComboTrigger(int mark, Attack attack) : Trigger(std::move(attack)), mark(mark) {}
+  ComboTrigger(int mark, Attack attack) : TriggeredPowerup(std::move(attack)), mark(mark) {}
 
   void OnEnable() override {
     Bus().AddListener(*this, &ComboTrigger::ComboEvent);
@@ -26,9 +26,10 @@ class ComboTrigger final : public Trigger {
   int mark;
 };
 
-class DeathTrigger final : public Trigger {
+class DeathTrigger final : public TriggeredPowerup {
  public:
-  DeathTrigger(Attack attack, bool anywhere) : Trigger(std::move(attack)), anywhere(anywhere) {}
+  DeathTrigger(Attack attack, bool anywhere)
+      : TriggeredPowerup(std::move(attack)), anywhere(anywhere) {}
 
   void OnEnable() override { Bus().AddListener(*this, &DeathTrigger::EnemyDeath); }
 
@@ -41,9 +42,10 @@ class DeathTrigger final : public Trigger {
   bool anywhere;
 };
 
-class TurnStartTrigger final : public Trigger {
+class TurnStartTrigger final : public TriggeredPowerup {
  public:
-  TurnStartTrigger(Attack attack, Drops drops) : Trigger(std::move(attack)), drops(drops) {}
+  TurnStartTrigger(Attack attack, Drops drops)
+      : TriggeredPowerup(std::move(attack)), drops(drops) {}
 
   void OnEnable() override {
     Bus().AddListener(EventKey::EventEnemyMoveCompleted, *this, [this] { Fire(); });
@@ -59,11 +61,11 @@ class TurnStartTrigger final : public Trigger {
 
 }  // namespace
 
-Enemy* Trigger::Subject() const {
+Enemy* TriggeredPowerup::Subject() const {
   return subject && subject->GetNode().IsActive() && subject->girdNote ? subject.Get() : nullptr;
 }
 
-void Trigger::SetSubject(const Ref<Enemy>& enemy) {
+void TriggeredPowerup::SetSubject(const Ref<Enemy>& enemy) {
   subject = enemy.ThisLife();
   if (subject) subjectPosition = subject->Position();
 }

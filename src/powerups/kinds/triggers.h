@@ -5,13 +5,13 @@
 namespace vantor {
 
 class Enemy;
-class Trigger;
+class TriggeredPowerup;
 
 /// What a trigger does each time it goes off; `attacks.h` builds them.
-using Attack = std::function<void(Trigger&)>;
+using Attack = std::function<void(TriggeredPowerup&)>;
 
 /// A powerup that answers an event of the battle with an attack.
-class Trigger : public PowerupBase {
+class TriggeredPowerup : public PowerupBase {
  public:
   /// The enemy that the event is about, while it is on the board; or none.
   Enemy* Subject() const;
@@ -19,7 +19,7 @@ class Trigger : public PowerupBase {
   Vec2 SubjectPosition() const { return subjectPosition; }
 
  protected:
-  explicit Trigger(Attack attack) : attack(std::move(attack)) {}
+  explicit TriggeredPowerup(Attack attack) : attack(std::move(attack)) {}
 
   void SetSubject(const Ref<Enemy>& enemy);
   void Fire() { attack(*this); }
