@@ -11,6 +11,7 @@
 #include "foundations/screens/ui_hub.h"
 #include "foundations/sound/sound_hub.h"
 #include "home/home_screens.h"
+#include "shop/shop_screens.h"
 
 namespace vantor {
 namespace {
@@ -33,6 +34,7 @@ void BuildMainGame(Node& scene) {
   BuildHomeScreens(hub);
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
+  BuildShopScreens(hub);
 }
 
 }  // namespace

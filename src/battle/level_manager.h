@@ -22,8 +22,6 @@ class NotificationHub;
 class ObstacleHub;
 class PlayerView;
 class PowerupHub;
-class RewardController;
-class TimeHub;
 class TutorialHub;
 class VfxHub;
 class WaveView;
@@ -58,8 +56,6 @@ class LevelManager final : public SingletonBind<LevelManager> {
 
   // Managers that also work between battles; their builders enter them here.
   Ref<TutorialHub> tutorialHub;
-  Ref<RewardController> rewardController;
-  Ref<TimeHub> timeHub;
   Ref<NotificationHub> notiHub;
 
   /// The next battle restores the saved run. It stays set until that battle's first save point.

@@ -30,6 +30,7 @@ void DataManager::CheckDataDefault() { DataDynamic::FillDataDefault(); }
 void DataManager::SaveAllData() {
   saveDue = false;
   if (!canSaveData) return;
+  aboutToSave.Emit();
   StoreRecord(kPlayerKey, ToFullJson(DataDynamic::GameData()));
   Bus().Dispatch(EventKey::EventPushData);
 }

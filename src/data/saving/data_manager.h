@@ -9,6 +9,9 @@ namespace vantor {
 /// player may be about to leave or has just paid for or won something.
 class DataManager final : public SingletonBindAlive<DataManager> {
  public:
+  /// The cue to credit whatever has been paid for and is still waiting for its animation.
+  Signal<> aboutToSave;
+
   /// False until loading has finished, so that a new player's state never overwrites a real save.
   bool CanSaveData() const { return canSaveData; }
   /// Converts the live state to and from its compact text.

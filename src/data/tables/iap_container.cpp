@@ -14,6 +14,7 @@ constexpr std::array<std::string_view, 4> kPackLooks = {"Newbie", "Type_1", "Typ
 constexpr std::array kDailyGoods = {ResourcesType::CommonKey, ResourcesType::RareKey,
                                     ResourcesType::MagicStone, ResourcesType::BallPiece};
 constexpr int kBallBoxes = 3;
+constexpr int kCoinPacks = 3;
 
 /// Lines are an object from each resource to its quantity.
 IapData ReadLines(const Document& object) {
@@ -47,7 +48,14 @@ IapDailyStore ReadDailyGoods(const Document& row) {
   return goods;
 }
 
-IapMonBox ReadBox(const Document& row) { return {row["title"].Text(), ReadPositive(row["gems"])}; }
+IapMonBox ReadBox(const Document& row) {
+  return {row["title"].Text(), ReadPositive(row["gems"]), row["newBallPercent"].Int(0, 100),
+          ReadPositive(row["pieces"])};
+}
+
+IapCoinPack ReadCoinPack(const Document& row) {
+  return {row["title"].Text(), ReadPositive(row["multiplier"]), ReadPositive(row["gems"]), row.Or("video", false)};
+}
 
 IapPack ReadPack(const Document& row) { return {row["title"].Text(), ReadLines(row["grants"])}; }
 
@@ -60,6 +68,8 @@ IapContainer::IapContainer(const Document& table)
       IapDailyBox(ReadRowPerKind(table["dailyStore"], kDailyStoreTypeCount, ReadDailyGoods)),
       IapMonBoxs(ReadRows(table["boxes"], kBallBoxes, kBallBoxes, ReadBox)),
       IapGems(ReadRows(table["gemPacks"], ReadPack)),
-      DailyPacksIAP(ReadRows(table["timePacks"], 1, TimePacksData::kMostPacks, ReadPack)) {}
+      DailyPacksIAP(ReadRows(table["timePacks"], 1, TimePacksData::kMostPacks, ReadPack)),
+      CoinPacks(ReadRows(table["coinPacks"], kCoinPacks, kCoinPacks, ReadCoinPack)),
+      DailyGiftGems(ReadPositive(table["dailyGiftGems"])) {}
 
 }  // namespace vantor

@@ -44,7 +44,20 @@ struct IapDailyStore {
 struct IapMonBox {
   std::string Title;
   int GemPrice = 0;
+  int NewBallPercent = 0;  ///< The chance of a locked ball in place of the pieces.
+  int Pieces = 0;
 };
+
+/// Coins for gems.
+struct IapCoinPack {
+  std::string Title;
+  int Multiplier = 0;  ///< Of the unlocked zone's coin rate.
+  int GemPrice = 0;
+  bool CanCollectByAds = false;  ///< Once a day it is had for a video instead.
+};
+
+/// The coins that one step of a pack's multiplier is worth at a zone.
+constexpr int CoinRate(int zone) { return zone * 50 + 450; }
 
 /// A gem pack or a time pack. A time pack's coins are a multiplier of the day's rate.
 struct IapPack {
@@ -63,6 +76,8 @@ struct IapContainer {
   std::vector<IapMonBox> IapMonBoxs;       ///< Common, rare, epic.
   std::vector<IapPack> IapGems;
   std::vector<IapPack> DailyPacksIAP;
+  std::vector<IapCoinPack> CoinPacks;
+  int DailyGiftGems = 0;  ///< What the daily store gives for a video.
 };
 
 }  // namespace vantor

@@ -38,6 +38,13 @@ void UiControl::Pop() {
   if (!uiStack.empty() && !(top && top->LockUi())) PopAndUncover();
 }
 
+void UiControl::Remove(UiBaseView& screen) {
+  if (CurrentUiIs() == &screen) return PopAndUncover();
+  if (std::erase(uiStack, &screen) == 0) return;
+  screen.standing = UiBaseView::Standing::Popped;
+  screen.Pop();
+}
+
 void UiControl::Clear() {
   const bool wasClearing = std::exchange(clearing, true);
   while (!uiStack.empty()) Guarded([this] { PopTop(); });

@@ -18,6 +18,8 @@ class UiControl {
   void Push(UiBaseView& screen);
   /// Closes the top screen, unless it has `lockUi`.
   void Pop();
+  /// Closes that screen, wherever it is in the stack.
+  void Remove(UiBaseView& screen);
   /// Closes every screen from the top down, locked or not.
   void Clear();
   /// The back key: closes the top screen, unless it is the only one or has `lockBack`.

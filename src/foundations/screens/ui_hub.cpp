@@ -70,6 +70,7 @@ void UiHub::Fading(vantor::Fading fading, std::function<void()> callback) {
 bool UiHub::IsFadeShown() const { return imgFading->GetNode().IsActiveSelf(); }
 
 void UiHub::LateUpdate() {
+  if (startAwaitsReward) SelectUiStart();
   if (!IsFadeShown()) {
     if (Input::Current().WasBackPressed()) control.EventButtonEscape();
   } else {
@@ -104,7 +105,8 @@ void UiHub::SetupUIStart() {
 }
 
 void UiHub::SelectUiStart() {
-  if (awayFromHome || control.IsClearing()) return;
+  startAwaitsReward = uiReward.View() && control.Contains(*uiReward.View());
+  if (startAwaitsReward || awayFromHome || control.IsClearing()) return;
   for (SetupUIStart(); !UiStarts.empty(); SetupUIStart()) {
     const Ref<UiBaseView> popup = UiStarts.extract(std::prev(UiStarts.end())).mapped().popup;
     popup->PopCalback(*this, [this] { SelectUiStart(); });

@@ -78,6 +78,8 @@ class UiHub : public SingletonBind<UiHub>, public ScreenRegistry {
   std::map<UiStart, StartPopup> UiStarts;
   /// From the start of a battle until the home screen is back, no start-up popup may open.
   bool awayFromHome = false;
+  /// The next start-up popup is due as soon as the reward popup has closed.
+  bool startAwaitsReward = false;
 };
 
 /// The main scene's hub: `Screens().popupPurchase.Open()`, `Screens().uiHome->Refresh()`.
