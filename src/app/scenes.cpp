@@ -31,10 +31,10 @@ void BuildLoading(Node& scene) {
 void BuildMainGame(Node& scene) {
   BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
+  BuildShopScreens(hub);
   BuildHomeScreens(hub);
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
-  BuildShopScreens(hub);
 }
 
 }  // namespace
