@@ -26,7 +26,7 @@ constexpr float kSpareHeadingDegrees = 45;
 AutoCollectBall::AutoCollectBall(Ball& ball) : ball(ball) {}
 
 void AutoCollectBall::OnEnable() {
-  recycle = false;
+  recycle = isSpare = false;
   secondsWithoutHit = 0;
   enemies.clear();
 }
@@ -63,6 +63,7 @@ void AutoCollectBall::CheckConditionTriger(float seconds) {
 }
 
 void AutoCollectBall::Gather(float& gathered, float seconds, float interval) {
+  if (isSpare) return;
   gathered += seconds;
   if (gathered < interval) return;
   gathered = 0;

@@ -37,6 +37,8 @@ class AutoCollectBall final : public Component {
   float timerTrigger2 = 0;
   float secondsWithoutHit = 0;
   bool recycle = false;
+  /// A spare earns none of its own, or a trapped ball would breed faster than it is recalled.
+  bool isSpare = false;
 };
 
 }  // namespace vantor
