@@ -67,9 +67,9 @@ void AutoCollectBall::Gather(float& gathered, float seconds, float interval) {
   gathered += seconds;
   if (gathered < interval) return;
   gathered = 0;
-  Level()
-      .ballHub->MakeBall(BallTemplate(BallType::B_0), ball->Position())
-      .EventShoot(Random::Rules().Chance(50) ? kSpareHeadingDegrees : -kSpareHeadingDegrees);
+  Ball& spare = Level().ballHub->MakeBall(BallTemplate(BallType::B_0), ball->Position());
+  spare.GetNode().Get<AutoCollectBall>()->isSpare = true;
+  spare.EventShoot(Random::Rules().Chance(50) ? kSpareHeadingDegrees : -kSpareHeadingDegrees);
 }
 
 void AutoCollectBall::Recall() {
