@@ -31,8 +31,8 @@ void BuildLoading(Node& scene) {
 void BuildMainGame(Node& scene) {
   BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
-  BuildShopScreens(hub);
   BuildHomeScreens(hub);
+  BuildShopScreens(hub);
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
 }

@@ -4,7 +4,7 @@ namespace vantor {
 
 class UiHub;
 
-/// Builds the popups of the economy. The shop page itself is built into the home: `UiShop::Build`.
+/// Builds the shop page and the popups of the economy, and joins them to the home, which must exist.
 void BuildShopScreens(UiHub& hub);
 
 }  // namespace vantor

@@ -8,15 +8,10 @@
 #include "engine/scene/node.h"
 #include "foundations/events/event_dispatcher.h"
 #include "home/upgrades.h"
+#include "shop/time/time_hub.h"
 
 namespace vantor {
 namespace {
-
-bool ShopHasSomethingFree() {
-  const StoreData& store = DataDynamic::StoreData();
-  return store.CanResetDailyStore() || store.CanResetCommonBallBox() ||
-         store.CanResetRareBallBox() || store.CanResetEpicBallBox() || store.CanResetAdsGem();
-}
 
 bool CurrentMissionIsReached(const BeginnerMissionData& missions) {
   const std::optional<int> current = missions.CurrentMission();
@@ -31,7 +26,7 @@ bool NotificationHub::IsDue(Notice notice) {
   const PacksData& packs = DataDynamic::PacksData();
   switch (notice) {
     case Notice::Shop:
-      return ShopHasSomethingFree();
+      return TimeHub::CanAdsShop();
     case Notice::Ball:
       return UpgradesAreOpen() && CanUpgradeAnyBall();
     case Notice::Ability:

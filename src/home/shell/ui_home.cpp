@@ -14,6 +14,7 @@
 #include "home/shell/slide_bar.h"
 #include "home/shell/top_bar.h"
 #include "platform/log.h"
+#include "shop/time/time_hub.h"
 
 namespace vantor {
 namespace {
@@ -63,7 +64,7 @@ void UiHome::Pop() {
 
 void UiHome::Refresh() {
   DataDynamic::StaminaData().CheckMaxStamina();
-  if (NewDay& day = DataDynamic::NewDay(); day.CanResetTime()) day.ResetTime();
+  TimeHub::OnNewDay();
 
   slideBar->LoadState();
   topBar->UpdateUI();

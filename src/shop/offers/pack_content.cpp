@@ -50,17 +50,13 @@ PackContent& PackContent::Build(Node& pages, std::size_t index) {
 }
 
 bool PackContent::IsOnOffer() const {
-  const std::vector<bool>& takenPacks = DataDynamic::StoreData().LimitedPacks;
   const int reached = std::max(kPacksAtStart, DataDynamic::ZoneData().ZoneUnlocked);
-  return static_cast<int>(index) < reached && !(index < takenPacks.size() && takenPacks[index]);
+  return static_cast<int>(index) < reached && !DataDynamic::StoreData().LimitedPacks.at(index);
 }
 
 void PackContent::BuyCompleted() {
-  const std::vector<IapLangerPack>& packs = DataConstants::IapData().IapLangerPack;
-  std::vector<bool>& takenPacks = DataDynamic::StoreData().LimitedPacks;
-  takenPacks.resize(std::max(takenPacks.size(), packs.size()));
-  takenPacks[index] = true;
-  Grant(packs[index].iapData);
+  DataDynamic::StoreData().LimitedPacks.at(index) = true;
+  Grant(DataConstants::IapData().IapLangerPack[index].iapData);
   taken.Emit();
 }
 

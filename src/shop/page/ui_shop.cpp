@@ -16,10 +16,11 @@ constexpr float kScrollSeconds = 0.5f;
 /// A page that is this close to the packs is left where the player has it.
 constexpr float kNearPacksUnits = 200;
 
-/// Stocks a store that no daily reset has rolled yet, as on a first day.
+/// Stocks a store that no daily reset has rolled yet, as on a first day, or that a save left empty.
 void StockDailyStore() {
   StoreData& store = DataDynamic::StoreData();
-  if (store.type1 == store.type2) store.RollDailyStore();
+  const auto isGoods = [](DailyStoreType type) { return type < DailyStoreType::NumberOfTypes; };
+  if (store.type1 == store.type2 || !isGoods(store.type1) || !isGoods(store.type2)) store.RollDailyStore();
   if (store.ZoneDailyStore == 0) store.ZoneDailyStore = DataDynamic::ZoneData().ZoneUnlocked;
 }
 
@@ -32,30 +33,31 @@ void UiShop::OnCreate() {
   });
 }
 
-void UiShop::GoToPacks() {
-  isTargetPacks = true;
-  pageWanted.Emit();
-}
-
-void UiShop::ScrollOnEnable() {
-  canvas->SetEnabled(true);
-  scroller->SetEnabled(true);
+void UiShop::Restock() {
   StockDailyStore();
   Bus().Dispatch(EventKey::EventIap);
   limitedPackHub->Rewind();
-  SetAnimated(true);
-  countdown.Start(*this, [this] { Tick(); });
-
   Tween::KillOf(scroller->Content());
   Layout::Refresh(scroller->Content());
+}
+
+void UiShop::Preview() {
+  Restock();
+  Tick();
+  scroller->ScrollToTop();
+}
+
+void UiShop::OnChanger() {
+  Restock();
+  SetAnimated(true);
+  countdown.Start(*this, [this] { Tick(); });
   std::exchange(isTargetPacks, false) ? ScrollToPacks() : scroller->ScrollToTop();
 }
 
 void UiShop::Disable() {
   countdown.Stop();
   SetAnimated(false);
-  scroller->SetEnabled(false);
-  canvas->SetEnabled(false);
+  scroller->StopMovement();
 }
 
 float UiShop::DepthOf(Vec2 world) const {

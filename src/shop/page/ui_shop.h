@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "home/shell/home_canvas.h"
 #include "shop/time/countdown.h"
 
 namespace vantor {
 
-class Canvas;
 class Label;
 class LimitedPackHub;
 class MonoBoxContent;
@@ -16,20 +16,21 @@ class ScrollView;
 class UiHub;
 
 /// The home's first page: limited packs, the daily store, ball boxes, gem packs and coin packs.
-class UiShop final : public Behaviour {
+class UiShop final : public Behaviour, public IHomeCanvas {
  public:
-  /// Fills a page of the home that is as large as the screen, and keeps clear of the two bars.
+  /// Fills a page of the home.
   static UiShop& Build(UiHub& hub, Node& page);
 
-  /// Asks the home to turn to this page, even if it is the current one.
-  Signal<> pageWanted;
+  /// Has the next showing scroll to the gem and coin packs, which are in view together.
+  void TargetPacks() { isTargetPacks = true; }
 
-  /// Brings the page up, scrolled to the gem and coin packs, which are in view together.
-  void GoToPacks();
-  /// The page has become the current one.
-  void ScrollOnEnable();
-  /// The page has been left: it is hidden, and its countdowns and animations stop.
-  void Disable();
+  int GetIndex() const override { return kShopPage; }
+  void OnChanger() override;
+  /// Brings every cell up to date, and goes to the top.
+  void Preview() override;
+  /// Stops the countdowns and the animations.
+  void Disable() override;
+
   /// Redraws the cells that a purchase or the time of day can change.
   void RefreshCells();
 
@@ -42,6 +43,7 @@ class UiShop final : public Behaviour {
   /// How far below the top of the list a point of the world lies.
   float DepthOf(Vec2 world) const;
   void ScrollToPacks();
+  void Restock();
   void Tick();
   void SetAnimated(bool on);
 
@@ -53,7 +55,6 @@ class UiShop final : public Behaviour {
   bool isTargetPacks = false;
   Countdown countdown;
 
-  Ref<Canvas> canvas;
   Ref<ScrollView> scroller;
   Ref<LimitedPackHub> limitedPackHub;
   Ref<Label> dailyCountdown;

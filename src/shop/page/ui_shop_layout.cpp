@@ -13,8 +13,6 @@ namespace {
 
 using namespace kit;
 
-constexpr float kTopBarUnits = 130;
-constexpr float kTabBarUnits = 170;
 constexpr float kGapUnits = 16;
 constexpr float kHeadingUnits = 128;
 
@@ -45,7 +43,6 @@ Node& CardsOf(Node& section, int columns, float below = kHeadingUnits) {
 UiShop& UiShop::Build(UiHub& hub, Node& page) {
   Node& node = Group(page, "UiShop");
   auto& shop = node.Add<UiShop>();
-  shop.canvas = node.Add<Canvas>();
   ScrollView& list = List(node, "ShopList", Fill(0, kTopBarUnits, 0, kTabBarUnits), 0);
   list.Content().Add<Layout>(Layout::Column().Fitted());
   shop.scroller = list;
@@ -58,7 +55,6 @@ UiShop& UiShop::Build(UiHub& hub, Node& page) {
   shop.BuildGemPacks(TitledSection(list, "Gems", gemsHeight, Hue::Purple));
   shop.BuildCoinPacks(TitledSection(list, "Coins", kCoinPacksUnits, Hue::Gold));
 
-  shop.Disable();
   hub.uiShop = shop;
   return shop;
 }

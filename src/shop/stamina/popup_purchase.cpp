@@ -2,6 +2,7 @@
 
 #include "data/data_dynamic.h"
 #include "foundations/kit/kit.h"
+#include "home/shell/ui_home.h"
 #include "shop/offers/sprite_for_ui.h"
 #include "shop/page/ui_shop.h"
 
@@ -39,13 +40,10 @@ void PopupPurchase::Active(bool isCoin) {
 }
 
 void PopupPurchase::EventButtonGo() {
-  Ui().Remove(*this);
   // The popup that asked for the money would otherwise go on covering the shop.
-  const Ref<UiBaseView>& home = Screens().uiHome.View();
-  if (home && Ui().Contains(*home)) {
-    while (home != Ui().CurrentUiIs()) Ui().Remove(*Ui().CurrentUiIs());
-  }
-  Screens().uiShop->GoToPacks();
+  while (Ui().UiStack().size() > 1) Ui().Remove(*Ui().CurrentUiIs());
+  Screens().uiShop->TargetPacks();
+  Screens().uiHome->SetPage(kShopPage, /*setDefault=*/true);
 }
 
 }  // namespace vantor
