@@ -1,0 +1,232 @@
+#include "battle/resume/rezone_container.h"
+#include "data/data_constants.h"
+#include "foundations/pools/resource_cache.h"
+#include "powerups/arena.h"
+#include "powerups/offers/powerup_calculator.h"
+#include "powerups/powerup_binding.h"
+
+namespace vantor {
+namespace {
+
+using enum BallType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class PowerupsTest : public Arena {
+ protected:
+  static PowerupCalculator& Offers() { return DataConstants::PowerupCalculator(); }
+  static const std::vector<PowerupType>& Pool() { return Offers().PowerupInGame; }
+
+  /// As the pick does it.
+  static void Pick(int number) {
+    Offers().UpdateListPowerupInGame(P(number));
+    Take(number);
+  }
+
+  /// Saves, kills the game, and takes up the offer to resume.
+  void Resume() {
+    Stand(2, 2);
+    Snapshot().SaveData();
+    Kill();
+    UntilLoaded();
+    Level().loadRezone = true;
+    StartBattle();
+  }
+
+  /// Takes a class that the binding leaves out, as the next of the types that no rule asks for.
+  PowerupBase& TakeSpare(std::string_view name, PowerupTuning tuning = {}) {
+    const int number = kIdleTypes.at(spares++);
+    ResourceCache::Load(PowerupTemplate(P(number), *FindPowerupClass(name), tuning));
+    Take(number);
+    return *Powerups().GetPowerupBase(P(number));
+  }
+
+ private:
+  static constexpr std::array kIdleTypes = {12, 13, 14, 16};
+  std::size_t spares = 0;
+};
+
+TEST_F(PowerupsTest, ThePoolGrowsWithBallsAndPicksAndNeverRepeats) {
+  EXPECT_THAT(Pool(), ElementsAre(P(1), P(4), P(49), P(53), P(79)));
+  Pick(79);
+  EXPECT_THAT(Pool(), Not(Contains(P(2)))) << "basic balls unlock nothing";
+
+  Level().ballHub->AddBall(B_5);
+  EXPECT_THAT(Pool(), Contains(P(2)));
+  EXPECT_THAT(Pool(), Not(Contains(P(60))));
+  Pick(2);
+  Pick(36);
+  EXPECT_THAT(Pool(), testing::IsSupersetOf({P(3), P(60), P(63)}));
+  EXPECT_THAT(Pool(), Not(Contains(P(61)))) << "that also needs a fire ball";
+
+  for (BallType kind : DataConstants::PowerupData().GetPowerup(P(2))->UnlockByBall) {
+    Level().ballHub->AddBall(kind);
+  }
+  for (int round = 0; round < kPowerupTypeCount && !Pool().empty(); ++round) {
+    const PowerupType next = Pool().front();
+    ASSERT_FALSE(Powerups().Holds(next)) << NameOf(next);
+    Pick(static_cast<int>(next) + 1);
+  }
+  EXPECT_EQ(std::ssize(Powerups().PowerupOnActive()), kPowerupTypeCount - 1);
+  EXPECT_FALSE(Powerups().Holds(P(107)));
+
+  // With all of them at once, turns still come to an end.
+  for (int turn = 0; turn < 3; ++turn) PlayTurn();
+}
+
+TEST_F(PowerupsTest, SlotsFavourTheKindsInPlayAndThoseJustPicked) {
+  const auto share = [](BallType kind, const std::function<void()>& beforeEach) {
+    int drawn = 0;
+    for (int i = 0; i < 2000; ++i) {
+      beforeEach();
+      drawn += Offers().GetPowerupSet() == kind ? 1 : 0;
+    }
+    return drawn / 20.0;
+  };
+  // Each of the five equipped kinds also wins outright once in 101 draws.
+  EXPECT_NEAR(share(B_0, [] {}), 95, 2);
+  for (BallType kind : {B_1, B_2, B_3}) Level().ballHub->AddBall(kind);
+  EXPECT_NEAR(share(B_2, [] {}), 95 * 19 / 62.0 + 1, 3);
+  const auto pickThrice = [] {
+    Offers().Pooling();
+    for (int i = 0; i < 3; ++i) Offers().UpgradeSpecialRate(B_5);
+  };
+  EXPECT_NEAR(share(B_5, pickThrice), 30, 3);
+}
+
+TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
+  Level().ballHub->AddBall(B_5);
+  for (int number : {1, 6, 12, 79, 11, 9, 10, 36, 2}) Pick(number);
+  Level().playerView->Model().revivaByPowerup = false;
+  Hero().RestoreHP(1100);
+  const auto held = Powerups().PowerupOnActive();
+  const auto pool = Pool();
+  const int balls = Level().ballHub->GetBall();
+
+  Resume();
+  EXPECT_EQ(Powerups().PowerupOnActive(), held);
+  EXPECT_THAT(Pool(), testing::UnorderedElementsAreArray(pool));
+  EXPECT_EQ(Level().ballHub->GetBall(), balls);
+  EXPECT_EQ(Hero().currentHp, 1100);
+  EXPECT_EQ(Hero().data.Hp, 1200);
+  EXPECT_EQ(Hero().PercentDamageUp, 20) << "1100 is full only until the maximum is restored";
+  EXPECT_FALSE(Hero().revivaByPowerup);
+}
+
+TEST_F(PowerupsTest, NothingOutlivesItsRun) {
+  for (int number : {2, 7, 9, 11, 16, 80}) Take(number);
+  Take(2);
+  EXPECT_EQ(Hero().PercentDamageUp, 40) << "a second pick does nothing";
+
+  ReturnHome();
+  StartBattle();
+  Clear();
+  EXPECT_THAT(Powerups().PowerupOnActive(), IsEmpty());
+  EXPECT_FALSE(Hero().revivaByPowerup);
+  Enemy& enemy = Stand(3, 2);
+  BeginTurn();
+  Settle();
+  EXPECT_EQ(Lost(enemy), 0);
+  EXPECT_EQ(Hit(enemy, B_0), 100);
+
+  Take(9);
+  EXPECT_EQ(Hero().PercentDamageUp, 20) << "the reused object starts afresh";
+  EXPECT_EQ(HitHero(10), 10);
+}
+
+TEST_F(PowerupsTest, HpBonusesLastExactlyAsLongAsTheirStates) {
+  Take(9);
+  Take(10);
+  for (auto [change, bonus] : {std::pair{0, 20}, {-1, 0}, {-1, 0}, {-598, 40}, {-1, 40}, {2, 0}, {999, 20}}) {
+    Hero().AddHP(change);
+    EXPECT_EQ(Hero().PercentDamageUp, bonus) << "at " << Hero().currentHp;
+  }
+  SetHpPercent(60);
+  Take(1);
+  EXPECT_EQ(Hero().currentHp, 720);
+  Hero().AddHP(5000);
+  EXPECT_EQ(Hero().currentHp, 1200);
+  Take(64);
+  EXPECT_EQ(Hero().currentHp, 500);
+  EXPECT_EQ(Hero().PercentDamageUp, 20);
+}
+
+TEST_F(PowerupsTest, TheInvincibleShieldFallsAfterAHitAndReturnsFiveWavesLater) {
+  SetWave(3);
+  Take(7);
+  std::vector<int> shieldedWaves;
+  while (Wave() < 12) {
+    Level().waveView->Model().NewWave();
+    if (HitHero(10) + HitHero(10) == 0) shieldedWaves.push_back(Wave());
+  }
+  EXPECT_THAT(shieldedWaves, ElementsAre(4, 10));
+}
+
+TEST_F(PowerupsTest, ATyphoonThatKillsSkipsNobody) {
+  Take(36);
+  for (int col = 0; col < 4; ++col) Stand(2, col, 1);
+  Enemy& survivor = Stand(4, 0);
+  ReachCombo(200, survivor);
+  EXPECT_THAT(Level().enemyHub->AllEnemy(), ElementsAre(&survivor));
+  EXPECT_GT(Lost(survivor), 0);
+}
+
+TEST_F(PowerupsTest, DeathLasersFireThroughTheCellOfTheDead) {
+  TakeSpare("P27");
+  TakeSpare("DeathVLaser", {.percent = 750});
+  const Enemy& inRow = Stand(3, 5);
+  const Enemy& inColumn = Stand(6, 2);
+  Slay(Stand(3, 2));
+  EXPECT_EQ(Lost(inRow), 2 * DamageFactory::GetBallDamage(B_3));
+  EXPECT_EQ(Lost(inColumn), 7);
+}
+
+TEST_F(PowerupsTest, SpareClassesFollowTheirTuning) {
+  TakeSpare("MoreIceBall", {.quantity = 3});
+  EXPECT_EQ(Level().ballHub->GetBallQuantity(B_2), 3);
+  EXPECT_EQ(TakeSpare("BurnDamage", {.percent = 15}).GetInfo(), "P13: +15% Damage Debuff Burn");
+
+  const PowerupBase& iceMissiles = TakeSpare("IceMissileChange");
+  EXPECT_TRUE(iceMissiles.CanOnActive());
+  Take(70);
+  EXPECT_FALSE(iceMissiles.CanOnActive());
+
+  TakeSpare("DrillStart", {.quantity = 3});
+  Stand(2, 1);
+  Stand(4, 4);
+  BeginTurn();
+  Wait(1);
+  EXPECT_EQ(AllLost(), 2 * 5 * Hero().data.Damage);
+}
+
+TEST_F(PowerupsTest, EveryClassOfBothFamiliesSurvivesItsEvents) {
+  std::vector<PowerupClass> classes = NumberedPowerups();
+  EXPECT_EQ(classes.size(), 99u);
+  std::ranges::move(NamedPowerups(), std::back_inserter(classes));
+  EXPECT_EQ(classes.size(), 99u + 112u);
+
+  for (const PowerupClass& one : classes) {
+    SCOPED_TRACE(one.name);
+    Node& node = PowerupTemplate(P(12), one, {.percent = 200, .quantity = 2}).Instantiate();
+    auto& powerup = *node.Get<PowerupBase>();
+    powerup.SetModel(std::make_shared<PowerupModel>());
+    powerup.Init(Acquired::Picked);
+
+    // With nobody left to strike, and then with somebody.
+    for (int survivors : {0, 2}) {
+      Clear();
+      for (int i = 0; i < survivors; ++i) Stand(1 + i, i);
+      Enemy& victim = Stand(4, 4);
+      BeginTurn();
+      ReachCombo(400, victim);
+      if (!victim.Died()) Slay(victim);
+      Settle();
+    }
+    node.Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace vantor

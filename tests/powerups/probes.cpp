@@ -1,0 +1,405 @@
+#include "powerups/probes.h"
+
+#include "board/attacks/rocket.h"
+#include "board/cells/note_vfx.h"
+#include "board/items/item_hub.h"
+#include "data/data_constants.h"
+#include "data/tables/ball_calculator.h"
+#include "data/tables/ball_default.h"
+#include "enemies/enemies_action_manager.h"
+#include "powerups/arena.h"
+#include "powerups/effects/strikes.h"
+
+namespace vantor::probe {
+namespace {
+
+using enum BallType;
+
+constexpr int kTrials = 1000;
+/// For trials that take a new enemy, or time.
+constexpr int kSlowTrials = 200;
+
+template <class Trial>
+double PercentOf(int trials, Trial trial) {
+  int successes = 0;
+  for (int i = 0; i < trials; ++i) successes += trial() ? 1 : 0;
+  return 100.0 * successes / trials;
+}
+
+double Base(BallType kind) { return DataConstants::BallData().GetBall(kind).DamageBase; }
+
+double EffectDamage(BallType kind) {
+  return kind == B_0 ? DamageFactory::GetDamage(kind) : DamageFactory::GetBallDamage(kind);
+}
+
+/// Out of one another's lasers, drills and blasts; the first is the weakest, and is returned.
+Enemy& StandFour(Arena& arena) {
+  arena.Stand(1, 5);
+  arena.Stand(6, 1);
+  arena.Stand(5, 4);
+  return arena.Stand(2, 0, Arena::kSturdy - 1);
+}
+
+/// Takes its debuffs away, and says whether it had that one.
+bool Cure(Enemy& enemy, DebuffType debuff) {
+  const bool had = enemy.DebuffControl().Has(debuff);
+  enemy.DebuffControl().Pool();
+  return had;
+}
+
+void Tick(Arena& arena, Enemy& enemy) {
+  enemy.DebuffControl().DeActiveOnNewWave([] {});
+  arena.Settle();
+}
+
+void Typhoon(Enemy& enemy) { Level().vfxHub->GetVfx<Wind>(Vfx::Wind).StartAnim(&enemy, 10, 0); }
+
+void Missile(Arena& arena) {
+  Rocket::Spawn(Level().ballHub->GetNode(), {0, 0}).Attack({0, 0}, 10);
+  arena.WaitFor([] { return !Level().ballHub->HasBall(); });
+}
+
+void Lava(Enemy& enemy) {
+  NoteVFX::Lay(HazardKind::Lava, *enemy.girdNote);
+  enemy.girdNote->EnemySelected(&enemy);
+}
+
+/// Flies a real ball for a moment.
+void Fly(Arena& arena, BallType kind, Vec2 from, float heading) {
+  Level().ballHub->MakeBall(BallTemplate(kind), from).EventShoot(heading);
+  arena.Wait(0.1f);
+}
+
+void Backstab(Arena& arena, const Enemy& enemy) {
+  Fly(arena, B_9, enemy.Position() + Vec2{0, 1.5f}, 180);
+  SweepChildren(Level().ballHub->GetNode());
+  arena.Settle();
+}
+
+template <class Action>
+int ItemsDropped(ItemType type, Action action) {
+  const auto count = [type] {
+    return std::ranges::count(Level().itemHub->GetNode().GetAllInChildren<Item>(), type, &Item::Type);
+  };
+  const auto before = count();
+  action();
+  return static_cast<int>(count() - before);
+}
+
+/// Runs one of the enemies' phases to its end.
+void RunPhase(Arena& arena, void (EnemiesActionManager::*phase)(std::function<void()>)) {
+  bool done = false;
+  std::invoke(phase, *Level().enemiesActionManager, [&done] { done = true; });
+  if (!arena.WaitFor([&done] { return done; })) arena.Fail("a phase of the enemies does not end");
+  arena.Settle();
+}
+
+}  // namespace
+
+double MaxHp(Arena&) { return Arena::Hero().data.Hp; }
+
+double Heal(Arena&) {
+  Arena::Hero().RestoreHP(1);
+  Arena::Hero().AddHP(100);
+  return Arena::Hero().currentHp - 1;
+}
+
+double HitOnHero(Arena&) { return Arena::HitHero(100); }
+
+double PercentDodged(Arena&) {
+  return PercentOf(kTrials, [] {
+    Arena::SetHpPercent(100);
+    return Arena::HitHero(1) == 0;
+  });
+}
+
+double HealOverFiveWaves(Arena&) {
+  Arena::Hero().RestoreHP(1);
+  for (int wave = 0; wave < 5; ++wave) Level().waveView->Model().NewWave();
+  return Arena::Hero().currentHp - 1;
+}
+
+double FreeRevives(Arena&) { return Arena::Hero().revivaByPowerup; }
+
+double ExpForALevel(Arena&) { return DataConstants::BallCalculator().GetMaxExp(5); }
+
+double Crystals(Arena&) { return Level().itemHub->Cristal().Quantity; }
+
+double TurnsWithABoon(Arena& arena) {
+  Enemy& boss = arena.Stand(1, 1, Arena::kSturdy, EnemyDefine::Boss_2);
+  int turns = 0;
+  for (int turn = 0; turn < 20; ++turn) {
+    Arena::SetHpPercent(100);
+    Arena::BeginTurn();
+    const bool guarded = Arena::HitHero(100, &boss) == 80;
+    const bool stronger = Arena::Hit(boss, B_0) == 110;
+    turns += guarded != stronger ? 1 : 0;
+  }
+  return turns;
+}
+
+Probe Count(BallType kind) {
+  return [=](Arena&) { return Level().ballHub->GetBallQuantity(kind); };
+}
+
+Probe Damage(BallType kind, int heroHpPercent) {
+  return [=](Arena& arena) {
+    Arena::SetHpPercent(heroHpPercent);
+    // The rows where the two row balls have no factor of their own.
+    return Arena::Hit(arena.Stand(kind == B_16 ? 7 : 1, 2), kind) / Base(kind);
+  };
+}
+
+Probe MeanDamage(BallType kind, DebuffType debuff, bool wounded) {
+  return [=](Arena& arena) {
+    Enemy& enemy = arena.Stand(3, 2);
+    if (debuff != DebuffType::None) enemy.DebuffControl().SetDebuff(debuff);
+    double total = 0;
+    for (int i = 0; i < kTrials; ++i) {
+      enemy.Model().data.Hp = wounded ? Arena::kSturdy / 10 : Arena::kSturdy;
+      total += Arena::Hit(enemy, kind);
+    }
+    return total / kTrials / Base(kind);
+  };
+}
+
+Probe TotalDamage(BallType kind) {
+  return [=](Arena& arena) {
+    Arena::Hit(arena.Stand(3, 2), kind);
+    arena.Settle();
+    return Arena::AllLost() / Base(kind);
+  };
+}
+
+Probe PercentKilled(BallType kind) {
+  return [=](Arena& arena) {
+    Ref<Enemy> enemy;
+    return PercentOf(kTrials, [&] {
+      if (!enemy || enemy->Died()) enemy = arena.Stand(7, 2);
+      Arena::Hit(*enemy, kind);
+      return enemy->Died();
+    });
+  };
+}
+
+Probe PercentInflicted(BallType kind, DebuffType debuff) {
+  return [=](Arena& arena) {
+    Enemy& enemy = arena.Stand(3, 2);
+    return PercentOf(kTrials, [&] {
+      Arena::Hit(enemy, kind);
+      return Cure(enemy, debuff);
+    });
+  };
+}
+
+double HpFromCriticals(Arena& arena) {
+  PlayerModel& hero = Arena::Hero();
+  hero.HPLimited = hero.data.Hp = 5000;
+  hero.RestoreHP(3000);
+  Arena::Powerups().Model().data.PercentCrit = 101;
+  Arena::Hit(arena.Stand(3, 2), B_0);
+  return hero.currentHp - 3000;
+}
+
+double DrillsAfterAWall(Arena& arena) {
+  Fly(arena, B_8, {4, 0}, -60);
+  return Level().ballHub->GetNode().ChildCount();
+}
+
+double BackstabSplash(Arena& arena) {
+  const Enemy& behind = arena.Stand(4, 2);
+  Backstab(arena, arena.Stand(3, 2));
+  return Arena::Lost(behind) / EffectDamage(B_9);
+}
+
+double BackstabKillsFrozen(Arena& arena) {
+  Enemy& enemy = arena.Stand(3, 2);
+  enemy.DebuffControl().SetDebuff(DebuffType::Frozen);
+  Backstab(arena, enemy);
+  return Level().enemyHub->AllEnemy().empty();
+}
+
+double CrossedByLaser(Arena& arena) {
+  const Enemy& below = arena.Stand(5, 2);
+  Arena::Hit(arena.Stand(3, 2), B_3);
+  return Arena::Lost(below) / Base(B_3);
+}
+
+Probe AtCombo(int combo, BallType kind, int times) {
+  return [=](Arena& arena) {
+    Enemy& weakest = StandFour(arena);
+    for (int i = 0; i < times; ++i) {
+      Arena::ReachCombo(combo - 1, weakest);
+      Arena::ReachCombo(combo, weakest);
+    }
+    arena.Settle();
+    return Arena::AllLost() / EffectDamage(kind);
+  };
+}
+
+Probe AtTurnStart(BallType kind) {
+  return [=](Arena& arena) {
+    StandFour(arena);
+    Arena::BeginTurn();
+    arena.Settle();
+    return Arena::AllLost() / EffectDamage(kind);
+  };
+}
+
+Probe KillsAtCombo(int combo) {
+  return [=](Arena& arena) {
+    Arena::ReachCombo(combo, StandFour(arena));
+    arena.Settle();
+    return 4 - std::ssize(Level().enemyHub->AllEnemy());
+  };
+}
+
+Probe LavaAtCombo(int combo) {
+  return [=](Arena& arena) {
+    Arena::ReachCombo(combo, StandFour(arena));
+    arena.Settle();
+    return Level().vfxHub->Vfx1().ChildCount();
+  };
+}
+
+Probe PercentSpread(DebuffType debuff) {
+  return [=](Arena& arena) {
+    Enemy& neighbour = arena.Stand(4, 3);
+    const Enemy& faraway = arena.Stand(1, 5);
+    return PercentOf(kSlowTrials, [&] {
+      Arena::Slay(arena.Stand(3, 2));
+      return Cure(neighbour, debuff) && !faraway.DebuffControl().HasDebuff();
+    });
+  };
+}
+
+double GearsFromADeath(Arena& arena) {
+  Enemy& enemy = arena.Stand(3, 2);
+  return ItemsDropped(ItemType::Gear, [&] { Arena::Slay(enemy); });
+}
+
+double DiesAtATenth(Arena& arena) {
+  Enemy& enemy = arena.Stand(3, 2, 1000);
+  enemy.TakeDamage(DamageBall(900));
+  return enemy.Died();
+}
+
+Probe Duration(DebuffType debuff, bool afterTyphoon) {
+  return [=](Arena& arena) {
+    Enemy& enemy = arena.Stand(3, 2);
+    enemy.DebuffControl().SetDebuff(debuff);
+    if (afterTyphoon) Typhoon(enemy);
+    int ticks = 0;
+    for (; ticks < 10 && enemy.DebuffControl().Has(debuff); ++ticks) Tick(arena, enemy);
+    return ticks;
+  };
+}
+
+Probe FrostBlastReaches(int rows, int columns) {
+  return [=](Arena& arena) {
+    const Enemy& other = arena.Stand(3 + rows, 2 + columns);
+    Enemy& frozen = arena.Stand(3, 2);
+    frozen.DebuffControl().SetDebuff(DebuffType::Frozen);
+    frozen.DebuffControl().DealDamageShapePlusOnDeactive(50);
+    Tick(arena, frozen);
+    return Arena::Lost(other) > 0;
+  };
+}
+
+Probe TyphoonSpreads(DebuffType debuff) {
+  return [=](Arena& arena) {
+    const Enemy& other = arena.Stand(1, 1);
+    Enemy& frozen = arena.Stand(3, 2);
+    frozen.DebuffControl().SetDebuff(DebuffType::Frozen);
+    Typhoon(frozen);
+    return other.DebuffControl().Has(debuff);
+  };
+}
+
+double PercentHeartsFromTyphoons(Arena& arena) {
+  return PercentOf(kSlowTrials, [&] {
+    Enemy& enemy = arena.Stand(3, 2, 1);
+    return ItemsDropped(ItemType::HP, [&] { Typhoon(enemy); }) > 0;
+  });
+}
+
+Probe PercentByMissile(DebuffType debuff) {
+  return [=](Arena& arena) {
+    Enemy& enemy = arena.Stand(3, 2);
+    return PercentOf(kSlowTrials, [&] {
+      Missile(arena);
+      return Cure(enemy, debuff);
+    });
+  };
+}
+
+double WindFromAMissile(Arena& arena) {
+  arena.Stand(3, 2);
+  Missile(arena);
+  return Level().ballHub->typhoonCount;
+}
+
+Probe PercentByLava(DebuffType debuff) {
+  return [=](Arena& arena) {
+    Enemy& enemy = arena.Stand(3, 2);
+    return PercentOf(kTrials, [&] {
+      Lava(enemy);
+      return Cure(enemy, debuff);
+    });
+  };
+}
+
+double DiesOfThreeLavas(Arena& arena) {
+  Enemy& enemy = arena.Stand(3, 2);
+  for (int i = 0; i < 3 && !enemy.Died(); ++i) Lava(enemy);
+  return enemy.Died();
+}
+
+double EnemyHeal(Arena& arena) {
+  Enemy& enemy = arena.Stand(3, 2, 1000);
+  enemy.Model().data.Hp = 500;
+  enemy.AddHp(100);
+  arena.Settle();
+  return enemy.Model().data.Hp - 500;
+}
+
+Probe PercentOfAttacksMade(bool ranged) {
+  return [=](Arena& arena) {
+    return PercentOf(kSlowTrials / 2, [&] {
+      arena.Clear();
+      arena.Stand(7, 2, Arena::kSturdy, ranged ? EnemyDefine::U_2 : EnemyDefine::U_1);
+      Arena::SetHpPercent(100);
+      Level().enemiesActionManager->Poolling();
+      RunPhase(arena, &EnemiesActionManager::EventUnitAttack);
+      return !Arena::Hero().IsFullHP();
+    });
+  };
+}
+
+double ReinforcementsInSixWaves(Arena& arena) {
+  EnemyHub& enemies = *Level().enemyHub;
+  arena.SetWave(Level().waveView->Model().GetMaxWave(DataDynamic::ZoneData().Zone) + 1);
+  int arrivals = 0;
+  for (int wave = 0; wave < 6; ++wave) {
+    enemies.Init();
+    arena.Wait(1);
+    arrivals += enemies.AllEnemy().empty() ? 0 : 1;
+    for (Enemy* enemy : enemies.AllEnemy()) enemy->KillByReviva();
+  }
+  return arrivals;
+}
+
+double ArcherBossShotsInFourTurns(Arena& arena) {
+  arena.Stand(1, 1, Arena::kSturdy, EnemyDefine::Boss_2);
+  int shots = 0;
+  for (int turn = 0; turn < 4; ++turn) {
+    Arena::SetHpPercent(100);
+    Level().enemiesActionManager->Poolling();
+    RunPhase(arena, &EnemiesActionManager::EventBossSkill);
+    RunPhase(arena, &EnemiesActionManager::EventBossAttack);
+    shots += Arena::Hero().IsFullHP() ? 0 : 1;
+  }
+  return shots;
+}
+
+}  // namespace vantor::probe
