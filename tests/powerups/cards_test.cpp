@@ -28,7 +28,7 @@ const std::vector<Card> kCards = {
     {1, MaxHp, 1000, 1200},
     {2, Damage(B_0), 1, 1.2},
     {.number = 3, .measure = AtCombo(32, B_1), .before = 0, .after = 2, .alongWith = 14},
-    {4, ExpForALevel, 0, 0},
+    {4, ExpForALevel, 10, 8},
     {5, Heal, 100, 110},
     {6, HealOverFiveWaves, 0, 50},
     {7, HitOnHero, 100, 0},

@@ -121,7 +121,7 @@ double HealOverFiveWaves(Arena&) {
 
 double FreeRevives(Arena&) { return Arena::Hero().revivaByPowerup; }
 
-double ExpForALevel(Arena&) { return DataConstants::BallCalculator().GetMaxExp(5); }
+double ExpForALevel(Arena&) { return DataConstants::BallCalculator().GetMaxExp(8); }
 
 double Crystals(Arena&) { return Level().itemHub->Cristal().Quantity; }
 
@@ -319,7 +319,7 @@ Probe TyphoonSpreads(DebuffType debuff) {
 double PercentHeartsFromTyphoons(Arena& arena) {
   return PercentOf(kSlowTrials, [&] {
     Enemy& enemy = arena.Stand(3, 2, 1);
-    return ItemsDropped(ItemType::HP, [&] { Typhoon(enemy); }) > 0;
+    return ItemsDropped(ItemType::Hp, [&] { Typhoon(enemy); }) > 0;
   });
 }
 
