@@ -46,7 +46,9 @@ class Arena : public BattleFixture {
     return enemy;
   }
 
-  static int Lost(const Enemy& enemy) { return enemy.Model().data.HpDefault - enemy.Model().data.Hp; }
+  static int Lost(const Enemy& enemy) {
+    return enemy.Model().data.HpDefault - enemy.Model().data.Hp;
+  }
   /// By everyone alive.
   static int AllLost() {
     int lost = 0;
@@ -62,7 +64,11 @@ class Arena : public BattleFixture {
     ball.SetPoolObject();
     return before - enemy.Model().data.Hp;
   }
-  static void Slay(Enemy& enemy) { enemy.TakeDamage({enemy.Model().data.Hp, enemy.Position(), false}); }
+  /// Its death is announced at the end of the frame.
+  void Slay(Enemy& enemy) {
+    enemy.TakeDamage({enemy.Model().data.Hp, enemy.Position(), false});
+    Step();
+  }
 
   /// The combo reaches that count, with the enemy as the one hit before.
   static void ReachCombo(int combo, Enemy& enemy) {

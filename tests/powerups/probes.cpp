@@ -15,9 +15,9 @@ namespace {
 
 using enum BallType;
 
-constexpr int kTrials = 1000;
+constexpr int kTrials = 4000;
 /// For trials that take a new enemy, or time.
-constexpr int kSlowTrials = 200;
+constexpr int kSlowTrials = 400;
 
 template <class Trial>
 double PercentOf(int trials, Trial trial) {
@@ -79,7 +79,8 @@ void Backstab(Arena& arena, const Enemy& enemy) {
 template <class Action>
 int ItemsDropped(ItemType type, Action action) {
   const auto count = [type] {
-    return std::ranges::count(Level().itemHub->GetNode().GetAllInChildren<Item>(), type, &Item::Type);
+    return std::ranges::count(Level().itemHub->GetNode().GetAllInChildren<Item>(), type,
+                              &Item::Type);
   };
   const auto before = count();
   action();
@@ -267,7 +268,7 @@ Probe PercentSpread(DebuffType debuff) {
     Enemy& neighbour = arena.Stand(4, 3);
     const Enemy& faraway = arena.Stand(1, 5);
     return PercentOf(kSlowTrials, [&] {
-      Arena::Slay(arena.Stand(3, 2));
+      arena.Slay(arena.Stand(3, 2));
       return Cure(neighbour, debuff) && !faraway.DebuffControl().HasDebuff();
     });
   };
@@ -275,7 +276,7 @@ Probe PercentSpread(DebuffType debuff) {
 
 double GearsFromADeath(Arena& arena) {
   Enemy& enemy = arena.Stand(3, 2);
-  return ItemsDropped(ItemType::Gear, [&] { Arena::Slay(enemy); });
+  return ItemsDropped(ItemType::Gear, [&] { arena.Slay(enemy); });
 }
 
 double DiesAtATenth(Arena& arena) {
