@@ -29,6 +29,8 @@ void UiRezone::Refresh() {
 void UiRezone::EventButtonPlay() {
   if (std::exchange(onSelected, true)) return;
   Level().loadRezone = true;
+  Level().SetupInGame();
+  Manager().mode = GameMode::Normal;
   Manager().SetState(GameState::StartPlaying);
 }
 

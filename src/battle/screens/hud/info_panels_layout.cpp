@@ -8,7 +8,7 @@ InfoEnemy& InfoEnemy::Build(Node& parent) {
   Node& node = kit::Panel(parent, kit::Left(0, 0, 850, 196)).GetNode();
   node.SetName("InfoEnemy");
   node.SetPivot({1, 0.5f});
-  node.SetAnchoredPosition({0, 700});
+  node.SetAnchoredPosition({0, 672});
   auto& card = node.Add<InfoEnemy>();
   card.cg = node.Add<FadeGroup>(0.f);
 

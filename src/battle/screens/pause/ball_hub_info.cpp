@@ -4,7 +4,9 @@
 #include "battle/level_manager.h"
 #include "battle/screens/widgets.h"
 #include "board/balls/ball_hub.h"
+#include "data/data_constants.h"
 #include "data/data_dynamic.h"
+#include "data/tables/ball_default.h"
 #include "foundations/events/event_dispatcher.h"
 
 namespace vantor {
@@ -19,6 +21,12 @@ constexpr float kSlideSeconds = 0.1f;
 constexpr std::array kFrameSides = {InfoDirection::Left, InfoDirection::Center,
                                     InfoDirection::Center, InfoDirection::Center,
                                     InfoDirection::Right};
+
+/// Adds one ball's slide to that of the row, a moment after the ball before it.
+void Slide(const Tween& row, std::size_t slot, Node& ball, float toX) {
+  row.Insert(static_cast<float>(slot) * kStaggerSeconds,
+             Tween::AnchoredMoveX(ball, toX, kSlideSeconds).Ease(Ease::Linear));
+}
 
 }  // namespace
 
@@ -58,8 +66,22 @@ void BallHubInfo::Active() {
 
     Node& node = tile->GetNode();
     node.SetAnchoredPosition({kOffScreenX, node.AnchoredPosition().y});
-    entrance.Insert(static_cast<float>(slot) * kStaggerSeconds,
-                    Tween::AnchoredMoveX(node, restX, kSlideSeconds).Ease(Ease::Linear));
+    Slide(entrance, slot, node, restX);
+  }
+}
+
+void BallHubInfo::Hide() {
+  Tween::KillOf(*this);
+  const Tween exit = Tween::Sequence(*this).OnComplete([this] { Poolling(); });
+  for (std::size_t slot = 0; slot < buttonBallInfos.size(); ++slot) {
+    Slide(exit, slot, buttonBallInfos[slot].tile->GetNode(), kOffScreenX);
+  }
+}
+
+void UIPauseBallGroup::UpdateBallUI() {
+  const BallSet& equipped = DataDynamic::BallData().BallEquip();
+  for (std::size_t slot = 0; slot < equipped.size(); ++slot) {
+    listBallGroup[slot]->SetPicture(DataConstants::BallData().GetSprite(equipped[slot]));
   }
 }
 

@@ -7,6 +7,7 @@
 namespace vantor {
 
 class BallTile;
+class Image;
 class Label;
 
 /// The pause screen's row of the equipped balls, with how many of each the run holds. Holding one
@@ -19,6 +20,8 @@ class BallHubInfo final : public Component {
   void Poolling();
   /// Counts the balls afresh, and slides them in one after another.
   void Active();
+  /// Slides them out to the right.
+  void Hide();
 
  private:
   struct ButtonBallInfo {
@@ -28,6 +31,14 @@ class BallHubInfo final : public Component {
   };
 
   std::array<ButtonBallInfo, std::tuple_size_v<BallSet>> buttonBallInfos;
+};
+
+/// Bare pictures of the equipped balls, in the order of their slots.
+class UIPauseBallGroup final : public Component {
+ public:
+  std::array<Ref<Image>, std::tuple_size_v<BallSet>> listBallGroup;
+
+  void UpdateBallUI();
 };
 
 }  // namespace vantor

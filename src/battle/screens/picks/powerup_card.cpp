@@ -35,7 +35,7 @@ PowerupCard& PowerupCard::Build(kit::Parent parent, kit::Place place, float wind
   kit::Glow(card.window, kit::Sized(size.x), kWhite.WithAlpha(0.3f));
   card.imgIcon = kit::Icon(card.window, {}, kit::Sized(std::min(200.f, windowHeight - 30)));
   const Image& note = kit::Panel(frame, kit::Fill(16, windowHeight, 16, 30), kit::kNote);
-  card.txtName = kit::Text(note, "", kit::Fill(12), kit::kInked.Sized(36));
+  card.txtName = kit::Text(note, "", kit::Fill(16), kit::kInked.Sized(40));
 
   card.ballLine = kit::Panel(frame, kit::TopLeft(44, -26, 96, 68), "ui/kit/pill").GetNode();
   card.imgBall = kit::Icon(card.ballLine, {}, kit::Sized(54));

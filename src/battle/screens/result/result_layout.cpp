@@ -5,6 +5,7 @@
 #include "battle/screens/widgets.h"
 #include "battle/game_manager.h"
 #include "engine/particles/particles.h"
+#include "engine/ui/button.h"
 #include "foundations/decor/bling.h"
 #include "foundations/decor/shiny_effect.h"
 
@@ -13,7 +14,7 @@ namespace vantor {
 void UiResult::Build(UiHub& hub) {
   auto ui = kit::Screen<UiResult>(hub, "UiResult", {.order = 10, .lockBack = true});
   UiResult& result = ui.screen;
-  kit::Dim(ui.body).SetTint(Colour::Hex(0x120d22, 0.96f));
+  kit::Dim(ui.body).SetTint(Colour::Hex(0x2a2055, 0.97f));
 
   Node& main = kit::Group(ui.body, "Result");
   result.cgmain = main.Add<FadeGroup>();
@@ -61,7 +62,11 @@ void UiResult::BuildRewards(Node& parent) {
   rtRewardPanel->SetAnchoredPosition({0, -1185});
   Node& window = kit::Group(rtRewardPanel, "Window");
   window.Add<ClipMask>();
-  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), 5, 18);
+  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), kCellsPerRow, 18);
+  // The list takes the touches over it, but a tap there should close the screen like any other.
+  lootList->GetNode().Add<Button>().clicked.Connect(*this, [this] {
+    if (!btnClose->IsLocked()) btnClose->Click();
+  });
   txtNoLoot = kit::Text(window, "No loot this time", kit::Sized(800, 80),
                         kit::kBody.Tinted(kit::kMist));
 }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr float kStepSeconds = 0.2f;
 constexpr Vec2 kRewardPanelSize{952, 486};
-constexpr int kCellsPerRow = 5;
 
 bool IsWon() { return Manager().State() == GameState::Win; }
 

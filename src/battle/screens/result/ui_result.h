@@ -35,6 +35,8 @@ class UiResult final : public UiPopup {
   void OnCreate() override;
 
  private:
+  static constexpr int kCellsPerRow = 5;
+
   void BuildHeading(Node& parent);
   void BuildRewards(Node& parent);
   void SelectUi();
