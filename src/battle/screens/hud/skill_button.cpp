@@ -1,22 +1,32 @@
 #include "battle/screens/hud/skill_button.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+
+#include "battle/level_manager.h"
 #include "battle/screens/widgets.h"
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/tables/hero_default.h"
+#include "engine/time.h"
+#include "powerups/hero/player_view.h"
 
 namespace vantor {
 namespace {
 
 constexpr float kFillSeconds = 0.2f;
 constexpr float kChargingScale = 0.7f;
+/// From the middle of the screen to either corner.
+constexpr float kCornerX = 412;
+constexpr float kSlideUnitsPerSecond = 4000;
+/// In the world: a hero further right would be behind the button.
+constexpr float kHeroClearX = 2.5f;
 constexpr Colour kUncharged = Colour::Hex(0x5c5878);
 
 }  // namespace
 
 SkillButton& SkillButton::Build(Node& parent, Node& marker) {
-  Node& node = kit::Group(parent, "Skill", kit::BottomRight(-128, 160, 200));
+  Node& node = kit::Group(parent, "Skill", kit::Bottom(kCornerX, 130, 200));
   auto& skill = node.Add<SkillButton>();
   skill.button = kit::Tappable(node, "Skill");
   skill.glow = Rays(node, kit::Sized(340), kit::kGold.WithAlpha(0.7f));
@@ -36,6 +46,14 @@ SkillButton& SkillButton::Build(Node& parent, Node& marker) {
   skill.txtCountdown = kit::Text(node, "", kit::Centre(58, -52, 90, 70), kit::kButton);
   skill.imgMarker = kit::Icon(marker, {}, kit::Sized(56));
   return skill;
+}
+
+void SkillButton::LateUpdate() {
+  const bool inTheWay = Level().playerView->GetNode().Position().x > kHeroClearX;
+  const float step = kSlideUnitsPerSecond * Time::Delta() * (inTheWay ? -1.f : 1.f);
+  const Vec2 place = GetNode().AnchoredPosition();
+  const float x = std::clamp(place.x + step, -kCornerX, kCornerX);
+  if (x != place.x) GetNode().SetAnchoredPosition({x, place.y});
 }
 
 bool SkillButton::IsUnlocked() { return DataDynamic::ZoneData().ZoneUnlocked > 2; }

@@ -22,6 +22,9 @@ class SkillButton final : public Component {
   void ShowHero();
   void ShowCountdown(int wavesLeft, float progress);
 
+  /// Slides to the other corner while the hero stands where it would hide them.
+  void LateUpdate() override;
+
  private:
   Ref<UIButton> button;
   Ref<Node> rectBtnSkill;
