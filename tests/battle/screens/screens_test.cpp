@@ -1,0 +1,141 @@
+#include "battle/resume/rezone_container.h"
+#include "battle/run/game_view.h"
+#include "battle/screens/hud/ui_game_play.h"
+#include "battle/screens/result/run_payout.h"
+#include "board/aim/input_manager.h"
+#include "board/items/item_hub.h"
+#include "powerups/hero/player_view.h"
+#include "powerups/powerup_hub.h"
+#include "support/battle_fixture.h"
+
+namespace vantor {
+namespace {
+
+class BattleScreens : public BattleFixture {
+ protected:
+  static UiGamePlay& Hud() { return *Screens().uiGamePlay; }
+  static StoreData& Wallet() { return DataDynamic::StoreData(); }
+  static PlayerModel& Hero() { return Level().playerView->Model(); }
+
+  void DieWithGems(int gems) {
+    StartBattle();
+    Wallet().Gem = gems;
+    Hero().currentHp = 0;
+    Level().waveView->SetState(WaveStatus::CheckLose);
+    Until("REVIVE?");
+  }
+};
+
+TEST_F(BattleScreens, TheHudCountsAndHoldsTheAimOnlyWhileABossIsAnnounced) {
+  StartBattle({.zone = 3});
+  EXPECT_TRUE(Sees("1/40"));
+  Hud().RefreshExp(1.4f, 0);
+  EXPECT_TRUE(Sees("140%") && Sees("+1"));
+  Hud().RefreshExp(0.5f, 3);
+  EXPECT_TRUE(Sees("50%") && Sees("+3"));
+
+  Hud().ShowBossWarring();
+  Wait(2.9f);
+  EXPECT_FALSE(InputManager::Instance()->CanAim());
+  Wait(0.3f);
+  EXPECT_TRUE(InputManager::Instance()->CanAim());
+
+  Allow("Null Info Boss");
+  Hud().ShowInfoBoss(EnemyDefine::None);
+  EXPECT_TRUE(InputManager::Instance()->CanAim());
+}
+
+TEST_F(BattleScreens, StayingKeepsTheBattlePausedAndSavedAndLeavingPaysNothing) {
+  StartBattle();
+  Level().gameView->Control().AddCoin(500);
+  const int coins = Wallet().Coin;
+  Tap("Pause");
+  Wait(0.5f);
+  Tap("Home");
+  Wait(0.5f);
+  Tap("Stay");
+  Wait(0.5f);
+  EXPECT_EQ(Manager().State(), GameState::Pause);
+  EXPECT_FALSE(Snapshot().IgnoreRezone());
+  Back();
+  Wait(0.5f);
+  EXPECT_EQ(Manager().State(), GameState::Playing);
+
+  Back();
+  Wait(0.5f);
+  Tap("Home");
+  Wait(0.5f);
+  Tap("Leave");
+  Wait(2);
+  EXPECT_EQ(Manager().State(), GameState::None);
+  EXPECT_TRUE(Snapshot().IgnoreRezone());
+  EXPECT_EQ(Wallet().Coin, coins);
+}
+
+TEST_F(BattleScreens, AGemReviveTappedTwiceAsItOpensChargesOnceAndNeverTimesOut) {
+  DieWithGems(200);
+  ASSERT_TRUE(WaitFor([this] { return CanTap("ReviveByGem"); }));
+  Tap("ReviveByGem");
+  if (CanTap("ReviveByGem")) Tap("ReviveByGem");
+  Wait(15);
+  EXPECT_EQ(Wallet().Gem, 100);
+  EXPECT_TRUE(Manager().IsPlaying());
+  EXPECT_TRUE(Screens().UiGameOnActive());
+  EXPECT_TRUE(Hero().IsFullHP());
+}
+
+TEST_F(BattleScreens, AReviveThatCannotBePaidForRunsOutIntoALoss) {
+  DieWithGems(99);
+  EXPECT_TRUE(Snapshot().IgnoreRezone());
+  Wait(1);
+  Tap(Vec2{758, 1340});  // the gem button
+  Tap(Vec2{540, 1650});  // the line that gives up
+  Back();
+  Wait(8.5f);
+  EXPECT_EQ(Manager().State(), GameState::Reviva);
+  Until("END OF BATTLE", 2);
+  EXPECT_EQ(Wallet().Gem, 99);
+}
+
+TEST_F(BattleScreens, TheResultHasPaidAndSavedEverythingBeforeItShowsAnything) {
+  StartBattle();
+  SetWave(12);
+  Level().gameView->Control().AddCoin(340);
+  Level().itemHub->ItemMagicStone().AddQuantity(3);
+  Level().itemHub->Cristal().AddQuantity(10);
+  const StoreData before = Wallet();
+  Manager().SetState(GameState::Lose);
+  Kill();
+  UntilLoaded();
+  EXPECT_EQ(Wallet().Coin, before.Coin + 340);
+  EXPECT_EQ(Wallet().MagicStone, before.MagicStone + 3);
+  EXPECT_EQ(Wallet().Crystal, before.Crystal + 10);
+  EXPECT_EQ(DataDynamic::SeasonPassData().CurrentPoint, 60);
+}
+
+TEST_F(BattleScreens, ANewAccountLevelIsCelebratedAheadOfTheResult) {
+  StartBattle();
+  SetWave(40);
+  DataDynamic::PlayerData().Level = 19;
+  Level().gameView->AddEXP(PlayerData::GetMaxEXP(19));
+  const StoreData before = Wallet();
+  Manager().SetState(GameState::Win);
+  Until("TAP TO CONTINUE");
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("x3000") && Sees("x150"));
+  EXPECT_FALSE(Sees("40/40"));
+  Tap("Continue");
+  Wait(4);
+  EXPECT_TRUE(Sees("CONGRATULATION!") && Sees("40/40") && Sees("ZONE 2"));
+  EXPECT_EQ(Wallet().Gem, before.Gem + 150);
+  Tap(Vec2{540, 1420});  // on the loot
+  EXPECT_EQ(Manager().State(), GameState::ReturnHome);
+}
+
+TEST(BeatPlayers, IsShownToTwoDecimalsAtMost) {
+  EXPECT_EQ(FakePercentBeatPlayer(2, 21, 12, 40), "9.27");
+  EXPECT_EQ(FakePercentBeatPlayer(20, 21, 0, 60), "90");
+}
+
+}  // namespace
+}  // namespace vantor
