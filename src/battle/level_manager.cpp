@@ -139,8 +139,6 @@ void LevelManager::LoadRezone() {
   itemHub->LoadDataRezone(saved.itemRezones);
   ballHub->LoadDataRezone(saved.ballRezones);
   powerupHub->LoadDataRezone(saved.powerupRezones);
-  // The powerups may have moved the maximum.
-  playerView->Model().RestoreHP(saved.PlayerRezone.hp);
   obstacleHub->LoadObstacleZone();
 }
 

@@ -1,3 +1,4 @@
+#include "battle/developer_switches.h"
 #include "battle/resume/rezone_container.h"
 #include "data/data_constants.h"
 #include "foundations/pools/resource_cache.h"
@@ -25,10 +26,7 @@ class PowerupsTest : public Arena {
     Take(number);
   }
 
-  /// Saves, kills the game, and takes up the offer to resume.
-  void Resume() {
-    Stand(2, 2);
-    Snapshot().SaveData();
+  void KillAndResume() {
     Kill();
     UntilLoaded();
     Level().loadRezone = true;
@@ -72,8 +70,8 @@ TEST_F(PowerupsTest, ThePoolGrowsWithBallsAndPicksAndNeverRepeats) {
   EXPECT_EQ(std::ssize(Powerups().PowerupOnActive()), kPowerupTypeCount - 1);
   EXPECT_FALSE(Powerups().Holds(P(107)));
 
-  // With all of them at once, turns still come to an end.
-  for (int turn = 0; turn < 3; ++turn) PlayTurn();
+  // With all of them at once, no turn hangs.
+  PlayToEnd();
 }
 
 TEST_F(PowerupsTest, SlotsFavourTheKindsInPlayAndThoseJustPicked) {
@@ -99,13 +97,15 @@ TEST_F(PowerupsTest, SlotsFavourTheKindsInPlayAndThoseJustPicked) {
 TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
   Level().ballHub->AddBall(B_5);
   for (int number : {1, 6, 12, 79, 11, 9, 10, 36, 2}) Pick(number);
-  Level().playerView->Model().revivaByPowerup = false;
+  Hero().revivaByPowerup = false;
   Hero().RestoreHP(1100);
   const auto held = Powerups().PowerupOnActive();
   const auto pool = Pool();
   const int balls = Level().ballHub->GetBall();
 
-  Resume();
+  Stand(2, 2);
+  Snapshot().SaveData();
+  KillAndResume();
   EXPECT_EQ(Powerups().PowerupOnActive(), held);
   EXPECT_THAT(Pool(), testing::UnorderedElementsAreArray(pool));
   EXPECT_EQ(Level().ballHub->GetBall(), balls);
@@ -113,6 +113,48 @@ TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
   EXPECT_EQ(Hero().data.Hp, 1200);
   EXPECT_EQ(Hero().PercentDamageUp, 20) << "1100 is full only until the maximum is restored";
   EXPECT_FALSE(Hero().revivaByPowerup);
+}
+
+TEST_F(PowerupsTest, APickIsSavedAtOnceAndItsBallComesOnlyOnce) {
+  Stand(2, 2);
+  Switches().hackPowerup = true;
+  Switches().powerups = {P(12), P(2), P(4)};
+  Screens().popupPowerup.Open();
+  ASSERT_TRUE(WaitFor([this] { return CanTap("Powerup1"); }));
+  Wait(2);
+  Tap("Powerup1");
+  ASSERT_TRUE(WaitFor([] { return Powerups().Holds(P(12)); }));
+
+  KillAndResume();
+  EXPECT_TRUE(Powerups().Holds(P(12)));
+  EXPECT_TRUE(Sees("X2"));
+}
+
+TEST_F(PowerupsTest, TheFreeReviveComesBeforeThePaidOne) {
+  Take(11);
+  Switches().hackKillPlayer = true;
+  Stand(7, 0);
+  Stand(6, 0);
+  Shoot();
+  ASSERT_TRUE(WaitFor([] { return Hero().Death(); }));
+  ASSERT_TRUE(WaitFor([] { return !Hero().Death(); }));
+  EXPECT_EQ(Hero().currentHp, 500);
+
+  ASSERT_TRUE(ReachTurn());
+  Shoot();
+  EXPECT_TRUE(WaitFor([this] { return CanTap("ReviveByAds"); }));
+}
+
+TEST_F(PowerupsTest, AnEnemyKilledByTheComboOfItsOwnHitDiesOnce) {
+  Take(74);
+  int deaths = 0;
+  Object listener;
+  Bus().AddListener<EventKey::EnemyDied>(listener, [&deaths] { ++deaths; });
+  Enemy& enemy = Stand(3, 2, 201);
+  Hit(enemy, B_0);
+  Hit(enemy, B_0);
+  Settle();
+  EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(PowerupsTest, NothingOutlivesItsRun) {
@@ -139,7 +181,8 @@ TEST_F(PowerupsTest, NothingOutlivesItsRun) {
 TEST_F(PowerupsTest, HpBonusesLastExactlyAsLongAsTheirStates) {
   Take(9);
   Take(10);
-  for (auto [change, bonus] : {std::pair{0, 20}, {-1, 0}, {-1, 0}, {-598, 40}, {-1, 40}, {2, 0}, {999, 20}}) {
+  for (auto [change, bonus] :
+       {std::pair{0, 20}, {-1, 0}, {-1, 0}, {-598, 40}, {-1, 40}, {2, 0}, {999, 20}}) {
     Hero().AddHP(change);
     EXPECT_EQ(Hero().PercentDamageUp, bonus) << "at " << Hero().currentHp;
   }

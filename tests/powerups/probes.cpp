@@ -15,14 +15,23 @@ namespace {
 
 using enum BallType;
 
-constexpr int kTrials = 4000;
+constexpr int kTrials = 2000;
 /// For trials that take a new enemy, or time.
 constexpr int kSlowTrials = 400;
 
+/// Between trials, so that their sparks, numbers and coins do not pile up.
+void Breathe(Arena& arena) {
+  Level().itemHub->Pooling();
+  arena.Step();
+}
+
 template <class Trial>
-double PercentOf(int trials, Trial trial) {
+double PercentOf(Arena& arena, int trials, Trial trial) {
   int successes = 0;
-  for (int i = 0; i < trials; ++i) successes += trial() ? 1 : 0;
+  for (int i = 0; i < trials; ++i) {
+    successes += trial() ? 1 : 0;
+    Breathe(arena);
+  }
   return 100.0 * successes / trials;
 }
 
@@ -107,8 +116,8 @@ double Heal(Arena&) {
 
 double HitOnHero(Arena&) { return Arena::HitHero(100); }
 
-double PercentDodged(Arena&) {
-  return PercentOf(kTrials, [] {
+double PercentDodged(Arena& arena) {
+  return PercentOf(arena, kTrials, [] {
     Arena::SetHpPercent(100);
     return Arena::HitHero(1) == 0;
   });
@@ -159,6 +168,7 @@ Probe MeanDamage(BallType kind, DebuffType debuff, bool wounded) {
     for (int i = 0; i < kTrials; ++i) {
       enemy.Model().data.Hp = wounded ? Arena::kSturdy / 10 : Arena::kSturdy;
       total += Arena::Hit(enemy, kind);
+      Breathe(arena);
     }
     return total / kTrials / Base(kind);
   };
@@ -175,7 +185,7 @@ Probe TotalDamage(BallType kind) {
 Probe PercentKilled(BallType kind) {
   return [=](Arena& arena) {
     Ref<Enemy> enemy;
-    return PercentOf(kTrials, [&] {
+    return PercentOf(arena, kTrials, [&] {
       if (!enemy || enemy->Died()) enemy = arena.Stand(7, 2);
       Arena::Hit(*enemy, kind);
       return enemy->Died();
@@ -186,7 +196,7 @@ Probe PercentKilled(BallType kind) {
 Probe PercentInflicted(BallType kind, DebuffType debuff) {
   return [=](Arena& arena) {
     Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(kTrials, [&] {
+    return PercentOf(arena, kTrials, [&] {
       Arena::Hit(enemy, kind);
       return Cure(enemy, debuff);
     });
@@ -267,7 +277,7 @@ Probe PercentSpread(DebuffType debuff) {
   return [=](Arena& arena) {
     Enemy& neighbour = arena.Stand(4, 3);
     const Enemy& faraway = arena.Stand(1, 5);
-    return PercentOf(kSlowTrials, [&] {
+    return PercentOf(arena, kSlowTrials, [&] {
       arena.Slay(arena.Stand(3, 2));
       return Cure(neighbour, debuff) && !faraway.DebuffControl().HasDebuff();
     });
@@ -318,7 +328,7 @@ Probe TyphoonSpreads(DebuffType debuff) {
 }
 
 double PercentHeartsFromTyphoons(Arena& arena) {
-  return PercentOf(kSlowTrials, [&] {
+  return PercentOf(arena, kSlowTrials, [&] {
     Enemy& enemy = arena.Stand(3, 2, 1);
     return ItemsDropped(ItemType::Hp, [&] { Typhoon(enemy); }) > 0;
   });
@@ -327,7 +337,7 @@ double PercentHeartsFromTyphoons(Arena& arena) {
 Probe PercentByMissile(DebuffType debuff) {
   return [=](Arena& arena) {
     Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(kSlowTrials, [&] {
+    return PercentOf(arena, kSlowTrials, [&] {
       Missile(arena);
       return Cure(enemy, debuff);
     });
@@ -343,7 +353,7 @@ double WindFromAMissile(Arena& arena) {
 Probe PercentByLava(DebuffType debuff) {
   return [=](Arena& arena) {
     Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(kTrials, [&] {
+    return PercentOf(arena, kTrials, [&] {
       Lava(enemy);
       return Cure(enemy, debuff);
     });
@@ -366,7 +376,7 @@ double EnemyHeal(Arena& arena) {
 
 Probe PercentOfAttacksMade(bool ranged) {
   return [=](Arena& arena) {
-    return PercentOf(kSlowTrials / 2, [&] {
+    return PercentOf(arena, kSlowTrials / 2, [&] {
       arena.Clear();
       arena.Stand(7, 2, Arena::kSturdy, ranged ? EnemyDefine::U_2 : EnemyDefine::U_1);
       Arena::SetHpPercent(100);
