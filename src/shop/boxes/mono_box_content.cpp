@@ -73,7 +73,7 @@ MonoBoxContent& MonoBoxContent::Build(Node& column, MonType type, float height) 
 
   const Image& alcove = Panel(card, Left(226, 4, 400, height - 60), kWell);
   Glow(alcove, Fill(-10), kind.glow.WithAlpha(0.6f));
-  Node& stand = Group(alcove, "Chest", Sized(0));
+  Node& stand = Group(alcove, "Chest", Centre(0, 22, 0));
   stand.SetScale(1.25f);
   cell.chest = stand.Add<Rig>(RigOf(type));
   cell.chest->Play("Idle", /*loop=*/true);

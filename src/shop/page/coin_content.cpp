@@ -28,7 +28,7 @@ CoinContent& CoinContent::Build(Node& row, std::size_t index) {
                  .SetUpEvent(cell, &CoinContent::EventButtonIap);
   cell.watch = AddVideoButton(card.node, name + "ByAds", OfferCard::ButtonPlace())
                    .SetUpEvent(cell, &CoinContent::EventButtonAds);
-  cell.freeIn = Text(card.node, "", Bottom(0, -24, OfferCard::kWidth, 44), kSmall.OneLine());
+  cell.freeIn = Text(card.node, "", Top(0, -94, 296, 44), kSmall.OneLine());
   return cell;
 }
 
