@@ -3,6 +3,7 @@
 #include "enemies/enemy.h"
 
 #include "battle/level_manager.h"
+#include "battle/resume/rezone_container.h"
 #include "board/cells/gird_boss.h"
 #include "enemies/enemy_hub.h"
 #include "enemies/looks/enemy_animation.h"
@@ -100,8 +101,9 @@ void Enemy::FinishEntrance(const std::function<void()>& appeared) {
   }
 }
 
-void Enemy::LoadDataRezone(const EnemyData& saved) {
-  Model().data = saved;
+void Enemy::LoadDataRezone(const EnemyRezone& saved) {
+  Model().data = {saved.hp, saved.hpDefault};
+  if (saved.debuff <= DebuffType::Weak) DebuffControl().SetDebuff(saved.debuff);
   parts.gauge->Show(Model());
 }
 

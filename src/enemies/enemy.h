@@ -17,6 +17,7 @@ class EnemyGauge;
 class EnemySkill;
 class GirdBoss;
 class GirdNote;
+struct EnemyRezone;
 
 /// One enemy or boss on the board. It enters, takes hits, steps when its phase asks, and leaves by
 /// death or by striking the hero. What it does in a turn is up to its `EnemiesAction`.
@@ -67,8 +68,8 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   void Init(GirdNote& note, int hp = 0, std::function<void()> appeared = {});
   /// Springs up on the cell.
   void InitSummon(GirdNote& note, int hp = 0);
-  /// Takes the HP of a saved run.
-  void LoadDataRezone(const EnemyData& saved);
+  /// Takes the HP and the ailment of a saved run.
+  void LoadDataRezone(const EnemyRezone& saved);
 
   // Hits. The record is copied, so one may serve many victims.
 

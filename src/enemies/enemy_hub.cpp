@@ -34,6 +34,8 @@ void EnemyHub::OnCreate() {
   ResourceCache::LoadAll("Prefabs/Enemies", EnemyTemplates());
   Bus().AddListener(EventKey::NewWave, *this, &EnemyHub::NewWave);
   Bus().AddListener(EventKey::None, *this, &EnemyHub::Poolling);
+  Bus().AddListener(EventKey::StartAttack, *this, &EnemyHub::ResetAttack);
+  Bus().AddListener(EventKey::NextAttack, *this, &EnemyHub::NextAttack);
 }
 
 EnemyHub::Enemies EnemyHub::AllEnemy() const {
@@ -119,6 +121,25 @@ void EnemyHub::NewWave() {
   ResetNote();
   if (Boss()) Bus().Dispatch(EventKey::EventBoss);
   After(SettleSeconds(Boss()), [] { Level().gird->GetNotesAvailable(); });
+}
+
+void EnemyHub::ResetAttack() {
+  ResetNote();
+  run.indexAttack = 0;
+  NextAttack();
+}
+
+void EnemyHub::NextAttack() {
+  if (!run.indexAttack) return;
+  while (*run.indexAttack < kCellCount) {
+    Enemy* enemy = Level().gird->listNote.at((*run.indexAttack)++)->LivingEnemy();
+    if (!enemy) continue;
+    enemy->CheckAttack();
+    // A blow sends the next on its way; a cannon's shot holds nobody up.
+    if (enemy->State() == EnemyState::Attack && !enemy->Action().FiresFromExit()) return;
+  }
+  run.indexAttack.reset();
+  Bus().Dispatch(EventKey::EndAttack);
 }
 
 void EnemyHub::Poolling() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/damage/damage_ball.h"
@@ -133,6 +134,8 @@ class EnemyHub final : public Behaviour {
     int bossWave = 0;
     int indexOutWave = 0;
     int pendingSummons = 0;
+    /// The next cell of an attack that goes cell by cell.
+    std::optional<int> indexAttack;
     bool lockSpawn = false;
     bool ignoreSpawn = false;
     /// From the last boss on, waves enter deeper.
@@ -156,6 +159,9 @@ class EnemyHub final : public Behaviour {
   Routine SummonRoutine(EnemyDefine kind);
   Routine PoolOnVictory(bool killAll);
   void NewWave();
+  /// An attack outside the turn's phases: cell by cell, each waiting for the blow before it.
+  void ResetAttack();
+  void NextAttack();
 
   Ref<Node> eDeath;
   Ref<Node> tfBullet;

@@ -199,7 +199,7 @@ void EnemyHub::LoadDataRezone(const std::vector<EnemyRezone>& saved) {
     GirdNote* blockCell = block ? block->n1.Get() : nullptr;
     GirdNote* cell =
         IsBossKind(record.Type) ? blockCell : board.GetGirdById(record.Row, record.Col);
-    if (cell) SpawnEnemy(record.Type, *cell).LoadDataRezone({record.hp, record.hpDefault});
+    if (cell) SpawnEnemy(record.Type, *cell).LoadDataRezone(record);
   }
 
   // A snapshot is taken after its wave has spawned, so that wave's boss has come.

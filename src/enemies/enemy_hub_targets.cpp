@@ -9,6 +9,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "engine/math/random.h"
+#include "platform/log.h"
 #include "powerups/effects/falling_strikes.h"
 #include "powerups/effects/vfx_hub.h"
 
@@ -134,6 +135,7 @@ void EnemyHub::DealDamageShapeSquare(GirdNote& cell, int distance, const DamageB
 }
 
 void EnemyHub::PushEnemyColum(int col, int quantity) {
+  Log::Warning("PushEnemyColum: {}", quantity);
   for (Enemy* enemy : InColumn(col)) enemy->Control().SetOnPushUp(quantity);
 }
 

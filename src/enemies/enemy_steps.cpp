@@ -166,6 +166,7 @@ void Enemy::Strike() {
 }
 
 void Enemy::OutAttackCompleted() {
+  Bus().Dispatch(EventKey::NextAttack);
   Bus().Dispatch(EventKey::EventPlayerTakeDamage{GetDamage(), *this});
   if (!IsBoss()) {
     LeaveBoard();

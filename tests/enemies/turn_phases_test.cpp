@@ -141,6 +141,18 @@ TEST_F(TurnPhasesTest, TheLastRowStrikesFromTheLeftBeforeAnythingMoves) {
   EXPECT_EQ(deaths, 0);
 }
 
+TEST_F(TurnPhasesTest, AnAttackAskedForOnTheBusGoesCellByCell) {
+  StartEmptyBattle();
+  Place(U_1, 3, 0);
+  Place(U_1, 7, 5, kSturdyHp, 15);
+  Place(U_1, 7, 0);
+  bool ended = false;
+  Bus().AddListener(EventKey::EndAttack, ear, [&] { ended = true; });
+  Bus().Dispatch(EventKey::StartAttack);
+  EXPECT_TRUE(WaitFor([&] { return ended; }, 5));
+  EXPECT_THAT(blows, testing::ElementsAre(10, 15));
+}
+
 TEST_F(TurnPhasesTest, AFrozenUnitInTheLastRowNeitherStrikesNorLetsTheWaveAdvance) {
   StartEmptyBattle();
   Hit(Place(U_1, 7, 0), 1, &DamageBall::DebuffFrozen);

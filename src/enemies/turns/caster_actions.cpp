@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "enemies/looks/enemy_gauge.h"
 #include "enemies/skills/enemy_especially.h"
+#include "platform/log.h"
 #include "powerups/powerup_hub.h"
 
 namespace vantor {
@@ -22,7 +23,10 @@ void CasterAction::OnEnable() {
 
 bool CasterAction::TurnAttack() const { return casts[next].threatens || Self().AtExit(); }
 
-bool CasterAction::TakeSkillTurn() { return !Self().AtExit(); }
+bool CasterAction::TakeSkillTurn() {
+  if (Self().AtExit()) Log::Warning("Out Attack Ignore Skill");
+  return !Self().AtExit();
+}
 
 bool CasterAction::ActiveSkill() {
   if (IsFrozen() || !TakeSkillTurn()) return EnemiesAction::ActiveSkill();
@@ -80,12 +84,7 @@ void CannonAction::OnEnable() {
 
 bool CannonAction::IsLastShot() const { return !Self().IsBoss() && Self().AtExit(); }
 
-bool CannonAction::TakeSkillTurn() { return round == 0 && !Self().AtExit(); }
-
-void CannonAction::OnAttack() {
-  if (IgnoreAttack() || !Self().AtExit()) return Report(EnemyPhase::Attack);
-  Self().SetAttack();
-}
+bool CannonAction::TakeSkillTurn() { return round == 0 && CasterAction::TakeSkillTurn(); }
 
 void CannonAction::OnCompleted() {
   CasterAction::OnCompleted();

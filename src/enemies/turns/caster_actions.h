@@ -83,7 +83,7 @@ class CannonAction final : public CasterAction {
   CannonAction(Enemy& enemy, RoundCounter& counter);
 
   bool TurnAttack() const override { return round == 0 || IsLastShot(); }
-  void OnAttack() override;
+  bool FiresFromExit() const override { return true; }
   void MoveDone(bool frozen) override;
   void OnCompleted() override;
 

@@ -23,8 +23,8 @@ bool EnemiesAction::ActiveSkill() {
 }
 
 void EnemiesAction::OnAttack() {
-  if (IsFrozen() || !Self().AtExit()) return Report(EnemyPhase::Attack);
-  Self().OutAttack();
+  if (IgnoreAttack() || !Self().AtExit()) return Report(EnemyPhase::Attack);
+  FiresFromExit() ? Self().SetAttack() : Self().OutAttack();
 }
 
 void EnemiesAction::MoveDone(bool frozen) {

@@ -34,6 +34,8 @@ class EnemiesAction : public Component {
   virtual bool TurnAttack() const;
   /// Starts its step of the attack phase.
   virtual void OnAttack();
+  /// Whether that step is a shot instead of a flight.
+  virtual bool FiresFromExit() const { return false; }
   /// It has moved, or has had its chance to. A move that frost has cost changes nothing about it.
   virtual void MoveDone(bool frozen);
 
