@@ -20,7 +20,9 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kHoldSeconds = 0.15f;
 constexpr float kPopScale = 2.25f;
 /// A hit's number leans toward the middle, to stay on the screen while it is large.
-constexpr float kInwardShift = 0.2f;
+constexpr float kInwardShare = 0.11f;
+/// Keeps a run of hits on one enemy from printing over each other.
+constexpr Vec2 kScatter{0.3f, 0.2f};
 constexpr Colour kHeroHurt{1, 0, 0, 1};
 
 float Enlarged(float points) { return points + std::trunc(points * 0.2f); }
@@ -64,7 +66,9 @@ void DamageColor::CreatDamage(const DamageBall& hit) {
     Show("-" + KFormat(hit.Damage), hit.isCrit ? Enlarged(points) : points,
          DataConstants::DamageColorData().Of(hit.ballType).ballColor, hit.Position);
   }
-  txt->GetNode().SetLocalPosition({hit.Position.x >= 0 ? -kInwardShift : kInwardShift, 0});
+  Random& random = Random::Looks();
+  const Vec2 scatter{random.Range(-kScatter.x, kScatter.x), random.Range(-kScatter.y, kScatter.y)};
+  txt->GetNode().SetLocalPosition(scatter - Vec2{kInwardShare * hit.Position.x, 0});
 }
 
 void DamageColor::CreatDamageEnemy(int damage, Vec2 position) {

@@ -12,6 +12,7 @@
 #include "data/tables/ball_default.h"
 #include "enemies/enemy.h"
 #include "engine/math/random.h"
+#include "platform/log.h"
 
 namespace vantor {
 
@@ -61,9 +62,17 @@ void BallSkill::RaiseDamage(int percent) {
   damage = SaturatingAdd(damage, DamageFactory::Percent(damage, percent));
 }
 
-void BallSkill::AddDamageOnPercent(int percent) {
-  const double share = static_cast<double>(std::int64_t{percent} * damageBase) / 100;
+void BallSkill::AddRoundedShare(int amount, int percent) {
+  const double share = static_cast<double>(std::int64_t{percent} * amount) / 100;
   damage = Saturate(damage + std::llrint(share));
+}
+
+void BallSkill::LogDamage() const {
+  Log::Warning("Ball Type: {}", NameOf(ball->type));
+  Log::Warning("Ball Level: {}", level);
+  Log::Warning("Ball DamageBase: {}", damageBase);
+  Log::Warning("Ball damageUpGrade: {}", DamageFactory::LevelBonus(damageBase, level - 1));
+  Log::Warning("Ball Damage: {}", damage);
 }
 
 bool BallSkill::Roll(float percent) { return Random::Rules().Chance(static_cast<int>(percent)); }

@@ -18,6 +18,8 @@ class BallSkill : public Component {
   void Hit(Enemy& enemy, DamageDir side);
   /// Of the last hit.
   int Damage() const { return damage; }
+  /// Writes the figures of the last hit to the log.
+  void LogDamage() const;
 
   virtual bool OnDebuffBurn() { return false; }
   virtual bool OnDebuffFrozend() { return false; }
@@ -57,7 +59,9 @@ class BallSkill : public Component {
   /// Adds a share of the damage so far, truncated.
   void RaiseDamage(int percent);
   /// Adds a share of the base, rounded; halves go to the even neighbour.
-  void AddDamageOnPercent(int percent);
+  void AddDamageOnPercent(int percent) { AddRoundedShare(damageBase, percent); }
+  /// The same with a share of the damage so far.
+  void AddTotalDamageOnPercent(int percent) { AddRoundedShare(damage, percent); }
   /// Whether a roll of 1 to 100 is at most `percent`.
   static bool Roll(float percent);
 
@@ -69,6 +73,9 @@ class BallSkill : public Component {
   int level = 0;
   int damageBase = 0;
   int damage = 0;
+
+ private:
+  void AddRoundedShare(int amount, int percent);
 };
 
 }  // namespace vantor

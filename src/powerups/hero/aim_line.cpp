@@ -18,7 +18,7 @@ constexpr float kLongestShortArrow = 2.5f;
 constexpr float kShortArrowClearance = 0.5f;
 constexpr float kLongestReflection = 3;
 constexpr float kDotSpacing = 0.5f;
-constexpr Vec2 kDotSize{0.22f, 0.22f};
+constexpr Vec2 kDotSize{0.28f, 0.28f};
 constexpr float kDotUnitsPerSecond = 1.5f;
 
 }  // namespace
@@ -88,7 +88,7 @@ AimLine& BuildAimLine(Node& hero) {
   auto& aim = node.Add<AimLine>();
   aim.line = node.AddChild("Line").Add<LineFx>();
   aim.lineReflect = node.AddChild("LineReflect").Add<LineFx>();
-  aim.lineReflect->SetAlpha(0.6f);
+  aim.lineReflect->SetAlpha(0.8f);
   aim.ActiveLineReflect(false);
   aim.spArrow = node.AddChild("Shaft").Add<Sprite>("heroes/aim_shaft", BoardOrder::kAim);
   aim.spArrow->SetPivot({0.5f, 0});
