@@ -11,6 +11,7 @@ class Particles;
 struct VfxOrder {
   /// On the ground, under whoever stands there.
   static constexpr int kGround = -10;
+  static constexpr int kBehindHero = 299;
   static constexpr int kHero = 300;
   static constexpr int kEffects = 700;
 };

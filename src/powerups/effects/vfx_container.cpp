@@ -51,9 +51,12 @@ constexpr ParticleRow kBursts[] = {
     {Vfx::EnemyAttackOut, "enemy/strike"},
     {Vfx::BossTeleportIn, "enemy/teleport_in"},
     {Vfx::BossTeleportOut, "enemy/teleport_out"},
-    // The hero.
-    {Vfx::FxReviva, "hero/revive"},
     {Vfx::ComboActive, "hero/combo"},
+};
+
+/// These play once too, behind the hero, whom they would otherwise hide.
+constexpr ParticleRow kHeroBursts[] = {
+    {Vfx::FxReviva, "hero/revive"},
     {Vfx::GetPW, "hero/get_powerup"},
     {Vfx::VfxP6, "hero/heal"},
     {Vfx::VfxP58, "storm/gust"},
@@ -123,9 +126,9 @@ constexpr Fall kSkull{"strike/skull", "strike/skull_burst", 0.5f, Ease::OutQuad}
 constexpr Fall kIceSpike{"ice/spike", "ice/shatter", 0.5f, Ease::OutQuad, 15, 0.25f};
 constexpr Fall kIcicle{"ice/icicle", "ice/shatter", 0.25f, Ease::OutQuad, 8.5f, 0.25f};
 
-Template Burst(std::string_view effect) {
-  return {std::string(effect), [effect](Node& node) {
-            node.Add<AutoDespawnVfx>(node.Add<Particles>(effect, VfxOrder::kEffects));
+Template Burst(std::string_view effect, int order) {
+  return {std::string(effect), [effect, order](Node& node) {
+            node.Add<AutoDespawnVfx>(node.Add<Particles>(effect, order));
           }};
 }
 
@@ -152,14 +155,15 @@ void BuildLaser(Node& node) {
 class Templates {
  public:
   Templates() {
-    for (const auto& [kind, effect] : kBursts) At(kind) = Burst(effect);
+    for (const auto& [kind, effect] : kBursts) At(kind) = Burst(effect, VfxOrder::kEffects);
+    for (const auto& [kind, effect] : kHeroBursts) At(kind) = Burst(effect, VfxOrder::kBehindHero);
     for (const auto& [kind, effect] : kLoops) {
       At(kind) = Driven<VfxBase>(std::string(effect), {effect});
     }
     AddStrikes();
     At(Vfx::FxAddBall) = Staged<VfxAddBall>("FxAddBall");
-    At(Vfx::GetItem) = Driven<GetItem>("GetItem", {"hero/get_item"});
-    At(Vfx::ExpLevelUp) = Driven<FxLevelUp>("ExpLevelUp", {"hero/level_up"});
+    At(Vfx::GetItem) = Driven<GetItem>("GetItem", {"hero/get_item"}, VfxOrder::kBehindHero);
+    At(Vfx::ExpLevelUp) = Driven<FxLevelUp>("ExpLevelUp", {"hero/level_up"}, VfxOrder::kBehindHero);
     At(Vfx::CircleDebuff) = Driven<CicleDebuff>("CircleDebuff", {"hero/aura"}, VfxOrder::kGround);
   }
 

@@ -41,15 +41,15 @@ void HeroGauges::SlideTo(const PlayerModel& hero, int oldHp) {
   });
 
   Node& number = txtHp->GetNode();
-  ShowHp(hero.currentHp);
+  txtHp->SetText(std::to_string(hero.currentHp));
   Tween::Sequence(number)
       .Append(Tween::Scale(number, kHpSwell, kBarSeconds).Ease(Ease::Linear))
-      .Join(Tween::Count(number, oldHp, hero.currentHp, kCountSeconds,
-                         [this](int hp) { ShowHp(hp); }))
+      .Append(Tween::Count(number, oldHp, hero.currentHp, kCountSeconds,
+                           [this](int hp) { ShowHp(hp); }))
       .Append(Tween::Scale(number, 1.f, kBarSeconds).Ease(Ease::Linear));
 }
 
-void HeroGauges::ShowHp(int hp) { txtHp->SetText(KFormat(hp)); }
+void HeroGauges::ShowHp(int hp) { txtHp->SetText(KiloFormat(hp)); }
 
 void HeroGauges::UpdateBall(int count) {
   ResetBall(count);

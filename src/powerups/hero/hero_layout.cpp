@@ -51,7 +51,7 @@ HeroGauges& BuildHeroGauges(Node& hero) {
   gauges.shieldBar = AddAt(info, "ShieldBar", {0, -1.39f});
   gauges.spShield = AddBar(*gauges.shieldBar, "ui/kit/bar_fill_blue", 1.5f, 0.42f);
   gauges.shieldEffect = AddBubble(info, "ShieldEffect", kShieldBlue, 2.2f);
-  gauges.txtHp = AddAt(info, "HeroHp", kHpBarAt).Add<Label>("", 34).InWorld(kGaugeOrder + 1);
+  gauges.txtHp = AddAt(info, "HeroHp", kHpBarAt).Add<Label>("", 36).InWorld(kGaugeOrder + 1);
   gauges.txtBall = info.AddChild("BallCount").Add<Label>("", 48).InWorld(kGaugeOrder + 1);
   return gauges;
 }

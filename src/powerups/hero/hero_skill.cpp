@@ -120,7 +120,7 @@ class H4Skill final : public HeroSkill {
 Node& BuildBulwark(Node& parent) {
   Node& ward = parent.AddChild("Bulwark");
   ward.SetLocalPosition({0, 1.05f});
-  ward.Add<Sprite>("particles/ward", Vec2{1.4f, 1.4f}, VfxOrder::kHero - 1);
+  ward.Add<Sprite>("particles/ward", Vec2{1.4f, 1.4f}, VfxOrder::kBehindHero);
   ward.Add<Shimmer>();
   return ward;
 }
@@ -131,7 +131,7 @@ Node& BuildRuneCircle(Node& parent) {
   ward.SetLocalPosition({0, -0.7f});
   ward.SetScale({1, 0.45f});
   Node& runes = ward.AddChild("Runes");
-  runes.Add<Sprite>("particles/rune_circle", Vec2{2.6f, 2.6f}, VfxOrder::kHero - 1)
+  runes.Add<Sprite>("particles/rune_circle", Vec2{2.6f, 2.6f}, VfxOrder::kBehindHero)
       .SetTint(Colour::Hex(0x7dffb0));
   runes.Add<Shimmer>(45.f);
   return ward;

@@ -19,6 +19,7 @@ class PlayerControl final : public BaseControl<PlayerModel> {
   void CreateReaction(ReactionController& machine, std::function<void(PlayerState)> onEnter);
 
   PlayerState State() const { return state; }
+
   /// Goes idle after that state's clip, unless something else has been asked for meanwhile.
   void RestAfter(PlayerState finished);
 

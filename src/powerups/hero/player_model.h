@@ -48,7 +48,7 @@ class PlayerModel final : public BaseModel {
   /// Takes a saved run's figures, after the set-up. Powerups that are restored later may move the
   /// maximum, so `RestoreHP` must follow them.
   void LoadRezoneData(const PlayerRezone& saved);
-  /// Sets the HP without a heal, and tests the full and low states.
+  /// Sets the HP as it is given, without a heal, and tests the full and low states.
   void RestoreHP(int hp);
 
   bool Death() const { return currentHp <= 0; }

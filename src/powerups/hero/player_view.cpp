@@ -53,8 +53,6 @@ void PlayerView::OnDisable() {
   Bus().RemoveListeners(Model());
 }
 
-Node& PlayerView::TfTotalBall() const { return gauges->BallCounter(); }
-
 AimLine& PlayerView::Aim() const { return *aim; }
 
 void PlayerView::SetPositionDefault() {
@@ -128,11 +126,13 @@ void PlayerView::KillTween() {
 
 void PlayerView::Pause() {
   Tween::PauseOf(GetNode());
+  Tween::PauseOf(*tfModel);
   anim->SetPaused(true);
 }
 
 void PlayerView::UnPause() {
   Tween::PlayOf(GetNode());
+  Tween::PlayOf(*tfModel);
   anim->SetPaused(false);
 }
 

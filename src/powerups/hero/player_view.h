@@ -19,8 +19,6 @@ class PlayerView final : public Player {
   Vec2 Position() const { return GetNode().Position(); }
   /// Where balls start.
   Vec2 SpawnBallPosition() const { return Position(); }
-  /// The ball counter's place, for things that fly to it.
-  Node& TfTotalBall() const;
   /// The arrow, the dotted line and its marker.
   AimLine& Aim() const;
 

@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "foundations/events/event_dispatcher.h"
+#include "powerups/abilities/ability_hub.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
@@ -168,6 +169,15 @@ TEST_F(HeroTest, WardsWeakenTheHitsThatTheyCoverForTheirWaves) {
   EXPECT_EQ(Hit(100, boss), 80);
   Bus().Dispatch(EventKey::NewWave);
   EXPECT_EQ(Hit(100, boss), 100);
+}
+
+TEST_F(HeroTest, AnOpeningPickIsOwedOnceHoweverManyNodesGiveIt) {
+  EnterBattle();
+  ASSERT_TRUE(WaitFor([] { return Hero().State() == PlayerState::Appear; }));
+  Level().abilityHub->abilityParameter.PowerupOnStart = 3;
+  ASSERT_TRUE(ReachTurn());
+  EXPECT_EQ(Level().powerupHub->PowerupOnActive().size(), 1u);
+  EXPECT_FALSE(Hero().SelectPowerUp());
 }
 
 TEST_F(HeroTest, AGemReviveSweepsTheUnitsAndPlayGoesOn) {
