@@ -54,6 +54,36 @@ TEST_F(BallKinds, AVolleyOfEveryKindEndsAtEveryPassiveLevel) {
   }
 }
 
+TEST_F(BallKinds, ThePassivesOfLevelTwelveChangeTheFirstHit) {
+  struct Row {
+    BallType kind;
+    /// In halves of the damage by level.
+    int halves;
+    /// Before the ball's own: beams, bolts and blasts.
+    int hitsBefore;
+  };
+  const Row rows[] = {{B_1, 4, 0}, {B_3, 4, 1},  {B_4, 4, 1},
+                      {B_6, 6, 1}, {B_11, 2, 1}, {B_13, 2, 6}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(NameOf(row.kind));
+    Clear();
+    SetLevel(row.kind, 12);
+    Put(5, 2);
+    ThrowUp(row.kind, 2);
+    ASSERT_TRUE(WaitFor([&] { return !hits.empty(); }));
+    EXPECT_EQ(std::ssize(hits), row.hitsBefore + 1);
+    EXPECT_EQ(hits.back().Damage, Base(row.kind) * 16 / 5 * row.halves / 2);
+  }
+}
+
+TEST_F(BallKinds, ALevelTwelveLavaBallFinishesANearlyDeadEnemy) {
+  SetLevel(B_7, 12);
+  const Ref<Enemy> enemy = ThisLife(Put(5, 2, Base(B_7) * 7 / 2));
+  ThrowUp(B_7, 2);
+  ASSERT_TRUE(WaitFor([&] { return !hits.empty(); }));
+  EXPECT_TRUE(enemy->Died());
+}
+
 TEST_F(BallKinds, LevelAndTheHerosBonusAddToTheBase) {
   SetLevel(B_20, 5);
   HeroModel().AddDamage(50);
