@@ -11,6 +11,7 @@
 #include "foundations/screens/ui_hub.h"
 #include "foundations/sound/sound_hub.h"
 #include "home/home_screens.h"
+#include "shop/event_screens.h"
 #include "shop/shop_screens.h"
 
 namespace vantor {
@@ -33,6 +34,7 @@ void BuildMainGame(Node& scene) {
   UiHub& hub = UiHub::Build(scene);
   BuildHomeScreens(hub);
   BuildShopScreens(hub);
+  BuildEventScreens(hub);
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
 }
