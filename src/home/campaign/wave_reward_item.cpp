@@ -5,8 +5,8 @@
 #include "data/data_constants.h"
 #include "data/tables/wave_reward_default.h"
 #include "engine/rig/rig.h"
-#include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/kit.h"
+#include "home/frames/hold_for_info.h"
 
 namespace vantor {
 namespace {
@@ -22,9 +22,7 @@ WaveRewardItem& WaveRewardItem::Build(Node& bar) {
 
   Node& chest = Group(item.figure, "Chest");
   Tappable(chest, "Chest").SetUpEvent(item, [&item] { item.tapped.Emit(); });
-  Holdable(chest, "Chest")
-      .SetUpEvent(
-          item, [&item] { item.held.Emit(); }, [] { Bus().Dispatch(EventKey::EventHideFrameInfo); });
+  HoldForInfo(chest, "Chest", [&item](Vec2) { item.held.Emit(); });
 
   Node& art = Group(chest, "Art", Sized(256));
   art.SetScale(kChestScale);

@@ -9,6 +9,7 @@
 #include "foundations/kit/kit.h"
 #include "home/campaign/chest_contents.h"
 #include "home/campaign/wave_reward_item.h"
+#include "shop/reward/ui_reward.h"
 
 namespace vantor {
 namespace {
@@ -68,7 +69,10 @@ void WaveRewardProgress::Claim(int slot) {
   if (slot != kCurrentSlot || IsPrepareTranslate || !Table().CanClaimReward(chest)) return;
   IsPrepareTranslate = true;
   listChestItem[slot]->Show(chest, Look::Open);
-  Screens().uiReward.Open();
+  UIReward& popup = *Screens().uiReward;
+  for (const auto& [type, quantity] : ChestContents(chest)) popup.AddItem(type, quantity);
+  popup.SetIsWaveReward(true);
+  popup.Active();
 }
 
 void WaveRewardProgress::ShowContents(int slot) const {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "foundations/decor/bling.h"
 #include "foundations/decor/shiny_effect.h"
+#include "foundations/formatting.h"
 #include "shop/offers/sprite_for_ui.h"
 #include "shop/reward/ui_reward.h"
 
@@ -18,11 +18,6 @@ namespace {
 constexpr int kPacksAtStart = 2;
 constexpr int kFirstPackValue = 7;
 constexpr int kPackValue = 5;
-
-std::string InCapitals(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ PackContent& PackContent::Build(Node& pages, std::size_t index) {
        Fill(), kSmall.Sized(30))
       .SetLineSpacing(0.9f);
 
-  Text(page, InCapitals(pack.Title), Top(190, -74, 540, 80), kTitle.Sized(60));
+  Text(page, UpperCase(pack.Title), Top(190, -74, 540, 80), kTitle.Sized(60));
   Node& lines = Row(page, Centre(190, 24, 540, 150), 6);
   const float side = pack.iapData.size() > 3 ? 124 : 150;
   for (const IapValues& line : pack.iapData) ShowOfferLine(Reward(lines, Sized(side)), line);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace vantor {
+
+class Image;
+class Label;
+class UIButton;
+
+/// One row of the zone list. Its enemies can be held for their descriptions.
+class ZoneInfoItem final : public Component {
+ public:
+  static void Build(Node& row);
+
+  void UpdateUI(int zoneNumber);
+
+ private:
+  void BuildEnemyIcons(Node& row);
+  void Pick() const;
+
+  int zone = 0;
+  Ref<UIButton> btnLoadZone;
+  Ref<Label> txtZone;
+  Ref<Label> txtName;
+  Ref<Label> txtWave;
+  Ref<Image> imgZone;
+  Ref<Node> tick;
+  /// The shade and the padlock.
+  Ref<Node> lock;
+  /// Each lies on a tile of its own.
+  std::vector<Ref<Image>> infoEnemies;
+};
+
+}  // namespace vantor

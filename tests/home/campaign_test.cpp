@@ -1,0 +1,138 @@
+#include <algorithm>
+
+#include "data/data_constants.h"
+#include "data/tables/wave_reward_default.h"
+#include "home/home_fixture.h"
+
+namespace vantor {
+namespace {
+
+using Campaign = HomeFixture;
+
+const Vec2 kCurrentChest{540, 1150};
+
+int ChestOf(int zone, int wave) {
+  const auto& rows = DataConstants::WaveRewardData().ListWaveRewards;
+  const auto row = std::ranges::find_if(rows, [=](const WaveRewardInfo& chest) {
+    return chest.TargetZone == zone && chest.TargetWave == wave;
+  });
+  return static_cast<int>(row - rows.begin());
+}
+
+TEST_F(Campaign, TheZoneListPicksOnlyUnlockedZones) {
+  DataDynamic::ZoneData().WaveReached = 7;
+  ReachZone(3);
+  EXPECT_TRUE(Sees("WAVE 08/40"));
+
+  Use("ZoneCard");
+  Use("ZONE 6");
+  EXPECT_EQ(DataDynamic::ZoneData().Zone, 3);
+  Drag({540, 1400}, {540, 400});
+  Wait(2);
+  Use("ZONE 2");
+  EXPECT_EQ(DataDynamic::ZoneData().Zone, 2);
+  EXPECT_TRUE(Sees("WAVE 40/40"));
+}
+
+TEST_F(Campaign, SwipingTheStripChoosesTheSetAndNotThePage) {
+  ReachZone(2);
+  Drag({760, 1355}, {300, 1355});
+  Wait(1);
+  EXPECT_EQ(DataDynamic::PlayerData().BallCombo, 1);
+  EXPECT_EQ(Screens().uiHome->CurrentPage(), kCampaignPage);
+  Use("EditSets");
+  EXPECT_TRUE(Sees("SET 2"));
+}
+
+TEST_F(Campaign, AChestPaysOnceEvenIfThePlayerQuitsOverItsPopup) {
+  const int chest = DataDynamic::WaveReward().CurrentReward = ChestOf(4, 20);
+  DataDynamic::ZoneData().WaveReached = 19;
+  ReachZone(4);
+  const StoreData before = Wallet();
+  Tap(kCurrentChest);
+  Wait(1);
+  EXPECT_EQ(Wallet().Gem, before.Gem);
+
+  DataDynamic::ZoneData().WaveReached = 20;
+  Tap(kCurrentChest);
+  Wait(1);
+  Restart();
+  ArriveHome();
+  Tap(kCurrentChest);
+  Wait(1);
+  EXPECT_EQ(Wallet().Gem, before.Gem + 20);
+  EXPECT_EQ(Wallet().Coin, before.Coin + 1300);
+  EXPECT_EQ(DataDynamic::WaveReward().CurrentReward, chest + 1);
+}
+
+TEST_F(Campaign, TheBarSlidesOnToTheLastChestAndStopsThere) {
+  const int count = DataConstants::WaveRewardData().Count();
+  DataDynamic::WaveReward().CurrentReward = count - 2;
+  DataDynamic::ZoneData().WaveReached = 60;
+  ReachZone(20);
+  for (const int expected : {count - 1, count, count}) {
+    Tap(kCurrentChest);
+    Wait(2);
+    Tap(Vec2{540, 140});
+    Wait(2);
+    EXPECT_EQ(DataDynamic::WaveReward().CurrentReward, expected);
+    EXPECT_TRUE(CanTap("Play"));
+  }
+}
+
+TEST_F(Campaign, AWonZoneIsAnnouncedBeforeItsNewContent) {
+  DataDynamic::ZoneData().AddZone();
+  Redraw();
+  Use("Continue");
+  Until("UNLOCKED");
+  Wait(1);
+  EXPECT_TRUE(Sees("ZONE 2"));
+  Use("Continue");
+  Until("NEW CONTENT");
+  Wait(1);
+  Use("Continue");
+  EXPECT_FALSE(Sees("NEW CONTENT"));
+  EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(Campaign, NoOrderOfTouchesLeavesTheHomeWithoutInput) {
+  ReachZone(15);
+  for (const char* opener : {"DailyModes", "ZoneCard", "Stamina"}) {
+    Tap(opener);
+    Drag({900, 1000}, {100, 1000}, 0.1f);
+    Back();
+    Wait(1);
+    Use("TabBattle");
+    if (CanTap("Close")) Use("Close");
+    EXPECT_TRUE(CanTap("Play")) << opener;
+  }
+}
+
+class DailyModes : public HomeFixture {
+ protected:
+  DailyModes() { options.date = *ParseDateTime("2027-01-05T22:29:20"); }
+};
+
+TEST_F(DailyModes, ATuesdayOffersThePieceTrialForWhateverStaminaIsLeft) {
+  ReachZone(14);
+  EXPECT_FALSE(CanTap("DailyModes"));
+  ReachZone(15);
+  Use("DailyModes");
+  EXPECT_FALSE(CanTap("PlayGoldMiner"));
+  EXPECT_TRUE(Sees("Ends in: 01h:30m"));
+
+  DataDynamic::StaminaData().Quantity = 9;
+  Use("PlayPiecetrial");
+  Back();
+  Wait(1);
+  EXPECT_EQ(DataDynamic::DailyModeData().PieceTrialQuantity, 2);
+
+  DataDynamic::StaminaData().Quantity = 12;
+  Tap("PlayPiecetrial");
+  EXPECT_EQ(Manager().mode, GameMode::Piecetrial);
+  EXPECT_EQ(DataDynamic::StaminaData().Quantity, 0);
+  EXPECT_EQ(DataDynamic::DailyModeData().PieceTrialQuantity, 1);
+}
+
+}  // namespace
+}  // namespace vantor
