@@ -123,7 +123,7 @@ TEST_F(Resume, RefusedDamagedAndDailyRunsAreNotOffered) {
   EXPECT_FALSE(CanTap("Resume"));
 
   RezoneContainer damaged = SmallRun();
-  damaged.enemyRezones[0].Row = 99;
+  damaged.PlayerRezone.curWave = 42;
   StoreRecord("DataRezone", damaged.ToJson());
   KillAndLoad();
   EXPECT_FALSE(CanTap("Resume"));

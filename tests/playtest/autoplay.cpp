@@ -4,6 +4,7 @@
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
+#include "battle/run/combo_view.h"
 #include "battle/turns/wave_view.h"
 #include "board/aim/input_manager.h"
 #include "board/balls/ball_hub.h"
@@ -21,7 +22,7 @@
 namespace vantor {
 namespace {
 
-/// Longer than the longest volley, which is the longest that a turn stays in one step.
+/// With neither a new step of the turn nor a hit.
 constexpr float kStuckSeconds = 120;
 /// However busy the steps are, the player's turn must come round.
 constexpr float kLongestTurnSeconds = 600;
@@ -67,16 +68,19 @@ std::string DescribeBattle() {
 }
 
 bool Autoplayer::ReachTurn() {
-  WaveStatus step = Level().waveView->Status();
-  float inStep = 0;
+  const auto progress = [] {
+    return std::pair(Level().waveView->Status(), Level().comboView->Combo());
+  };
+  auto last = progress();
+  float idle = 0;
   for (float waited = 0; waited < kLongestTurnSeconds; waited += kGlanceSeconds) {
     if (driver.WaitFor([] { return IsBattleOver() || IsPlayersTurn(); }, kGlanceSeconds)) {
       return !IsBattleOver();
     }
     AnswerScreen();
-    const WaveStatus now = Level().waveView->Status();
-    inStep = std::exchange(step, now) == now ? inStep + kGlanceSeconds : 0;
-    if (inStep > kStuckSeconds) driver.Fail("the battle has stopped moving");
+    const auto now = progress();
+    idle = std::exchange(last, now) == now ? idle + kGlanceSeconds : 0;
+    if (idle > kStuckSeconds) driver.Fail("the battle has stopped moving");
   }
   driver.Fail("the player's turn does not come");
 }

@@ -9,10 +9,14 @@
 #include "board/balls/ball_hub.h"
 #include "board/cells/gird_view.h"
 #include "board/items/item.h"
+#include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/saving/stored_record.h"
+#include "data/tables/zone_data.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
+#include "platform/key_value_store.h"
+#include "platform/platform.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_base.h"
@@ -79,6 +83,18 @@ std::vector<ItemRezone> RecordItems() {
   return records;
 }
 
+/// The run resumes in the selected zone, whose wave count stops one past its last.
+bool FitsCurrentZone(const RezoneContainer& run) {
+  return run.PlayerRezone.curWave <= DataConstants::ZoneData().CurrentZone().MaxWave + 1;
+}
+
+/// An integer in place of the text says that there is no run; one of the first tutorial goes too.
+void MarkStoreEmpty() {
+  KeyValueStore& store = *Engine::Current().GetPlatform().store;
+  store.SetInt(kStoreKey, 1);
+  store.Save();
+}
+
 }  // namespace
 
 RezoneContainer& Snapshot() { return Engine::Service<RezoneContainer>(); }
@@ -97,11 +113,12 @@ void RezoneContainer::ResetData() {
 }
 
 void RezoneContainer::Load() {
-  const bool wanted = DataDynamic::TutorialData().CheckTusCompleted(0);
-  const std::optional<std::string> json = wanted ? StoredRecord(kStoreKey) : std::nullopt;
-  *this = json ? FromJson(*json).value_or(RezoneContainer{}) : RezoneContainer{};
-  // A run of the first tutorial is never resumed, not even once that tutorial is over.
-  if (!wanted) ResetData();
+  *this = {};
+  const bool pastTutorial = DataDynamic::TutorialData().CheckTusCompleted(0);
+  const std::optional<std::string> json = pastTutorial ? StoredRecord(kStoreKey) : std::nullopt;
+  if (!json) return MarkStoreEmpty();
+  std::optional<RezoneContainer> stored = FromJson(*json);
+  if (stored && FitsCurrentZone(*stored)) *this = std::move(*stored);
 }
 
 bool RezoneContainer::IgnoreRezone() const {

@@ -93,7 +93,10 @@ bool IsSound(const EnemyRezone& enemy) {
          IsOnBoard(enemy.Row, enemy.Col) && enemy.hp > 0 && enemy.hpDefault > 0;
 }
 
-bool IsSound(const BallRezone& ball) { return IsBefore(ball.Type, BallType::NumberOfTypes); }
+bool IsSound(const BallRezone& ball) {
+  // A missile is fired by another ball, and cannot be launched.
+  return IsBefore(ball.Type, BallType::NumberOfTypes) && ball.Type != BallType::B_6_1;
+}
 
 bool IsSound(const PowerupRezone& powerup) {
   return IsBefore(powerup.Type, PowerupType::NumberOfTypes) && IsCount(powerup.stack);

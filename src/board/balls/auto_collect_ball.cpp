@@ -21,6 +21,9 @@ constexpr float kQuickSpareSeconds = 2;
 constexpr float kRecallSeconds = 30;
 constexpr float kSpareHeadingDegrees = 45;
 
+/// However short a segment is, it takes a frame.
+float TimeTaken(float segmentSeconds) { return std::max(segmentSeconds, Time::Delta()); }
+
 }  // namespace
 
 AutoCollectBall::AutoCollectBall(Ball& ball) : ball(ball) {}
@@ -36,7 +39,7 @@ void AutoCollectBall::OnHit(Enemy* enemy, float seconds) {
   if (!enemy || enemy->Died()) {
     enemies.clear();
   } else if (std::find(enemies.begin(), enemies.end(), enemy) != enemies.end()) {
-    return CheckConditionTriger(seconds);
+    return CheckConditionTriger(TimeTaken(seconds));
   } else {
     enemies.push_back(ThisLife(*enemy));
     if (enemies.size() > kRememberedEnemies) enemies.erase(enemies.begin());
@@ -45,8 +48,7 @@ void AutoCollectBall::OnHit(Enemy* enemy, float seconds) {
 }
 
 void AutoCollectBall::OnSegment(float seconds) {
-  // However short a segment is, it takes a frame.
-  secondsWithoutHit += std::max(seconds, Time::Delta());
+  secondsWithoutHit += TimeTaken(seconds);
   if (secondsWithoutHit > kRecallSeconds) Recall();
 }
 

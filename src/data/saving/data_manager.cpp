@@ -1,5 +1,7 @@
 #include "data/saving/data_manager.h"
 
+#include <utility>
+
 #include "battle/developer_switches.h"
 #include "battle/resume/rezone_container.h"
 #include "data/data_dynamic.h"
@@ -28,7 +30,6 @@ void DataManager::OnAwake() {
 void DataManager::CheckDataDefault() { DataDynamic::FillDataDefault(); }
 
 void DataManager::SaveAllData() {
-  saveDue = false;
   if (!canSaveData) return;
   aboutToSave.Emit();
   StoreRecord(kPlayerKey, ToFullJson(DataDynamic::GameData()));
@@ -47,7 +48,8 @@ void DataManager::ResetWave() {
 }
 
 void DataManager::LateUpdate() {
-  if (saveDue) SaveAllData();
+  // A save made in the meantime does not settle it: the result screen saves before a win counts.
+  if (std::exchange(saveDue, false)) SaveAllData();
 }
 
 void DataManager::OnAppFocus(bool focused) {

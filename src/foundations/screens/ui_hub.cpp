@@ -89,10 +89,6 @@ void UiHub::FinishUncovering() {
   }
 }
 
-void UiHub::SetActiveCanvasBackgroundGame(bool on) {
-  if (canvasBackgroundGame) canvasBackgroundGame->SetEnabled(on);
-}
-
 void UiHub::AddUiStart(UiStart place, UiBaseView& popup, std::function<bool()> wanted) {
   UiStarts[place] = {popup, std::move(wanted)};
 }
