@@ -6,11 +6,6 @@
 #include "home/upgrades.h"
 
 namespace vantor {
-namespace {
-
-constexpr int kAbilityTutorial = 3;
-
-}  // namespace
 
 AbilityIcon& AbilityIcon::Build(kit::Parent parent, Vec2 centre) {
   auto& icon = kit::Group(parent, "AbilityIcon", kit::Bottom(centre.x, centre.y, kSideUnits))

@@ -12,6 +12,9 @@ namespace kit {
 class RewardCell;
 }
 
+/// The tutorial in which the first node is bought.
+inline constexpr int kAbilityTutorial = 3;
+
 /// How a node of the ability tree looks: in colour once it is bought, and glowing while it can be.
 class AbilityIcon final : public Component {
  public:

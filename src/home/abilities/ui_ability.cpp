@@ -14,7 +14,6 @@
 namespace vantor {
 namespace {
 
-constexpr int kAbilityTutorial = 3;
 /// Until this node is bought, the tree opens at its foot.
 constexpr std::size_t kFirstNodeToSnapTo = 4;
 constexpr Colour kDimLine = Colour::Hex(0x4a4670);

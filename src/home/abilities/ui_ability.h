@@ -42,7 +42,7 @@ class UIAbility final : public Component, public IHomeCanvas {
     Ref<Image> line;
   };
 
-  /// Its marker and its line are at its upper edge.
+  /// Its marker is at its lower edge, and its line at the upper.
   struct LevelBand {
     Ref<Node> rect;
     Ref<Image> marker;

@@ -70,7 +70,7 @@ void UIAbility::BuildBands(Node& holder) {
     Node& rect = Group(holder, "Band", Bottom(0, middle, 1080, kBandUnits));
     UiInvisible::AddTo(rect, &scrollRect->GetNode());
     Image& line = Panel(rect, Top(0, -3, 1080, 6), {});
-    Image& marker = Panel(rect, TopLeft(124, -62, 190, 88), "ui/kit/button_blue");
+    Image& marker = Panel(rect, BottomLeft(124, 66, 190, 88), "ui/kit/button_blue");
     Text(marker, fmt::format("Lv {}", level), Fill(14, 0, 14, 14), kButton.Sized(46));
     bands.push_back({rect, marker, line});
   }

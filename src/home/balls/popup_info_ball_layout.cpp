@@ -31,6 +31,7 @@ void PopupInfoBall::Build(UiHub& hub) {
 void PopupInfoBall::BuildSummary(Node& body) {
   Glow(body, TopLeft(220, -260, 520));
   picture = Reward(body, TopLeft(220, -255, 280));
+  Centre(0, 6, 200).ApplyTo(picture->Icon().GetNode());
   burst = Group(picture, "Burst", Sized(0)).Add<Particles>("ui/reward_burst");
   burst->SetPlayOnEnable(false);
   pieces = Bar(body, TopLeft(230, -440, 290, 54), Hue::Green);

@@ -15,9 +15,14 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 
-int& EntriesLeft(GameMode mode) {
-  DailyModeData& today = DataDynamic::DailyModeData();
+int EntriesLeft(GameMode mode) {
+  const DailyModeData& today = DataDynamic::DailyModeData();
   return mode == GameMode::GoldMiner ? today.GoldMinnerQuantity : today.PieceTrialQuantity;
+}
+
+void TakeEntry(GameMode mode) {
+  DailyModeData& today = DataDynamic::DailyModeData();
+  mode == GameMode::GoldMiner ? today.AddGoldMinner(-1) : today.AddPieceTrial(-1);
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ void UiDallyMode::UpdateUI() {
 
 void UiDallyMode::Play(GameMode mode) {
   if (EntriesLeft(mode) <= 0) return;
-  if (DataDynamic::StaminaData().CanPlayGame()) --EntriesLeft(mode);
+  if (DataDynamic::StaminaData().CanPlayGame()) TakeEntry(mode);
   Screens().uiHome->EventButtonPlay(true, mode);
   UpdateUI();
 }

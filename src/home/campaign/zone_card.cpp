@@ -15,7 +15,7 @@ namespace {
 constexpr float kHighlightAlpha = 0.75f;
 constexpr float kHighlightSeconds = 1;
 constexpr float kBobUnits = 8;
-constexpr float kIslandScale = 0.92f;
+constexpr float kIslandScale = 0.88f;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ ZoneCard& ZoneCard::Build(Node& page) {
   auto& card = Group(page, "Zone").Add<ZoneCard>();
   card.highlight = Glow(card, Top(0, -680, 1150), Colour::Hex(0x8f86c9, 0));
 
-  Node& stand = Group(card, "ZoneCard", Top(0, -690, 660, 740));
+  Node& stand = Group(card, "ZoneCard", Top(0, -706, 660, 740));
   Tappable(stand, "ZoneCard").SetUpEvent(card, [] { Screens().popupInfoZone.Open(); }).staticAnim =
       true;
   card.imgIsland = Icon(stand, {}, Sized(760, 960));
@@ -34,8 +34,8 @@ ZoneCard& ZoneCard::Build(Node& page) {
   card.light = LineMove::Around(Group(board, "Light", Fill(-10)));
   card.grid = GridHome::Build(board);
 
-  card.txtName = Text(card, "", Top(0, -215, 720, 90), kTitle);
-  card.txtWave = Text(card, "", Top(0, -292, 600, 56), kButton.Sized(44).Tinted(kGold));
+  card.txtName = Text(card, "", Top(0, -190, 720, 90), kTitle);
+  card.txtWave = Text(card, "", Top(0, -260, 600, 56), kButton.Sized(44).Tinted(kGold));
   return card;
 }
 
@@ -60,10 +60,11 @@ void ZoneCard::ActionAnimationIcons(bool status) {
   if (!status) return light->KillMove();
 
   light->StartMove();
-  sAnim1 = Tween::Sequence(*this)
-               .Append(Tween::Fade(*highlight, kHighlightAlpha, kHighlightSeconds).Ease(Ease::Linear))
-               .Join(Tween::AnchoredMoveY(island, kBobUnits, kHighlightSeconds).Ease(Ease::InOutSine))
-               .Loops(Tween::kForever, Loop::BackAndForth);
+  sAnim1 =
+      Tween::Sequence(*this)
+          .Append(Tween::Fade(*highlight, kHighlightAlpha, kHighlightSeconds).Ease(Ease::Linear))
+          .Join(Tween::AnchoredMoveY(island, kBobUnits, kHighlightSeconds).Ease(Ease::InOutSine))
+          .Loops(Tween::kForever, Loop::BackAndForth);
 }
 
 }  // namespace vantor

@@ -48,11 +48,8 @@ void ZoneInfoItem::Build(Node& row) {
 }
 
 void ZoneInfoItem::BuildEnemyIcons(Node& row) {
-  const std::size_t count = MostEnemyKinds();
-  const float side =
-      std::min(kLargestEnemyUnits, kEnemyRowUnits / static_cast<float>(count) - kEnemyGapUnits);
-  for (std::size_t slot = 0; slot < count; ++slot) {
-    const Image& tile = Panel(row, Sized(side), kWell);
+  for (std::size_t slot = 0; slot < MostEnemyKinds(); ++slot) {
+    const Image& tile = Panel(row, Sized(kLargestEnemyUnits), kWell);
     infoEnemies.emplace_back(Icon(tile, {}, Fill(6)));
     HoldForInfo(tile, "Enemy", [this, slot](Vec2 position) {
       const auto& kinds = RowOf(zone).Enemies;
@@ -73,11 +70,17 @@ void ZoneInfoItem::UpdateUI(int zoneNumber) {
   lock->SetActive(!unlocked);
   btnLoadZone->SetLock(!unlocked);
 
+  DrawEnemies(unlocked ? row.Enemies : std::vector<EnemyDefine>());
+}
+
+void ZoneInfoItem::DrawEnemies(const std::vector<EnemyDefine>& kinds) {
   for (std::size_t slot = 0; slot < infoEnemies.size(); ++slot) {
-    const bool shown = unlocked && slot < row.Enemies.size();
-    infoEnemies[slot]->GetNode().Parent()->SetActive(shown);
-    if (!shown) continue;
-    infoEnemies[slot]->SetPicture(DataConstants::EnemyInfo().GetInfo(row.Enemies[slot])->dataAsset);
+    Node& tile = *infoEnemies[slot]->GetNode().Parent();
+    tile.SetActive(slot < kinds.size());
+    if (slot >= kinds.size()) continue;
+    const float share = kEnemyRowUnits / static_cast<float>(kinds.size()) - kEnemyGapUnits;
+    tile.SetSize(Vec2(std::min(kLargestEnemyUnits, share)));
+    infoEnemies[slot]->SetPicture(DataConstants::EnemyInfo().GetInfo(kinds[slot])->dataAsset);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/kinds/enemy_define.h"
 #include "engine/scene/component.h"
 
 namespace vantor {
@@ -19,6 +20,7 @@ class ZoneInfoItem final : public Component {
 
  private:
   void BuildEnemyIcons(Node& row);
+  void DrawEnemies(const std::vector<EnemyDefine>& kinds);
   void Pick() const;
 
   int zone = 0;

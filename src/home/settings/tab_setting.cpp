@@ -54,7 +54,8 @@ void TabSetting::Build(UiHome& home) {
 }
 
 void TabSetting::BuildCredits(Node& page) {
-  Node& curtain = Dim(page, 0.96f).GetNode();
+  Node& curtain = Panel(page, Fill(), {}, kInk).GetNode();
+  curtain.Add<TouchBlocker>();
   cgCredits = curtain.Add<FadeGroup>(0.f);
   rtCreditDes = Column(curtain, Sized(1000, 3300), 0);
   Icon(rtCreditDes, "ui/brand/logo", Sized(920, 500));

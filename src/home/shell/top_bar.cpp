@@ -22,7 +22,8 @@ void AddPlus(Parent counter) { Icon(counter, "ui/icons/plus", Left(24, -24, 36))
 
 TopBar& TopBar::Build(Node& screen) {
   // Wider than the screen and reaching above it, so that only its lower edge shows.
-  Node& strip = Panel(screen, Top(0, 20 - kTopBarUnits / 2, 1160, kTopBarUnits + 40), kStrip).GetNode();
+  Node& strip =
+      Panel(screen, Top(0, 20 - kTopBarUnits / 2, 1160, kTopBarUnits + 40), kStrip).GetNode();
   strip.Add<TouchBlocker>();
   auto& bar = Group(screen, "TopBar", Top(0, -kTopBarUnits / 2, 1080, kTopBarUnits)).Add<TopBar>();
   bar.BuildLevel();
@@ -33,14 +34,14 @@ TopBar& TopBar::Build(Node& screen) {
 }
 
 void TopBar::BuildLevel() {
-  levelBar = Bar(*this, Centre(-378, 0, kBarUnits, 48), Hue::Blue);
+  levelBar = Bar(*this, Centre(-362, 0, kBarUnits, 48), Hue::Blue);
   level.icon = Panel(*this, Centre(-474, 0, 88), "ui/kit/button_blue");
   level.amount = Text(level.icon, "", Fill(8, 0, 8, 12), kButton.Sized(48));
 }
 
 void TopBar::BuildResourceBox() {
   Node& box = Group(*this, "Stamina", Centre(-102, 0, kBarUnits, kCounterHeight));
-  staminaBar = Bar(box, Fill(), Hue::Green);
+  staminaBar = Bar(box, Fill(), Hue::Purple);
   resource.amount = Text(box, "", Fill(44, 0, 16, 0), kAmount);
   resource.icon = Icon(box, {}, Left(0, 0, 80));
   staminaTrim = Group(box, "StaminaTrim");

@@ -26,7 +26,7 @@ void UIUnlockContent::Build(UiHub& hub) {
   Glow(popup.panel, Centre(0, 300, 1400, 900), kGold.WithAlpha(0.35f));
   Panel(popup.panel, Fill());
   popup.txtTitle = Text(ui.body, "", Centre(0, 550, 1000, 130), kTitle.Sized(110).Tinted(kGold));
-  popup.txtClose = Text(ui.body, "TAP TO CONTINUE", Centre(0, -540, 900, 70), kButton.Sized(48));
+  popup.txtClose = Text(ui.body, "TAP TO CONTINUE", Centre(0, -470, 900, 70), kButton.Sized(48));
 
   popup.zonePanel = Group(ui.body, "Zone", Centre(0, 20, 1000, 820));
   popup.txtZone = Text(popup.zonePanel, "", Top(0, -65, 800, 64), kButton.Tinted(kGold));
