@@ -17,6 +17,8 @@ class Autoplayer {
 
   /// Plays on until the player may shoot. False when the battle has ended instead.
   bool ReachTurn();
+  /// Fires the hero's skill if it is ready.
+  void UseSkill();
   /// Takes the shot that is due, and returns once the hero has been told.
   void Shoot(float heading);
   /// Plays that many turns, or as many as the battle has left.
@@ -25,7 +27,6 @@ class Autoplayer {
  private:
   /// Answers whatever is waiting for a tap.
   void AnswerScreen();
-  void UseSkill();
 
   Driver& driver;
   /// Its own, so that its choices draw nothing from the game's luck.

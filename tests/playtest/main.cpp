@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/career/career.h"
 #include "playtest/driver.h"
 #include "playtest/gallery.h"
 #include "playtest/script.h"
@@ -31,6 +32,30 @@ void AddFlags(CLI::App& app, DriverOptions& options) {
   app.add_flag("--developer", options.game.developer, "Act as a developer build");
 }
 
+/// Returns the flag that asks for a career.
+const CLI::Option& AddCareerFlags(CLI::App& app, CareerOptions& options) {
+  CLI::Option* career =
+      app.add_flag("--career")->description("Play the campaign instead, a line for each zone");
+  app.add_option("--last-zone", options.lastZone, "End the career with this zone")->needs(career);
+  app.add_flag("--never-upgrade", options.neverUpgrades, "Claim and buy nothing")->needs(career);
+  app.add_flag_callback(
+         "--random-aim", [&] { options.aim = Aim::Random; }, "Shoot anywhere")
+      ->needs(career);
+  return *career;
+}
+
+int RunCareer(Driver& driver, const CareerOptions& options) {
+  try {
+    const bool finished = Career(driver, options, std::cout).Play();
+    const std::vector<std::string> errors = driver.TakeErrors();
+    for (const std::string& error : errors) std::cerr << "the game logged: " << error << '\n';
+    return finished && errors.empty() ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << "vantor-playtest: " << error.what() << '\n';
+    return 1;
+  }
+}
+
 int RunGallery(const std::string& directory, const std::string& filter) {
   try {
     WriteGallery(directory, filter);
@@ -47,6 +72,8 @@ int Run(int argc, char** argv) {
   std::vector<std::string> gallery;
   CLI::App app("Plays Vantor by a script, with no window.", "vantor-playtest");
   AddFlags(app, driver.options);
+  CareerOptions careerOptions;
+  const CLI::Option& career = AddCareerFlags(app, careerOptions);
   app.add_option("SCRIPT", path, "The script's file, or - for standard input");
   app.add_option("--gallery", gallery, "Write sheets of the art and WAVs of the sounds instead")
       ->expected(1, 2)
@@ -54,11 +81,12 @@ int Run(int argc, char** argv) {
   app.footer(ScriptHelp());
   try {
     app.parse(argc, argv);
-    if (path.empty() && gallery.empty()) throw CLI::RequiredError("SCRIPT");
+    if (path.empty() && gallery.empty() && !career) throw CLI::RequiredError("SCRIPT");
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 1;
   }
 
+  if (career) return RunCareer(driver, careerOptions);
   if (!gallery.empty()) return RunGallery(gallery[0], gallery.size() > 1 ? gallery[1] : "");
 
   std::ifstream file;
