@@ -1,13 +1,12 @@
 #include "shop/offers/limited_pack_hub.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "data/data_constants.h"
 #include "engine/ui/snap_scroller.h"
 #include "foundations/decor/bling.h"
 #include "foundations/decor/shiny_effect.h"
+#include "home/shell/slide_pack.h"
 #include "shop/offers/pack_content.h"
 
 namespace vantor {
@@ -31,7 +30,7 @@ LimitedPackHub& LimitedPackHub::Build(Node& section) {
                      .SetUpEvent(pages, &SnapScroller::GoToPrevious);
   hub.next = RoundButton(view, "NextPack", "ui/icons/chevron_right", Right(-68, -130, 88))
                  .SetUpEvent(pages, &SnapScroller::GoToNext);
-  hub.pageNumber = Text(section, "", Bottom(0, 40, 300, 44), kSmall);
+  Row(section, Bottom(0, 40, 800, 20), 20).Add<SlidePack>(pages);
   return hub;
 }
 
@@ -56,7 +55,6 @@ void LimitedPackHub::UpdateArrows() {
   const int count = scroller->PageCount();
   previous->SetActive(page > 0);
   next->SetActive(page + 1 < count);
-  pageNumber->SetText(count > 1 ? fmt::format("{}/{}", page + 1, count) : "");
 }
 
 void LimitedPackHub::SetAnimated(bool on) {

@@ -6,7 +6,6 @@
 
 namespace vantor {
 
-class Label;
 class PackContent;
 class SnapScroller;
 class UIButton;
@@ -32,7 +31,6 @@ class LimitedPackHub final : public Behaviour {
   Ref<SnapScroller> scroller;
   Ref<UIButton> previous;
   Ref<UIButton> next;
-  Ref<Label> pageNumber;
 };
 
 }  // namespace vantor
