@@ -13,6 +13,7 @@
 #include "home/home_screens.h"
 #include "shop/event_screens.h"
 #include "shop/shop_screens.h"
+#include "tutorial/tutorials.h"
 
 namespace vantor {
 namespace {
@@ -37,6 +38,7 @@ void BuildMainGame(Node& scene) {
   BuildEventScreens(hub);
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
+  BuildTutorials(hub);
 }
 
 }  // namespace

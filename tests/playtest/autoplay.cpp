@@ -5,6 +5,7 @@
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
 #include "battle/run/combo_view.h"
+#include "battle/screens/hud/exp_lesson.h"
 #include "battle/turns/wave_view.h"
 #include "board/aim/input_manager.h"
 #include "board/balls/ball_hub.h"
@@ -39,7 +40,11 @@ bool IsLeftAlone(const Node& widget) {
   return std::ranges::any_of(kLeftAlone, names);
 }
 
-bool IsOnHud(const Node& widget) { return widget.IsWithin(Screens().uiGamePlay.View()->GetNode()); }
+/// The HUD waits for no tap, except in its lesson on the level bar.
+bool IsOnHud(const Node& widget) {
+  return widget.IsWithin(Screens().uiGamePlay.View()->GetNode()) &&
+         !widget.GetInParents<ExpLesson>();
+}
 
 }  // namespace
 

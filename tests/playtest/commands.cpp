@@ -5,6 +5,7 @@
 #include "playtest/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/pupil.h"
 #include "playtest/script_line.h"
 
 namespace vantor {
@@ -92,6 +93,8 @@ constexpr Command kCommands[] = {
     {"state", "", "print the compact save text",
      [](Call call) { call.out << call.driver.State() << '\n'; }},
     {"autoplay", "[N]", "play the battle to its end, or N turns of it", Autoplay},
+    {"follow", "", "do as the home's tutorials say, until none is running",
+     [](Call call) { FollowTutorials(call.driver); }},
     {"monkey", "N", "N random taps, drags, backs and waits",
      [](Call call) { Monkey(call.driver, call.line.Count()); }},
 };

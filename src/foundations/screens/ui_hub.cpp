@@ -6,6 +6,7 @@
 #include "engine/render/canvas.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/kit.h"
+#include "foundations/screens/back_key_lock.h"
 #include "foundations/screens/ui_notification.h"
 
 namespace vantor {
@@ -72,7 +73,7 @@ bool UiHub::IsFadeShown() const { return imgFading->GetNode().IsActiveSelf(); }
 void UiHub::LateUpdate() {
   if (startAwaitsReward) SelectUiStart();
   if (!IsFadeShown()) {
-    if (Input::Current().WasBackPressed()) control.EventButtonEscape();
+    if (Input::Current().WasBackPressed() && !BackKeyLock::IsHeld()) control.EventButtonEscape();
   } else {
     FinishUncovering();
   }

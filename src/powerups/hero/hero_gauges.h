@@ -21,13 +21,13 @@ class HeroGauges final : public Behaviour {
   /// With a pulse, except for the last ball; at none it hides.
   void UpdateBall(int count);
   void ResetBall(int count);
+  Node& BallCounter() const;
 
   void LateUpdate() override;
 
  private:
   friend HeroGauges& BuildHeroGauges(Node& hero);
 
-  Node& BallCounter() const;
   void KillTweens();
   void ShowShield(bool on);
 

@@ -1,0 +1,59 @@
+#include "tutorial/overlay/hand_tutorial.h"
+
+#include "foundations/kit/kit.h"
+
+namespace vantor {
+namespace {
+
+constexpr float kSideUnits = 192;
+/// From the fingertip to the middle of the picture.
+constexpr Vec2 kGloveOffset{16, -88};
+constexpr float kBeckonUnits = 28;
+constexpr float kBeckonSeconds = 0.3f;
+constexpr float kPressedScale = 0.85f;
+constexpr float kPressSeconds = 0.2f;
+constexpr float kDragSeconds = 1;
+
+}  // namespace
+
+HandTutorial& HandTutorial::Build(Node& parent) {
+  using namespace kit;
+  Node& tip = Group(parent, "Hand", Sized(0));
+  auto& hand = tip.Add<HandTutorial>();
+  hand.ripple = Icon(tip, "ui/kit/ring", Sized(120)).GetNode();
+  hand.ripple->SetScale(0);
+  hand.glove = Group(tip, "Glove", Sized(0));
+  Icon(hand.glove, "ui/icons/tutorial_hand", Centre(kGloveOffset.x, kGloveOffset.y, kSideUnits));
+  tip.SetActive(false);
+  return hand;
+}
+
+void HandTutorial::SetPostion(Vec2 position, bool up) {
+  GetNode().SetPosition(position);
+  GetNode().SetScale({1, up ? -1 : 1});
+}
+
+void HandTutorial::SetActive(bool status) {
+  anim.Kill();
+  GetNode().SetActive(status);
+  if (!status) return;
+  glove->SetAnchoredPosition({0, 0});
+  anim = Tween::AnchoredMoveY(*glove, -kBeckonUnits, kBeckonSeconds)
+             .Loops(Tween::kForever, Loop::BackAndForth);
+}
+
+void HandTutorial::ShowDrag(Vec2 from, Vec2 to) {
+  anim.Kill();
+  SetPostion(from, false);
+  GetNode().SetActive(true);
+  anim = Tween::Sequence(*this)
+             .Append(Tween::Scale(*glove, kPressedScale, kPressSeconds))
+             .Join(Tween::Scale(*ripple, 1.f, kPressSeconds))
+             .Append(Tween::Move(GetNode(), to, kDragSeconds).Ease(Ease::Linear))
+             .Append(Tween::Scale(*glove, 1.f, kPressSeconds))
+             .Join(Tween::Scale(*ripple, 0.f, kPressSeconds))
+             .Append(Tween::Move(GetNode(), from, kDragSeconds))
+             .Loops(Tween::kForever);
+}
+
+}  // namespace vantor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace vantor {
+
+/// The pointing hand. Its node is the tip of its finger.
+class HandTutorial final : public Behaviour {
+ public:
+  /// It starts hidden.
+  static HandTutorial& Build(Node& parent);
+
+  /// Points at a spot of the world from below or, with `up`, from above.
+  void SetPostion(Vec2 position, bool up);
+  /// Shows it beckoning, or hides it.
+  void SetActive(bool status);
+  /// Shows it pressing, dragging from one side to the other and letting go, over and over.
+  void ShowDrag(Vec2 from, Vec2 to);
+
+ private:
+  Ref<Node> glove;
+  Ref<Node> ripple;
+  Tween anim;
+};
+
+}  // namespace vantor
