@@ -7,6 +7,7 @@
 #include "enemies/enemy_hub.h"
 #include "foundations/events/event_dispatcher.h"
 #include "home/shell/ui_home.h"
+#include "playtest/monkey.h"
 #include "playtest/pupil.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
@@ -136,6 +137,15 @@ TEST_F(Tutorials, TheBackKeyCannotCloseWhatAChainHasOpened) {
   while (!Sees("Upgrade it")) ASSERT_TRUE(FollowTutorialStep(*this));
   Back();
   EXPECT_EQ(Ui().CurrentUiIs(), Screens().popupInfoBall.View().Get());
+}
+
+TEST_F(Tutorials, StrayTapsDragsAndBacksCannotDerailTheHome) {
+  RestartBefore(kTourTutorial, 4);
+  for (int round = 0; round < 400 && !IsCompleted(kHeroUpgradeTutorial); ++round) {
+    if (Manager().IsInBattle()) ReturnHome();
+    Monkey(*this, 3);
+  }
+  EXPECT_TRUE(IsCompleted(kHeroUpgradeTutorial)) << Describe();
 }
 
 TEST_F(Tutorials, TheHeroUpgradeIsTaughtOnlyToThoseWhoHaveNotFoundIt) {

@@ -152,6 +152,7 @@ Routine UiTutorial::HeroUpgrade() {
   if (!Wallet().CheckEnoughCoins(kHeroUpgradeCoins)) Wallet().SetCoins(kHeroUpgradeCoins);
   PlayerData& account = DataDynamic::PlayerData();
   if (account.Level < kHeroUpgradeAccountLevel) account.SetLevel(kHeroUpgradeAccountLevel);
+  Home().Refresh();
 
   co_await spotlight->Press(ButtonOf(ButtonFocus::BtnUIBall), "Your hero can grow stronger too!");
   // The page may have been the current one already, and showing the heroes.

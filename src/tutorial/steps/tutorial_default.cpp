@@ -21,7 +21,9 @@ constexpr StepInfo kFirstBattleSteps[] = {
      .showNextTutorial = true,
      .lockInput = true,
      .unlockInput = true},
-    {.subject = AimLesson{}, .des = "Drag to aim.\nLet go to shoot!", .delayOnStart = kSettleSeconds},
+    {.subject = AimLesson{},
+     .des = "Drag to aim.\nLet go to shoot!",
+     .delayOnStart = kSettleSeconds},
     // Wave 2.
     {.subject = ItemFocus::Enemy,
      .des = "The number is its health.\nBounce off walls to hit it more!",
@@ -58,7 +60,8 @@ constexpr StepInfo AskToPress(ButtonFocus button, std::string_view des) {
 constexpr StepInfo kAbilitySteps[] = {
     AskToPress(ButtonFocus::BtnAbility, "Abilities make you stronger\nin every battle."),
     AskToPress(ButtonFocus::BtnAbility1, "Choose your first ability."),
-    AskToPress(ButtonFocus::BtnUnlockAbility, "Unlock it with coins."),
+    // The ability's own frame says all there is to say.
+    AskToPress(ButtonFocus::BtnUnlockAbility, {}),
 };
 
 // A loaded save's cursors are checked against these counts.
