@@ -120,8 +120,10 @@ TEST_F(Tables, WavesDrawEveryUnlockedTierAndNoOther) {
   WaveCalculator& waves = DataConstants::WaveCalculator();
   state.ZoneState.SetZone(20);
   EXPECT_EQ(waves.GetWaveType(15), WaveType::VeryHard);
-  for (auto [wave, tiers] : {std::pair{1, 1}, {10, 2}, {20, 3}, {50, 4}}) {
-    state.ZoneState.Wave = wave;
+  int tiers = 0;
+  for (const EnemyZone& tier : DataConstants::ZoneData().CurrentZone().ZoneData) {
+    ++tiers;
+    state.ZoneState.Wave = tier.Enemies.front().WaveUnlock;
     std::set<int> drawn;
     for (int i = 0; i < 500; ++i) drawn.insert(waves.GetTierEnemy(WaveType::Hard));
     EXPECT_EQ(std::ssize(drawn), tiers);

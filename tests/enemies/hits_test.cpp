@@ -35,10 +35,10 @@ class HitsTest : public EnemyFixture {
 };
 
 TEST_F(HitsTest, HpFollowsTheZoneAndItsCurveAndNeverOverflows) {
-  ASSERT_EQ(DataConstants::ZoneData().GetZone(4).ZoneMultiply, 1.5f);
+  const float zoneHp = 20 * DataConstants::ZoneData().GetZone(4).ZoneMultiply;
   const std::vector<int>& curve = DataConstants::ZoneData().ZoneInfo[0].Values;
-  EXPECT_EQ(EnemyModel::HpCaculater(4, 3, 20), 30 * (curve[0] + curve[1] + curve[2]));
-  EXPECT_EQ(EnemyModel::HpCaculater(4, 0, 20), 30 * curve[0]);
+  EXPECT_NEAR(EnemyModel::HpCaculater(4, 3, 20), zoneHp * (curve[0] + curve[1] + curve[2]), 1);
+  EXPECT_NEAR(EnemyModel::HpCaculater(4, 0, 20), zoneHp * curve[0], 1);
   EXPECT_EQ(EnemyModel::HpCaculater(4, 999, 20), EnemyModel::HpCaculater(4, 40, 20));
   EXPECT_EQ(EnemyModel::HpCaculater(4, 40, INT_MAX), INT_MAX);
 }

@@ -95,8 +95,15 @@ class Arena : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    StartBattle();
+    StartWithRoundHp();
     Clear();
+  }
+
+  /// Whatever the hero's table says, so that percentages come out even.
+  void StartWithRoundHp() {
+    Switches().hackHpPlayer = true;
+    Switches().hpPlayer = 1000;
+    StartBattle();
   }
 };
 

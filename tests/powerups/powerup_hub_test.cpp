@@ -30,7 +30,7 @@ class PowerupsTest : public Arena {
     Kill();
     UntilLoaded();
     Level().loadRezone = true;
-    StartBattle();
+    StartWithRoundHp();
   }
 
   /// Takes a class that the binding leaves out, as the next of the types that no rule asks for.

@@ -154,7 +154,7 @@ TEST_F(HeroTest, TheWitchConjuresFromTheFirstWaveAndTheDruidHeals) {
 
 TEST_F(HeroTest, WardsWeakenTheHitsThatTheyCoverForTheirWaves) {
   Owned(HeroType::H2).LevelPassive_1 = 2;
-  StartBattle({.zone = 3, .hero = HeroType::H2});
+  StartWithHp(1000, {.zone = 3, .hero = HeroType::H2});
   Hero().heroSkill->ActiveSkill();
   EXPECT_EQ(Hit(100), 60);
   Bus().Dispatch(EventKey::NewWave);
