@@ -16,10 +16,6 @@ endfunction()
 # A static library made of the given folders.
 function(vantor_library NAME)
   vantor_sources(sources ${ARGN})
-  if(NOT sources)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-    set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-  endif()
   add_library(${NAME} STATIC ${sources})
   target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_precompile_headers(${NAME} PRIVATE ${VANTOR_PRECOMPILED})
@@ -27,9 +23,6 @@ endfunction()
 
 # A program: one entry point over the given libraries.
 function(vantor_program NAME MAIN)
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${MAIN})
-    return()
-  endif()
   add_executable(${NAME} ${MAIN})
   target_link_libraries(${NAME} PRIVATE ${ARGN})
   target_compile_definitions(${NAME} PRIVATE
