@@ -16,10 +16,14 @@
 #include "home/shell/ui_home.h"
 #include "powerups/hero/hero_gauges.h"
 #include "powerups/hero/player_view.h"
+#include "shop/boxes/mono_box_content.h"
+#include "shop/page/ui_shop.h"
 #include "shop/tasks/ui_begin_mission.h"
 
 namespace vantor {
 namespace {
+
+constexpr int kLastOfRow = std::tuple_size_v<BallSet> - 1;
 
 // World units.
 constexpr Vec2 kCellArea{1.7f, 1.7f};
@@ -29,6 +33,11 @@ constexpr Vec2 kCounterArea{1.3f, 1.3f};
 std::optional<Rect> CellAround(const Component* thing) {
   if (!thing) return std::nullopt;
   return Rect::Around(thing->GetNode().Position(), kCellArea);
+}
+
+/// From the first card of a row of the collection page to its last.
+Rect RowOf(const CardBall& first, const CardBall& last) {
+  return {first.GetNode().WorldRect().min, last.GetNode().WorldRect().max};
 }
 
 }  // namespace
@@ -43,6 +52,8 @@ UIButton& ButtonOf(ButtonFocus target) {
       return *screens.uiBalls->SetCard(0).GetNode().GetInChildren<UIButton>();
     case BtnClose:
       return screens.popupInfoBall->CloseButton();
+    case BtnShop:
+      return screens.uiHome->Tabs().Tab(kShopPage);
     case BtnUpgrade:
       return screens.popupInfoBall->UpgradeButton();
     case BtnAbility:
@@ -51,6 +62,8 @@ UIButton& ButtonOf(ButtonFocus target) {
       return screens.uiAbility->NormalIcon(0);
     case BtnUnlockAbility:
       return screens.uiAbility->BuyButton();
+    case BtnBuyFree:
+      return screens.uiShop->RevealTutorialBox().BuyButton();
     case BtnBeginer:
       return screens.uiBeginMission->HomeButton();
   }
@@ -60,6 +73,7 @@ UIButton& ButtonOf(ButtonFocus target) {
 std::optional<Rect> AreaOf(ItemFocus target) {
   LevelManager& level = Level();
   const Node& hero = level.playerView->GetNode();
+  const UiBalls& balls = *Screens().uiBalls;
   switch (target) {
     case ItemFocus::Enemy: {
       const EnemyHub::Enemies living = level.enemyHub->AllEnemy();
@@ -73,6 +87,16 @@ std::optional<Rect> AreaOf(ItemFocus target) {
       return Rect::Around(hero.GetInChildren<HeroGauges>()->BallCounter().Position(), kCounterArea);
     case ItemFocus::ItemBox:
       return CellAround(level.itemHub->GetItemBox());
+    case ItemFocus::BallCard:
+      return balls.SetCard(0).GetNode().WorldRect();
+    case ItemFocus::ListCombo:
+      return RowOf(balls.SetCard(0), balls.SetCard(kLastOfRow));
+    case ItemFocus::ListCollection:
+      return RowOf(balls.CollectionCard(0), balls.CollectionCard(kLastOfRow));
+    case ItemFocus::CardProgress:
+      return balls.SetCard(0).GetNode().GetInChildren<kit::ProgressBar>()->GetNode().WorldRect();
+    case ItemFocus::UiBall:
+      return ButtonOf(ButtonFocus::BtnUIBall).GetNode().WorldRect();
   }
   throw std::invalid_argument("not an ItemFocus");
 }

@@ -13,16 +13,30 @@ enum class ButtonFocus {
   BtnUIBall,
   BtnBall1,
   BtnClose,
+  BtnShop,
   BtnUpgrade,
   BtnAbility,
   BtnAbility1,
   BtnUnlockAbility,
+  BtnBuyFree,
   BtnBeginer
 };
 
-/// The things of a battle that a tutorial can put in the spotlight.
-enum class ItemFocus { Enemy, Player, ItemBall, TotalBall, ItemBox };
+/// The things of a battle, and of the collection page, that a tutorial can put in the spotlight.
+enum class ItemFocus {
+  Enemy,
+  Player,
+  ItemBall,
+  TotalBall,
+  ItemBox,
+  BallCard,
+  ListCombo,
+  ListCollection,
+  CardProgress,
+  UiBall
+};
 
+/// A button of the shop is scrolled into view first.
 UIButton& ButtonOf(ButtonFocus target);
 /// The part of the world that shows it; none if there is no such thing on the board.
 std::optional<Rect> AreaOf(ItemFocus target);

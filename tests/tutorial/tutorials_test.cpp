@@ -13,6 +13,7 @@
 #include "powerups/hero/player_view.h"
 #include "support/battle_fixture.h"
 #include "tutorial/box_boss.h"
+#include "tutorial/steps/base_tutorial.h"
 #include "tutorial/targets.h"
 #include "tutorial/tutorial_hub.h"
 #include "tutorial/tutorial_progress.h"
@@ -98,6 +99,34 @@ TEST_F(Tutorials, AStepWithNothingToPointAtCompletesOnce) {
   Level().tutorialHub->ShowTutorial(kFirstBattleTutorial, 4);
   Until("You shoot this many");
   EXPECT_EQ(DataDynamic::TutorialData().DataTutorials[0].CurrentTut, 5);
+}
+
+TEST_F(Tutorials, StepsOnTheHomeEndByTheirTimerOrTheirButton) {
+  RestartBefore(kHeroSkillTutorial, 2);
+  ExpectHomeWorks();
+  int completed = 0;
+  const auto show = [&](const StepInfo& info) {
+    BaseTutorial& step = BaseTutorial::Build(Screens().GetNode(), info);
+    step.eventCompleted.Connect(Screens(), [&](const StepInfo&) { ++completed; });
+    step.ShowTutorial();
+  };
+
+  show({.subject = ItemFocus::UiBall, .timeShow = 2});
+  Wait(1.5f);
+  EXPECT_TRUE(Sees("let's upgrade"));
+  Wait(1);
+  EXPECT_EQ(completed, 1);
+
+  show({.subject = ButtonFocus::BtnShop});
+  Wait(0.2f);
+  Tap("TabShop");
+  Wait(1);
+  show({.subject = ButtonFocus::BtnBuyFree});
+  Wait(0.2f);
+  Tap("RareBox");
+  Wait(0.2f);
+  EXPECT_EQ(completed, 3);
+  EXPECT_EQ(Ui().CurrentUiIs(), Screens().uiShopReward.View().Get());
 }
 
 TEST_F(Tutorials, TheBossChestEndsAnOpenFirstTutorial) {

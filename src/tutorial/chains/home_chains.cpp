@@ -77,7 +77,7 @@ Routine UiTutorial::UpgradeFirstBall() {
   co_await spotlight->Press(ButtonOf(ButtonFocus::BtnUIBall),
                             "You got ball pieces.\nLet's put them to use!");
   co_await RealSeconds(kSettleSeconds);
-  co_await spotlight->Explain(Balls().SetCard(0).GetNode().WorldRect(), HoleShape::Circle,
+  co_await spotlight->Explain(*AreaOf(ItemFocus::BallCard), HoleShape::Circle,
                               "With enough pieces,\na ball can be upgraded.");
   co_await spotlight->Press(ButtonOf(ButtonFocus::BtnBall1), "Tap the ball.");
   co_await RealSeconds(kSettleSeconds);

@@ -11,7 +11,18 @@ void BaseTutorial::ShowTutorial() {
 
 Routine BaseTutorial::Play() {
   co_await RealSeconds(info.delayOnStart);
+  if (info.timeShow > 0) Run(Expire());
   co_await Show();
+  EventCompleted();
+}
+
+Routine BaseTutorial::Expire() {
+  co_await RealSeconds(info.timeShow);
+  EventCompleted();
+}
+
+void BaseTutorial::EventCompleted() {
+  if (GetNode().IsDestroyed()) return;
   GetNode().Destroy();
   eventCompleted.Emit(info);
 }

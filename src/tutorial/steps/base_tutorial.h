@@ -32,6 +32,9 @@ class BaseTutorial : public Behaviour {
 
  private:
   Routine Play();
+  Routine Expire();
+  /// Takes the step away, which also stops whichever of the two routines has not ended.
+  void EventCompleted();
 
   bool acted = false;
 };

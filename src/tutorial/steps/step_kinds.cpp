@@ -18,7 +18,7 @@ namespace {
 constexpr Sorting kInBattle{SortingLayer::UI, 4};
 constexpr Sorting kAtHome{SortingLayer::Tutorial, 0};
 
-/// Puts something of the battle in the spotlight, until a tap.
+/// Puts something in the spotlight, until a tap.
 class TutorialFocus final : public BaseTutorial {
  public:
   using BaseTutorial::BaseTutorial;
@@ -32,7 +32,21 @@ class TutorialFocus final : public BaseTutorial {
     }
     Spotlight& spotlight = Spotlight::Build(GetNode(), kInBattle);
     spotlight.SetBlocking(true);
-    co_await spotlight.Explain(*area, HoleShape::Circle, info.des);
+    co_await spotlight.Explain(*area, info.typeFocus, Description());
+  }
+
+  /// Three subjects bring their own words.
+  std::string_view Description() const {
+    switch (std::get<ItemFocus>(info.subject)) {
+      case ItemFocus::ItemBox:
+        return "Get a new \n Powerup";
+      case ItemFocus::CardProgress:
+        return "Try to collect \n 1 other ball card";
+      case ItemFocus::UiBall:
+        return "Now, let's upgrade \n your Ball";
+      default:
+        return info.des;
+    }
   }
 };
 

@@ -47,7 +47,6 @@ constexpr StepInfo kFirstBattleSteps[] = {
      .unlockInput = true},
     // Wave 5. The pick that the box brings completes the tutorial.
     {.subject = ItemFocus::ItemBox,
-     .des = "Get a new \n Powerup",
      .delayOnStart = kItemSeconds,
      .lockInput = true,
      .unlockInput = true},

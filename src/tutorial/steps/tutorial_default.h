@@ -4,6 +4,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/ui/shade.h"
 #include "tutorial/targets.h"
 
 namespace vantor {
@@ -18,8 +19,11 @@ struct StepInfo {
   /// What it is about, which also decides its kind.
   std::variant<ItemFocus, ButtonFocus, AimLesson, ExpBarLesson> subject;
   std::string_view des{};
+  HoleShape typeFocus = HoleShape::Circle;
   /// Seconds before it shows.
   float delayOnStart = 0;
+  /// Above 0, it completes by itself after showing for that many seconds.
+  float timeShow = 0;
   /// The step after it follows at once; after the last step, the tutorial is complete.
   bool showNextTutorial = false;
   /// Aiming is locked from its start.
