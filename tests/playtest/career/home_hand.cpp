@@ -5,14 +5,15 @@
 #include "foundations/screens/ui_hub.h"
 #include "playtest/autoplay.h"
 #include "playtest/driver.h"
+#include "playtest/pupil.h"
 #include "playtest/sight.h"
 
 namespace vantor {
 namespace {
 
 constexpr float kSettleSeconds = 0.6f;
-/// Longer than any pause of a tutorial, or between two start-up popups.
-constexpr int kRestGlances = 4;
+/// Longer than the pause between two start-up popups.
+constexpr int kRestGlances = 3;
 constexpr int kMostGlances = 300;
 
 constexpr std::string_view kWaysOut[] = {"CloseReward", "CloseBox", "Continue",
@@ -52,8 +53,6 @@ void HomeHand::CollectRewards() {
 
 void HomeHand::Dismiss() {
   const std::vector<Reach> widgets = ReachableWidgets();
-  // A tutorial leaves one thing to press.
-  if (widgets.size() == 1) return driver.Tap(WorldToScreen(widgets.front().point));
   for (const std::string_view name : kWaysOut) {
     for (const Reach& reach : widgets) {
       if (reach.widget->Name() == name) return driver.Tap(WorldToScreen(reach.point));
@@ -66,6 +65,7 @@ void HomeHand::ClearScreen() {
   int atRest = 0;
   for (int glance = 0; atRest < kRestGlances && IsBattleOver(); ++glance) {
     if (glance == kMostGlances) driver.Fail("the home does not come to rest");
+    if (FollowTutorialStep(driver)) continue;
     atRest = driver.CanTap("ZoneCard") && driver.CanTap("TabBattle") ? atRest + 1 : 0;
     if (atRest == 0) Dismiss();
     driver.Wait(kSettleSeconds);
