@@ -6,6 +6,7 @@
 #include "data/online/net_work_hub.h"
 #include "data/rating/popup_rating.h"
 #include "data/saving/data_manager.h"
+#include "devtools/tool_hack.h"
 #include "engine/scene/scene.h"
 #include "foundations/loading/loading_scene.h"
 #include "foundations/screens/ui_hub.h"
@@ -39,6 +40,7 @@ void BuildMainGame(Node& scene) {
   BuildBattleScreens(hub);
   PopupRating::Build(hub);
   BuildTutorials(hub);
+  ToolHack::Build(hub);
 }
 
 }  // namespace

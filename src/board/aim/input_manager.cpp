@@ -4,11 +4,11 @@
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
+#include "board/aim/debug_rays.h"
 #include "board/geometry.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line.h"
 #include "engine/scene/node.h"
 #include "powerups/hero/aim_line.h"
 #include "powerups/hero/player_view.h"
@@ -33,7 +33,7 @@ void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
 
 }  // namespace
 
-InputManager::InputManager(Node& shootingArea, Line& ray) : shootingArea(shootingArea), ray(ray) {}
+InputManager::InputManager(Node& shootingArea, DebugRays& rays) : shootingArea(shootingArea), rays(rays) {}
 
 void InputManager::GetArrowFromHero() { tfArrow = Level().playerView->Aim().TfArrow(); }
 
@@ -67,7 +67,7 @@ void InputManager::HideAim() {
   tfArrow->SetActive(false);
   Level().playerView->Aim().SetLine(0, {0, 0});
   Level().playerView->Aim().ActiveLineReflect(false);
-  ray->SetPoints({});
+  rays->Hide();
 }
 
 void InputManager::ShootBall() {
@@ -133,7 +133,7 @@ void InputManager::Raycast() {
   line.SetLine(glm::distance(origin, bounce), bounce);
   line.SetLineReflect(bounce, second.point);
   line.ActiveLineReflect(true);
-  if (Switches().drawRay) ray->SetPoints({origin, bounce, second.point});
+  rays->Show(origin, bounce, first.normal, kAimMask);
 }
 
 void InputManager::TouchUp() {
@@ -152,7 +152,7 @@ InputManager& BuildInputManager(Node& parent) {
   // A finger that points at a band holds the flattest shot on that side; lower still, it cancels.
   AddAimBox(node.AddChild("BandLeft"), Layers::kAimBand, {kAreaThickness, 8}, {-6, -8});
   AddAimBox(node.AddChild("BandRight"), Layers::kAimBand, {kAreaThickness, 8}, {6, -8});
-  return node.Add<InputManager>(area, node.Add<Line>(0.03f, Picture(), BoardOrder::kBalls));
+  return node.Add<InputManager>(area, node.Add<DebugRays>());
 }
 
 }  // namespace vantor

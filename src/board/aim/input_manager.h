@@ -5,7 +5,7 @@
 
 namespace vantor {
 
-class Line;
+class DebugRays;
 
 /// Where the aim arrow stands and points.
 struct SwipeInfo {
@@ -19,7 +19,7 @@ struct SwipeInfo {
 class InputManager final : public SingletonBind<InputManager> {
  public:
   /// `shootingArea` is the box that a direction must cross to be a fair shot.
-  InputManager(Node& shootingArea, Line& ray);
+  InputManager(Node& shootingArea, DebugRays& rays);
 
   /// The shot, at the moment when the hero's attack lets it go.
   Signal<const SwipeInfo&> eventUp;
@@ -56,8 +56,7 @@ class InputManager final : public SingletonBind<InputManager> {
   void HideAim();
 
   Ref<Node> shootingArea;
-  /// Both legs of the aim in full, for developers.
-  Ref<Line> ray;
+  Ref<DebugRays> rays;
   Ref<Node> tfArrow;
   Tween pendingUnlock;
   Vec2 CurInputPos{0, 0};

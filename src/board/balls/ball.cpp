@@ -4,6 +4,7 @@
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
+#include "board/aim/debug_rays.h"
 #include "board/balls/auto_collect_ball.h"
 #include "board/balls/ball_hub.h"
 #include "board/balls/ball_look.h"
@@ -37,6 +38,7 @@ void Ball::OnCreate() {
   ballSkill = GetNode().Get<BallSkill>();
   autoCollect = GetNode().Get<AutoCollectBall>();
   look = GetNode().Get<BallLook>();
+  rays = GetNode().Get<DebugRays>();
 }
 
 void Ball::EventShoot(float heading, bool firstOfVolley) {
@@ -61,6 +63,7 @@ void Ball::Move() {
   if (std::exchange(touchFirst, true)) IgnoreLoop();
   if (!PlanSegment()) return FlyHome(Level().playerView->Position());
   look->FlyTowards(nextPoint);
+  rays->Show(Position(), nextPoint, normal, layerMask);
   durationOnPhaseMove =
       glm::distance(Position(), nextPoint) / Manager().ballSpeed / Level().ballHub->XSpeed();
   MoveTo(nextPoint, durationOnPhaseMove).Ease(Manager().easeBall).OnComplete([this] {
@@ -145,6 +148,7 @@ bool Ball::CheckCanPool() const {
 
 void Ball::FlyHome(Vec2 point) {
   look->FlyTowards(point);
+  rays->Hide();
   const float seconds =
       glm::distance(Position(), point) / Manager().ballSpeed / kHomewardSpeedFactor;
   MoveTo(point, seconds).OnComplete([this] { Poolling(); });

@@ -10,6 +10,7 @@ namespace vantor {
 class AutoCollectBall;
 class BallLook;
 class BallSkill;
+class DebugRays;
 class Enemy;
 class GirdNote;
 struct RayHit;
@@ -84,6 +85,7 @@ class Ball final : public Behaviour, public IDestroy {
   Ref<BallSkill> ballSkill;
   Ref<AutoCollectBall> autoCollect;
   Ref<BallLook> look;
+  Ref<DebugRays> rays;
 
   Vec2 direction{0, 1};
   Vec2 nextPoint{0, 0};

@@ -1,6 +1,5 @@
 #include "board/balls/ball_look.h"
 
-#include "battle/developer_switches.h"
 #include "battle/level_manager.h"
 #include "board/damage/damage_color_data.h"
 #include "board/geometry.h"
@@ -43,7 +42,6 @@ BallLook::BallLook(Node& ball, bool mini) : mini(mini) {
   // Each part has an order of its own, so that a volley is drawn in few batches.
   trail = ball.Add<Trail>(kTrailSeconds, kBasicDiameter, BoardOrder::kBalls - 2);
   motes = ball.Add<Particles>("", BoardOrder::kBalls - 1);
-  ray = ball.Add<Line>(0.03f, Picture(), BoardOrder::kBalls);
   glow = ball.Add<Light>(kWhite, kSpecialDiameter, BoardOrder::kBalls - 1);
   sprite = ball.AddChild("Picture").Add<Sprite>(Picture(), BoardOrder::kBalls);
 }
@@ -68,8 +66,6 @@ void BallLook::Show(BallType kind) {
 void BallLook::FlyTowards(Vec2 point) {
   const Vec2 here = GetNode().Position();
   if (IsDrill(shown) && point != here) sprite->GetNode().SetLocalRotation(HeadingOf(point - here));
-  ray->SetEnabled(Switches().drawRay);
-  if (ray->IsEnabled()) ray->SetPoints({here, point});
 }
 
 void BallLook::Animate() {

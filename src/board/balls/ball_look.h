@@ -6,7 +6,6 @@
 namespace vantor {
 
 class Light;
-class Line;
 class Particles;
 class Sprite;
 class Trail;
@@ -32,8 +31,6 @@ class BallLook final : public Behaviour {
   Ref<Trail> trail;
   /// Flames, snow or sparks, for the kinds of an element.
   Ref<Particles> motes;
-  /// The planned segment, for developers.
-  Ref<Line> ray;
   BallType shown = BallType::B_0;
   bool mini;
   /// Runs from 1 down to 0 after a bump.

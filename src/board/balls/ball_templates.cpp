@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/aim/debug_rays.h"
 #include "board/balls/auto_collect_ball.h"
 #include "board/balls/ball.h"
 #include "board/balls/ball_look.h"
@@ -39,6 +40,7 @@ void BuildBody(Node& node, BallType kind, bool mini) {
   if (drills) HitInPassing(ball, trigger);
   node.Add<AutoCollectBall>(ball);
   node.Add<BallLook>(node, mini);
+  node.Add<DebugRays>();
 }
 
 template <class Skill>

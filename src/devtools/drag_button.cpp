@@ -1,0 +1,58 @@
+#include "devtools/drag_button.h"
+
+#include "engine/ui/button.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/kit/kit.h"
+#include "home/shell/ui_home.h"
+
+namespace vantor {
+namespace {
+
+// Canvas units from the middle of the screen.
+constexpr Vec2 kStartPosition{490, -300};
+constexpr float kHideZoneY = -920;
+
+}  // namespace
+
+void DragButton::Build(Node& hub, int order) {
+  Node& sheet = kit::Sheet(hub, "DragButton", order);
+  Image& face = kit::Icon(sheet, kit::Hued("round", kit::Hue::Purple), kit::Sized(92));
+  kit::Text(face, "DEV", kit::Fill(10, 6, 10, 14), kit::kSmall.OneLine());
+
+  Node& node = face.GetNode();
+  auto& self = node.Add<DragButton>();
+  self.cv = sheet.Get<Canvas>();
+  self.img = face;
+  self.Hide();
+
+  kit::Tappable(face, "DEV").SetUpEvent(self, [] { Screens().toolHack.Open(); });
+  auto& handle = node.Add<DragHandle>();
+  handle.moved.Connect(
+      self, [&self](Vec2 by) { self.MoveTo(self.GetNode().AnchoredPosition() + by); });
+  handle.ended.Connect(self, [&self] {
+    if (self.IsInHideZone()) self.Hide();
+  });
+}
+
+void DragButton::Start() {
+  Bus().AddListener(EventKey::EventActiveHack, *this, &DragButton::Active);
+  Bus().AddListener(EventKey::EventHideHack, *this, &DragButton::Hide);
+  Active();
+}
+
+void DragButton::Active() {
+  if (!UiHome::ToolHack()) return;
+  MoveTo(kStartPosition);
+  cv->SetEnabled(true);
+}
+
+void DragButton::Hide() { cv->SetEnabled(false); }
+
+void DragButton::MoveTo(Vec2 position) {
+  GetNode().SetAnchoredPosition(position);
+  img->SetTint(IsInHideZone() ? Colour::Hex(0xff0000) : kWhite);
+}
+
+bool DragButton::IsInHideZone() const { return GetNode().AnchoredPosition().y <= kHideZoneY; }
+
+}  // namespace vantor
