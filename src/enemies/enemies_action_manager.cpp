@@ -23,8 +23,9 @@ template <class Cells, class Test>
 Roster EnemiesOn(Cells&& cells, Test test) {
   Roster roster;
   for (const Ref<GirdNote>& cell : cells) {
-    if (Enemy* enemy = cell->LivingEnemy(); enemy && test(*enemy))
+    if (Enemy* enemy = cell->LivingEnemy(); enemy && test(*enemy)) {
       roster.push_back(ThisLife(*enemy));
+    }
   }
   return roster;
 }

@@ -84,6 +84,14 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   /// Removes a unit at once and without rewards; a boss stays.
   void KillByReviva();
 
+  // For developers.
+
+  void LogDamage() const;
+  /// Hits it for half its maximum HP.
+  void SubtrackHp() { TakeDamage(DamageBall(Model().data.HpDefault / 2)); }
+  /// Hits it for all its maximum HP.
+  void KIll() { TakeDamage(DamageBall(Model().data.HpDefault)); }
+
   // Steps. Each ends in a report to its action.
 
   /// Lands at once from any entrance, jump or push, so that a step starts from standing.
@@ -96,8 +104,10 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   void SetAttack();
   /// Flies at the hero and strikes.
   void OutAttack();
-  /// The blow has fallen: a unit fades out of the battle, and a boss goes back to its block.
-  void OutAttackCompleted();
+  /// The blow has fallen, and the unit fades out of the battle.
+  void UnitOutAttackCompleted();
+  /// The blow has fallen, and the boss goes back to its block.
+  void BossOutAttackCompleted();
   /// Lets its debuffs tick.
   void UnDebuff();
   /// Slides back up its column by the pushes that it has taken.
@@ -131,23 +141,33 @@ class Enemy final : public BaseView<EnemyModel, EnemyControl>, public IDestroy {
   /// Where it belongs when it stands still.
   Vec2 GetNotePostion() const;
 
-  bool Blocks(const DamageBall& info) const;
+  /// Whether its shield faces the hit.
+  bool BlockDirection(const DamageBall& info) const;
+  /// Rolls for a critical strike, and returns the damage that it adds.
   int CritDamage(const DamageBall& info);
   /// Takes the hit off its HP, and says whether that kills.
   bool LoseHp(DamageBall& info, int critDamage);
   void ApplyDebuffs(const DamageBall& info);
   void ActionHit();
-  void Die();
+  /// Dead from now on; `OnDeath` follows late in the frame.
+  void SetDeath();
   void OnDeath();
 
   void BeginMove(Tween motion);
   void SetMotion(Tween motion);
-  void Walk(float speedFactor);
-  void Jump();
+  /// Takes the free cells behind it, one for each push.
+  void GetBackNoteNormal(int pushes);
+  /// Walks to the place that it has taken.
+  void ActionMove(float speedFactor);
+  /// Jumps there.
+  void ActionRandomMove();
   void Teleport(GirdBoss& block);
-  void Land();
+  /// Lands from a jump or a teleport.
+  void JumCompleted();
   void MoveCompleted(bool frozen);
+  /// Its flight has reached the hero.
   void Strike();
+  void DealDamage();
   void AttackCompleted();
 
   Parts parts;

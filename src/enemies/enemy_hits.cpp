@@ -12,6 +12,7 @@
 #include "enemies/skills/enemy_especially.h"
 #include "enemies/skills/enemy_skill.h"
 #include "foundations/events/event_dispatcher.h"
+#include "platform/log.h"
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/player_model.h"
 #include "powerups/hero/player_view.h"
@@ -54,14 +55,17 @@ bool Enemy::IgnoreDamage(const Ball& ball) const {
   return Especially() && Especially()->IgnoreDamage(ball);
 }
 
-bool Enemy::Blocks(const DamageBall& info) const {
+bool Enemy::BlockDirection(const DamageBall& info) const {
   const bool shielded = Type() == EnemyDefine::U_7 || Type() == EnemyDefine::Boss_7;
-  return shielded && info.Direction == DamageDir::Top && !info.NonIgnore;
+  return shielded && info.Direction == DamageDir::Top;
 }
 
 void Enemy::TakeDamage(DamageBall info, Ball* ball, const std::function<void(Enemy&)>& eventDeath) {
   if (!InPlay() || (ball && IgnoreDamage(*ball))) return;
-  if (Blocks(info)) return Level().vfxHub->SpawnBlockHit(Position());
+  if (!info.NonIgnore) {
+    if (BlockDirection(info)) return Level().vfxHub->SpawnBlockHit(Position());
+    if (Model().ignoreDamage) return;
+  }
 
   const int critDamage = CritDamage(info);
   Level().gird->Control().SetGirdTakeDamage(girdNote.Get(), this, ball);
@@ -72,7 +76,7 @@ void Enemy::TakeDamage(DamageBall info, Ball* ball, const std::function<void(Ene
   }
 
   if (LoseHp(info, critDamage)) {
-    Die();
+    SetDeath();
     ShowHit(info);
     if (eventDeath) eventDeath(*this);
     return;
@@ -102,10 +106,9 @@ bool Enemy::LoseHp(DamageBall& info, int critDamage) {
     info.Damage =
         SaturatingAdd(info.Damage, PierceBonus(info.Damage, DebuffControl().StackPierce()));
   }
-  int& hp = Model().data.Hp;
-  hp = AddToCount(hp, -SaturatingAdd(info.Damage, critDamage));
-  Bus().Dispatch(EventKey::BossHpInfo{DamageFactory::Truncate(Model().GetProgessHp() * 100)});
-  return Died() || (Powerups().UltraFrozen && !IsBoss() && Model().HpLowPercent(kShatterPercent));
+  const bool drained = Model().Death(SaturatingAdd(info.Damage, critDamage));
+  Model().DispatchPercentHp();
+  return drained || (Powerups().UltraFrozen && !IsBoss() && Model().HpLowPercent(kShatterPercent));
 }
 
 void Enemy::ApplyDebuffs(const DamageBall& info) {
@@ -144,9 +147,7 @@ void Enemy::AddHp(int hp) {
     if (!InPlay()) return;
   } else {
     if (Powerups().P105Active) hp -= hp / 2;
-    if (!Switches().ignoreDamagePlayer) {
-      Model().data.Hp = std::min(SaturatingAdd(before, hp), Model().data.HpDefault);
-    }
+    Model().AddHps(hp);
   }
 
   if (hp > 0) Bus().Dispatch(EventKey::EventEnemyHealsHP{hp, Position()});
@@ -157,10 +158,12 @@ void Enemy::AddHp(int hp) {
 }
 
 void Enemy::KillByBoss() {
-  if (InPlay()) Die();
+  if (InPlay()) SetDeath();
 }
 
-void Enemy::Die() {
+void Enemy::LogDamage() const { Log::Warning("{}: {}", GetNode().Name(), Model().damage); }
+
+void Enemy::SetDeath() {
   Model().data.Hp = 0;
   tMove.Kill();
   Level().enemyHub->Remove(*this);

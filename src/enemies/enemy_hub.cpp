@@ -71,14 +71,19 @@ void EnemyHub::OnBossDeath(Enemy& fallen) {
 
   // A brood must be fought first, so the win waits at least for the next wave.
   const bool killAll = fallen.Model().Row().KillAllOnDeath();
-  run.lockSpawn = true;
-  run.canWin = run.ignoreSpawn = killAll;
+  SetLockSpawn(true);
+  KillAllOnDeath(killAll);
   sweepBegan.Emit();
   if (!Manager().ModePiecetrial()) Bus().Dispatch(EventKey::KillAllEnemy);
   sweep = Run(PoolOnVictory(killAll));
 }
 
+void EnemyHub::CheckVictory() {
+  if (WinState()) sweep = Run(PoolOnVictory(true));
+}
+
 Routine EnemyHub::PoolOnVictory(bool killAll) {
+  SetIgnoreSpawn(killAll);
   while (GetNode().ChildCount() > 0) {
     GetNode().Child(0).Get<Enemy>()->KillByBoss();
     co_await EndOfFrame();
@@ -91,7 +96,7 @@ Routine EnemyHub::PoolOnVictory(bool killAll) {
 bool EnemyHub::WinState() {
   const bool cleared = GetNode().ChildCount() == 0 && run.pendingSummons == 0;
   const bool won = cleared && run.canWin && run.lockSpawn;
-  run.victory |= won;
+  if (won) SetVictory(true);
   return won;
 }
 
@@ -130,7 +135,7 @@ void EnemyHub::ResetAttack() {
 }
 
 void EnemyHub::NextAttack() {
-  if (!run.indexAttack) return;
+  if (!AttackStarted()) return;
   while (*run.indexAttack < kCellCount) {
     Enemy* enemy = Level().gird->listNote.at((*run.indexAttack)++)->LivingEnemy();
     if (!enemy) continue;

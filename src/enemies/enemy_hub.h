@@ -63,9 +63,12 @@ class EnemyHub final : public Behaviour {
   /// On a free cell of the rows where waves enter, or a boss on a block. Null without room.
   Enemy* SpawnEnemy(EnemyDefine kind);
   void SetLockSpawn(bool locked) { run.lockSpawn = locked; }
+  /// Introduces the zone's centre boss or its last, without spawning it.
+  void GetTypeBoss(bool center);
 
   // Summons, which outlive their summoner. None comes once the battle is as good as won.
 
+  void SetIgnoreSpawn(bool ignore) { run.ignoreSpawn = ignore; }
   /// Raises a unit on one of the first two rows.
   void CloneSkeleton(EnemyDefine kind, int hp);
   /// Lobs a unit there, as the given effect.
@@ -77,10 +80,16 @@ class EnemyHub final : public Behaviour {
 
   /// It has died or left the board.
   void Remove(Enemy& enemy);
+  /// If it was the last boss, the board is swept.
   void OnBossDeath(Enemy& fallen);
+  /// Whether the battle may be won before the next wave.
+  void KillAllOnDeath(bool canWin) { run.canWin = canWin; }
+  /// Ends the battle if it is won.
+  void CheckVictory();
   /// Whether the battle is won; `Victory` remembers a yes.
   bool WinState();
   bool Victory() const { return run.victory; }
+  void SetVictory(bool won) { run.victory = won; }
   /// Fades out the dead.
   void PoolEnemy();
 
@@ -90,6 +99,10 @@ class EnemyHub final : public Behaviour {
   int GetDelayOnOutAttack();
   /// Clears every cell and has the enemies and items mark theirs again.
   void ResetNote();
+  /// An attack outside the turn's phases: cell by cell, each waiting for the blow before it.
+  void ResetAttack();
+  void Refesh() { ResetAttack(); }
+  bool AttackStarted() const { return run.indexAttack.has_value(); }
   /// Clears everything at once, for a new battle.
   void Poolling();
 
@@ -102,10 +115,12 @@ class EnemyHub final : public Behaviour {
   Enemies EnemiesLowPercentHP() const;
   /// The first of those.
   Enemy* ELowPercentHp() const;
+  Enemy* GetLowPercentHPEnemy() const { return ELowPercentHp(); }
   /// The most wounded, each in another row or column than the one before; padded with null.
   Enemies EnemiesLowHPInRow(int quantity) const;
   Enemies EnemiesLowHPInCol(int quantity) const;
   Enemy* RandomEnemy(const Enemy* except = nullptr) const;
+  static bool CheckTypeEnemy(const Enemy& enemy, EnemyDefine kind);
 
   // Areas and columns.
 
@@ -154,13 +169,12 @@ class EnemyHub final : public Behaviour {
   void SpawnWave(WaveType type, int count);
   void SpawnZoneBoss(EnemyDefine kind, bool isLast);
   bool OutWaveIsDue();
+  /// Introduces a boss every time, and a kind of unit once.
   void CheckEnemyOnActive(EnemyDefine kind);
   Routine FlingRoutine(EnemyDefine kind, int hp, Vec2 from, Vfx effect);
   Routine SummonRoutine(EnemyDefine kind);
   Routine PoolOnVictory(bool killAll);
   void NewWave();
-  /// An attack outside the turn's phases: cell by cell, each waiting for the blow before it.
-  void ResetAttack();
   void NextAttack();
 
   Ref<Node> eDeath;

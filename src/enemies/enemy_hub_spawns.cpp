@@ -49,11 +49,15 @@ constexpr std::array kPieceTrialBosses = {Boss_2, Boss_3, Boss_4, Boss_5, Boss_6
 int CurrentWave() { return Level().waveView->Model().wave; }
 const Zone& CurrentZone() { return DataConstants::ZoneData().CurrentZone(); }
 
+EnemyDefine ZoneBoss(const Zone& zone, bool center) {
+  if (Switches().hackBoss) return Switches().bossType;
+  return center ? zone.BossCenter : zone.BossEnd;
+}
+
 /// The boss due on that wave, or `None`.
 EnemyDefine BossOf(const Zone& zone, int wave) {
   if (wave != zone.MaxWave && wave != zone.MaxWave / 2) return None;
-  if (Switches().hackBoss) return Switches().bossType;
-  return wave == zone.MaxWave ? zone.BossEnd : zone.BossCenter;
+  return ZoneBoss(zone, wave != zone.MaxWave);
 }
 
 EnemyDefine DrawUnit(const Zone& zone, WaveType type, bool pastTheEnd) {
@@ -79,6 +83,7 @@ Enemy& EnemyHub::SpawnEnemy(EnemyDefine kind, GirdNote& cell, int hp,
 }
 
 Enemy* EnemyHub::SpawnEnemy(EnemyDefine kind) {
+  if (kind == None) return nullptr;
   if (IsBossKind(kind)) {
     const GirdBoss* block = Level().gird->GirdBoss();
     return block ? &SpawnEnemy(kind, *block->n1) : nullptr;
@@ -148,12 +153,16 @@ void EnemyHub::SpawnWave(WaveType type, int count) {
 
 void EnemyHub::SpawnZoneBoss(EnemyDefine kind, bool isLast) {
   run.outZone |= isLast;
-  if (!Manager().ModeNormal() || std::exchange(run.bossWave, CurrentWave()) == CurrentWave())
-    return;
+  if (!Manager().ModeNormal() || run.bossWave == CurrentWave()) return;
+  run.bossWave = CurrentWave();
   Enemy* boss = SpawnEnemy(kind);
   if (!boss) return;
   if (isLast) run.finalBoss = ThisLife(*boss);
-  introduced.Emit(kind);
+  CheckEnemyOnActive(kind);
+}
+
+void EnemyHub::GetTypeBoss(bool center) {
+  if (const EnemyDefine kind = ZoneBoss(CurrentZone(), center); kind != None) CheckEnemyOnActive(kind);
 }
 
 bool EnemyHub::OutWaveIsDue() {
@@ -166,7 +175,7 @@ bool EnemyHub::OutWaveIsDue() {
 
 void EnemyHub::CheckEnemyOnActive(EnemyDefine kind) {
   if (std::ranges::count(run.enemyOnActive, kind) > 0) return;
-  run.enemyOnActive.push_back(kind);
+  if (!IsBossKind(kind)) run.enemyOnActive.push_back(kind);
   introduced.Emit(kind);
 }
 

@@ -122,6 +122,8 @@ Enemy* EnemyHub::RandomEnemy(const Enemy* except) const {
   return others.empty() ? nullptr : Random::Rules().Pick(others);
 }
 
+bool EnemyHub::CheckTypeEnemy(const Enemy& enemy, EnemyDefine kind) { return enemy.Type() == kind; }
+
 std::vector<GirdNote*> EnemyHub::GetNotesOnSquare(GirdNote& cell, int distance) {
   return Rays(cell, distance, kStar);
 }
@@ -135,8 +137,10 @@ void EnemyHub::DealDamageShapeSquare(GirdNote& cell, int distance, const DamageB
 }
 
 void EnemyHub::PushEnemyColum(int col, int quantity) {
-  Log::Warning("PushEnemyColum: {}", quantity);
-  for (Enemy* enemy : InColumn(col)) enemy->Control().SetOnPushUp(quantity);
+  for (Enemy* enemy : InColumn(col)) {
+    enemy->Control().SetOnPushUp(quantity);
+    Log::Warning("PushEnemyColum: {}", quantity);
+  }
 }
 
 void EnemyHub::SetPushColum(int col) {

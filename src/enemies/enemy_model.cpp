@@ -9,6 +9,7 @@
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/tables/zone_data.h"
+#include "foundations/events/event_dispatcher.h"
 #include "powerups/abilities/ability_hub.h"
 
 namespace vantor {
@@ -60,6 +61,7 @@ void EnemyModel::GetData(int hp) {
   const int wave = Level().waveView->Model().wave;
   data.Hp = data.HpDefault = ScaledHp(Row().HP, wave);
   damage = ScaledDamage(Row().Damage);
+  ignoreDamage = false;
 
   // The first battle is gentle whatever the tables say.
   if (!DataDynamic::TutorialData().CheckTusCompleted(0)) {
@@ -71,6 +73,20 @@ void EnemyModel::GetData(int hp) {
     damage = kTutorialDamage;
   }
   if (hp > 0) data.Hp = data.HpDefault = hp;
+}
+
+void EnemyModel::AddHps(int hp) {
+  if (Switches().ignoreDamagePlayer) return;
+  data.Hp = std::min(SaturatingAdd(data.Hp, hp), data.HpDefault);
+}
+
+bool EnemyModel::Death(int hp) {
+  data.Hp = AddToCount(data.Hp, -hp);
+  return Died();
+}
+
+void EnemyModel::DispatchPercentHp() const {
+  Bus().Dispatch(EventKey::BossHpInfo{DamageFactory::Truncate(GetProgessHp() * 100)});
 }
 
 int EnemyModel::HpCaculater(int zone, int wave, int tableHp) {

@@ -21,11 +21,20 @@ class EnemyModel final : public BaseModel {
   int damage = 0;
   /// Until its entrance is over, it loses no HP.
   bool initCompleted = false;
+  /// It blocks every hit that can be blocked.
+  bool ignoreDamage = false;
 
   /// Makes it the record of that kind.
   void GetSkill(EnemyDefine kind) { type = kind; }
   /// Takes the numbers of the present mode, zone and wave; an `hp` above 0 replaces the HP.
   void GetData(int hp);
+  void SetIgnoreDamage(bool on) { ignoreDamage = on; }
+  /// Heals it, up to its maximum.
+  void AddHps(int hp);
+  /// Takes that much HP away, and says whether none is left.
+  bool Death(int hp);
+  /// Tells the boss bar how much HP is left.
+  void DispatchPercentHp() const;
 
   /// The table HP times the zone's multiplier and the sum of its curve up to the wave.
   static int HpCaculater(int zone, int wave, int tableHp);

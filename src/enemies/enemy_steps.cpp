@@ -7,12 +7,10 @@
 #include "enemies/looks/enemy_animation.h"
 #include "enemies/skills/enemy_especially.h"
 #include "enemies/turns/enemies_action.h"
-#include "engine/math/random.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/sound/sound_hub.h"
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/player_view.h"
-#include "powerups/powerup_hub.h"
 
 namespace vantor {
 namespace {
@@ -23,7 +21,6 @@ constexpr float kJumpHeight = 4;
 constexpr float kJumpSeconds = 0.75f;
 constexpr float kTeleportFadeSeconds = 0.25f;
 
-constexpr int kMissPercent = 20;
 constexpr float kStrikeHeight = 1.75f;
 /// In world units a second.
 constexpr float kFlightSpeed = 30;
@@ -41,7 +38,7 @@ void Enemy::UnitMove() {
   }
   if (!next) return MoveCompleted(DebuffControl().IsFrozen());
   SetGirdNote(*next);
-  random ? Jump() : Walk(1);
+  random ? ActionRandomMove() : ActionMove(1);
 }
 
 void Enemy::BossMove() {
@@ -56,15 +53,19 @@ void Enemy::BossMove() {
   SetGirdBoss(*next, random);
   next->EnemySelected(this);
   if (!InPlay()) return;
-  random ? Teleport(*next) : Walk(1);
+  random ? Teleport(*next) : ActionMove(1);
 }
 
 void Enemy::ActionPushUp() {
   if (!InPlay() || !Control().IsAtRest()) return;
-  int pushes = Control().TakePushes();
+  const int pushes = Control().TakePushes();
   if (IsBoss() || DebuffControl().IsFrozen()) return;
+  GetBackNoteNormal(pushes);
+  ActionMove(kPushSpeedFactor);
+}
+
+void Enemy::GetBackNoteNormal(int pushes) {
   for (; pushes > 0 && girdNote->GetBackNote(); --pushes) SetGirdNote(*girdNote->GetBackNote());
-  Walk(kPushSpeedFactor);
 }
 
 void Enemy::JumpByBoss() {
@@ -72,11 +73,11 @@ void Enemy::JumpByBoss() {
   GirdNote* refuge = Level().gird->GetGirdOut();
   if (!refuge) {
     Control().SetKillOnSpawnBoss();
-    return Die();
+    return SetDeath();
   }
   SetGirdNote(*refuge);
   FinishMotion();
-  if (InPlay()) Jump();
+  if (InPlay()) ActionRandomMove();
 }
 
 void Enemy::BeginMove(Tween motion) {
@@ -87,18 +88,21 @@ void Enemy::BeginMove(Tween motion) {
   SetMotion(std::move(motion));
 }
 
-void Enemy::Walk(float speedFactor) {
+void Enemy::ActionMove(float speedFactor) {
   Level().vfxHub->SpawnVfx(Vfx::EnemyMove, Position());
   BeginMove(Tween::Move(GetNode(), GetNotePostion(), kWalkSeconds / speedFactor)
                 .Ease(Ease::Linear)
-                .OnComplete([this] { Land(); }));
+                .OnComplete([this] {
+girdNote->EnemySelected(this);
+MoveCompleted(false);
+}));
 }
 
-void Enemy::Jump() {
+void Enemy::ActionRandomMove() {
   Animation().TakeOff();
   BeginMove(Tween::Jump(GetNode(), GetNotePostion(), kJumpHeight, kJumpSeconds).OnComplete([this] {
     Animation().TouchDown();
-    Land();
+    JumCompleted();
   }));
 }
 
@@ -108,15 +112,19 @@ void Enemy::Teleport(GirdBoss& block) {
                 .AppendCallback([this, place = block.Postion()] { GetNode().SetPosition(place); })
                 .Append(Animation().Fade(1, kTeleportFadeSeconds))
                 .OnComplete([this] {
-                  girdBoss->OnSelected();
-                  MoveCompleted(DebuffControl().IsFrozen());
+JumCompleted();
                   Snapshot().SaveData();
                 }));
 }
 
-void Enemy::Land() {
-  girdNote->EnemySelected(this);
-  MoveCompleted(false);
+void Enemy::JumCompleted() {
+  if (IsBoss()) {
+    girdBoss->OnSelected();
+    girdBoss->EnemySelected(this);
+  } else {
+    girdNote->EnemySelected(this);
+  }
+  MoveCompleted(DebuffControl().IsFrozen());
 }
 
 void Enemy::MoveCompleted(bool frozen) {
@@ -127,9 +135,7 @@ void Enemy::MoveCompleted(bool frozen) {
 }
 
 void Enemy::CheckAttack() {
-  const PowerupModel& powerups = Level().powerupHub->Model();
-  const bool mayMiss = Model().Row().LongRangeAttack() ? powerups.P37Active : powerups.P38Active;
-  if (mayMiss && Random::Rules().Chance(kMissPercent)) return Action().Report(EnemyPhase::Attack);
+  if (Action().IgnoreSkill() || Action().IgnoreBlow()) return Action().Report(EnemyPhase::Attack);
   Action().OnAttack();
 }
 
@@ -165,13 +171,19 @@ void Enemy::Strike() {
   SetAttack();
 }
 
-void Enemy::OutAttackCompleted() {
+void Enemy::DealDamage() {
   Bus().Dispatch(EventKey::NextAttack);
   Bus().Dispatch(EventKey::EventPlayerTakeDamage{GetDamage(), *this});
-  if (!IsBoss()) {
-    LeaveBoard();
-    return SetMotion(Animation().Fade(0, kDepartSeconds).OnComplete([this] { SetPoolObject(); }));
-  }
+}
+
+void Enemy::UnitOutAttackCompleted() {
+  DealDamage();
+  LeaveBoard();
+  SetMotion(Animation().Fade(0, kDepartSeconds).OnComplete([this] { SetPoolObject(); }));
+}
+
+void Enemy::BossOutAttackCompleted() {
+  DealDamage();
   SetMotion(Tween::Move(GetNode(), GetNotePostion(), kReturnSeconds).OnComplete([this] {
     Control().SetAttacking(false);
     Animation().TouchDown();

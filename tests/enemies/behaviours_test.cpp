@@ -95,6 +95,55 @@ TEST_F(BehavioursTest, ABombKillsTheUnitsAroundItAndHurtsAHeroBesideIt) {
   EXPECT_EQ(deaths, 3);
 }
 
+TEST_F(BehavioursTest, TheGolemsBlastReachesOneCellRoundItsBlock) {
+  StartEmptyBattle();
+  const Ref<Enemy> golem = Place(Boss_13, 3, 2);
+  Place(U_1, 2, 1);
+  Place(U_1, 5, 4);
+  Place(U_16, 6, 3);
+  Place(U_16, 3, 0);
+  golem->KIll();
+  Wait(0.1f);
+  EXPECT_THAT(Kinds(), ElementsAre(U_16, U_16));
+  EXPECT_THAT(blows, testing::IsEmpty());
+}
+
+TEST_F(BehavioursTest, FrostKeepsAGhostAndAGargoyleInTheirForms) {
+  StartEmptyBattle();
+  for (const EnemyDefine kind : {U_9, U_10}) {
+    ClearBoard();
+    const Ref<Enemy> enemy = Place(kind, 1, 1);
+    PassTurn();
+    Hit(enemy, 1, &DamageBall::DebuffFrozen);
+    Place(Boss_4, 2, 1);
+    PassTurn();
+    EXPECT_EQ(enemy->girdNote->row, 0) << "the boss has displaced it";
+    EXPECT_NE(enemy->GetNode().Layer(), Layers::kEnemy) << NameOf(kind);
+  }
+}
+
+TEST_F(BehavioursTest, EachPowerupMakesOnlyItsOwnSortOfAttackerMiss) {
+  StartEmptyBattle();
+  constexpr int kTries = 400;
+  const auto misses = [this](EnemyDefine kind) {
+    int count = 0;
+    for (int i = 0; i < kTries; ++i) {
+      ClearBoard();
+      const Ref<Enemy> attacker = Place(kind, 7, 0);
+      attacker->CheckAttack();
+      count += attacker->State() != EnemyState::Attack;
+    }
+    return count;
+  };
+  PowerupModel& powerups = Level().powerupHub->Model();
+  powerups.P37Active = true;
+  EXPECT_NEAR(misses(U_2), kTries / 5, 30);
+  EXPECT_EQ(misses(U_1), 0);
+  std::swap(powerups.P37Active, powerups.P38Active);
+  EXPECT_NEAR(misses(U_1), kTries / 5, 30);
+  EXPECT_EQ(misses(U_2), 0);
+}
+
 TEST_F(BehavioursTest, SplittersLeaveTheirYoungEvenIfTheCellIsTakenMeanwhile) {
   StartEmptyBattle();
   Hit(Place(U_5_1, 5, 0, 200), 200);

@@ -1,5 +1,7 @@
 #include "battle/resume/rezone_container.h"
+#include "board/cells/note_vfx.h"
 #include "enemies/enemy_fixture.h"
+#include "powerups/powerup_hub.h"
 
 namespace vantor {
 namespace {
@@ -80,6 +82,37 @@ TEST_F(EnemyHubTest, EachBossComesOnceAndOnlyTheLastOneWinsTheZone) {
   Kill(Hub().Boss());
   EXPECT_TRUE(Wins());
   EXPECT_THAT(Kinds(), testing::IsEmpty()) << "the swept leave no young";
+}
+
+TEST_F(EnemyHubTest, ALastBossThatDiesInTheEnemiesTurnStillWinsTheZone) {
+  for (const bool byLava : {false, true}) {
+    SCOPED_TRACE(byLava ? "lava" : "a burn");
+    StartZone(4);
+    BringWave(40);
+    Enemy& boss = *Hub().Boss();
+    boss.Model().data.Hp = 1;
+    boss.Model().data.HpDefault = 1;  // It cannot heal itself.
+    if (byLava) {
+      NoteVFX::Lay(HazardKind::Lava, *boss.girdBoss->n3);
+    } else {
+      boss.DebuffControl().SetDebuff(DebuffType::Burn);
+    }
+    BeginEnemyTurn();
+    EXPECT_TRUE(WaitFor([] { return Manager().State() == GameState::Win; }));
+    Restart();
+    UntilLoaded();
+  }
+}
+
+TEST_F(EnemyHubTest, APowerupDelaysTheLastBossReinforcements) {
+  StartZone(4);
+  Level().powerupHub->Model().P97Active = true;
+  BringWave(40);
+  PassTurn();
+  PassTurn();
+  EXPECT_THAT(Kinds(), ElementsAre(Boss_6));
+  PassTurn();
+  EXPECT_GT(Kinds().size(), 1u);
 }
 
 TEST_F(EnemyHubTest, ABroodMustBeClearedEvenAfterAResume) {

@@ -7,7 +7,6 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "enemies/looks/enemy_animation.h"
-#include "enemies/turns/enemies_action.h"
 #include "engine/render/sprite.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/pools/pool_manager.h"
@@ -28,7 +27,7 @@ void BuildBullet(Node& node) {
 
 }  // namespace
 
-void EnemyBullet::Shoot(Enemy& shooter) {
+void EnemyBullet::Shoot(Enemy& shooter, std::function<void()> landed) {
   const EnemyBaseInfor& row = shooter.Model().Row();
   const Ref<EnemyBullet> bullet = Spawn<EnemyBullet>(
       {"EnemyBullet", BuildBullet}, &Level().enemyHub->TfBullet(), shooter.Position());
@@ -36,18 +35,18 @@ void EnemyBullet::Shoot(Enemy& shooter) {
   bullet->GetNode().SetScale(row.IsBoss ? kBossBulletScale : kUnitBulletScale);
 
   const float damage = std::nearbyint(row.BulletFactor * static_cast<float>(shooter.GetDamage()));
-  bullet->Fly(DamageFactory::Truncate(damage), ThisLife(shooter));
+  bullet->Fly(DamageFactory::Truncate(damage), ThisLife(shooter), std::move(landed));
 }
 
-void EnemyBullet::Fly(int damage, Ref<Enemy> shooter) {
+void EnemyBullet::Fly(int damage, Ref<Enemy> shooter, std::function<void()> landed) {
   const Vec2 target = Level().playerView->Position();
   const Vec2 way = target - GetNode().Position();
   GetNode().SetRotation(HeadingOf(way));
   Tween::Move(GetNode(), target, glm::length(way) / kSpeed)
       .Ease(Ease::Linear)
-      .OnComplete([this, damage, shooter = std::move(shooter)] {
+      .OnComplete([this, damage, shooter = std::move(shooter), landed = std::move(landed)] {
         Bus().Dispatch(EventKey::EventPlayerTakeDamage{damage, shooter});
-        if (shooter && shooter->InPlay()) shooter->Action().OnCompleted();
+        if (landed) landed();
         ReturnToPool();
       });
 }

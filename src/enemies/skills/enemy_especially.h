@@ -26,6 +26,8 @@ class EnemyEspecially final : public Behaviour {
 
   /// Takes the form, or drops it.
   void Shift();
+  /// Frost has cost it a move, so it keeps the form that it has.
+  void HitEvent();
   /// Shows the form, unless it is showing.
   void HoldPose();
 

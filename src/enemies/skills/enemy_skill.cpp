@@ -9,7 +9,9 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "enemies/skills/enemy_bullet.h"
+#include "enemies/turns/enemies_action.h"
 #include "foundations/events/event_dispatcher.h"
+#include "platform/log.h"
 #include "powerups/effects/vfx_hub.h"
 
 namespace vantor {
@@ -28,7 +30,11 @@ int ShareOfHp(const Enemy& summoner, int divisor) {
 
 EnemySkill::EnemySkill(Enemy& enemy, Operation onDeath) : enemy(enemy), onDeath(onDeath) {}
 
-void EnemySkill::ShootAttack() { EnemyBullet::Shoot(*enemy); }
+void EnemySkill::ShootAttack() {
+  EnemyBullet::Shoot(*enemy, [shooter = enemy.ThisLife()] {
+    if (shooter && shooter->InPlay()) shooter->Action().OnCompleted();
+  });
+}
 
 void EnemySkill::CloneSkeleton() {
   Level().enemyHub->CloneSkeleton(EnemyDefine::U_1, ShareOfHp(*enemy, 4));
@@ -39,7 +45,7 @@ void EnemySkill::HealFrailest() {
   Enemy* patient = nullptr;
   for (Enemy* other : byMaximum) {
     const auto [hp, full] = other->Model().data;
-    if (other->Type() != byMaximum.front()->Type() || hp >= full) continue;
+    if (!EnemyHub::CheckTypeEnemy(*other, byMaximum.front()->Type()) || hp >= full) continue;
     if (!patient || hp < patient->Model().data.Hp) patient = other;
   }
   if (patient) patient->AddHp(enemy->Model().data.Hp / 2);
@@ -56,7 +62,7 @@ void EnemySkill::HealAroundWeakest() {
 
 std::vector<GirdNote*> EnemySkill::Surroundings() const {
   const GirdNote& cell = *enemy->LastNote();
-  return enemy->IsBoss() ? Level().gird->GetSmokeB14Zone(cell) : Level().gird->Get3Size(cell);
+  return enemy->IsBoss() ? Level().gird->GetSmokeB14Zone(cell) : Level().gird->GetSquareGridNotes(cell, 1);
 }
 
 void EnemySkill::EventSmoke() {
@@ -92,8 +98,9 @@ void EnemySkill::Explode() {
     victim->TakeDamage(blast);
   }
   if (!enemy->LastNote()->Out()) return;
-  Bus().Dispatch(EventKey::EventPlayerTakeDamage{
-      DamageFactory::Times(enemy->Model().damage, kBlastFactorOnHero), enemy});
+  const int damage = DamageFactory::Times(enemy->Model().damage, kBlastFactorOnHero);
+  Bus().Dispatch(EventKey::EventPlayerTakeDamage{damage, enemy});
+  Log::Warning("EventDeath U13Event: {}", damage);
 }
 
 void EnemySkill::DropHeart() { Level().itemHub->SpawnItemHP(*enemy); }

@@ -20,6 +20,7 @@ class EnemySkill final : public Component {
   /// `onDeath` may be null.
   EnemySkill(Enemy& enemy, Operation onDeath);
 
+  /// Fires its bullet, whose landing completes its attack.
   void ShootAttack();
   /// Raises a skeleton with a quarter of its own maximum HP.
   void CloneSkeleton();

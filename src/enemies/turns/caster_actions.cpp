@@ -3,6 +3,7 @@
 #include "battle/level_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/looks/enemy_gauge.h"
+#include "enemies/skills/enemy_bullet.h"
 #include "enemies/skills/enemy_especially.h"
 #include "platform/log.h"
 #include "powerups/powerup_hub.h"
@@ -18,15 +19,11 @@ constexpr int kReloadMoves = 3;
 void CasterAction::OnEnable() {
   EnemiesAction::OnEnable();
   next = 0;
+  canUsedSkill = false;
   casting = nullptr;
 }
 
 bool CasterAction::TurnAttack() const { return casts[next].threatens || Self().AtExit(); }
-
-bool CasterAction::TakeSkillTurn() {
-  if (Self().AtExit()) Log::Warning("Out Attack Ignore Skill");
-  return !Self().AtExit();
-}
 
 bool CasterAction::ActiveSkill() {
   if (IsFrozen() || !TakeSkillTurn()) return EnemiesAction::ActiveSkill();
@@ -37,18 +34,24 @@ bool CasterAction::ActiveSkill() {
 std::string_view CasterAction::BeginAttack() {
   casting = nullptr;
   if (OutAttacked() && !casts[next].replacesBlow) return EnemiesAction::BeginAttack();
+  if (canUsedSkill) return casts[next].clip;
   casting = &casts[next];
   next = (next + 1) % casts.size();
   return casting->clip;
 }
 
 void CasterAction::EventAttack() {
-  if (casting && !casting->atClipEnd) (Self().Skill().*casting->effect)();
+  if (casting && !casting->atClipEnd) TakeEffect();
 }
 
 void CasterAction::OnClipCompleted() {
   OnCompleted();
-  if (casting && casting->atClipEnd) (Self().Skill().*casting->effect)();
+  if (casting && casting->atClipEnd) TakeEffect();
+}
+
+void CasterAction::TakeEffect() {
+  (Self().Skill().*casting->effect)();
+  if (Self().Type() == EnemyDefine::Boss_6) Log::Warning("shoot: {}", casts[next].threatens);
 }
 
 ShooterBossAction::ShooterBossAction(Enemy& enemy, Rhythm rhythm)
@@ -59,9 +62,14 @@ void ShooterBossAction::OnEnable() {
   shoot = rhythm == Rhythm::Relentless;
 }
 
+void ShooterBossAction::AtackCompleted() {
+  const bool tireless = rhythm == Rhythm::Relentless && !Level().powerupHub->Model().P98Active;
+  shoot = tireless || !shoot;
+}
+
 void ShooterBossAction::Poolling() {
   if (rhythm != Rhythm::Relentless) return;
-  shoot = !shoot || !Level().powerupHub->Model().P98Active;
+  AtackCompleted();
   Self().SetIdle();
 }
 
@@ -71,7 +79,9 @@ bool ShooterBossAction::TakeSkillTurn() {
 
 void ShooterBossAction::MoveDone(bool frozen) {
   CasterAction::MoveDone(frozen);
-  if (rhythm == Rhythm::Ambush && !frozen) shoot = !Self().Especially()->IsShifted();
+  if (rhythm != Rhythm::Ambush) return;
+  if (frozen) return Log::Warning("MoveDoneHitEvent");
+  shoot = !Self().Especially()->IsShifted();
 }
 
 CannonAction::CannonAction(Enemy& enemy, RoundCounter& counter)
@@ -92,12 +102,15 @@ void CannonAction::OnCompleted() {
 }
 
 void CannonAction::MoveDone(bool frozen) {
-  if (!frozen) {
-    const int counted = round > 0 ? round - 1 : kReloadMoves;
-    SetRound(IsLastShot() ? 0 : counted);
-  }
+  if (!frozen) IsLastShot() ? SetRoundOut() : AddRound();
   CasterAction::MoveDone(frozen);
 }
+
+void CannonAction::EventOutShoot(std::function<void()> landed) {
+  if (round == 0) EnemyBullet::Shoot(Self(), std::move(landed));
+}
+
+void CannonAction::AddRound() { SetRound(round > 0 ? round - 1 : kReloadMoves); }
 
 void CannonAction::SetRound(int value) {
   round = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "enemies/looks/enemy_animation.h"
@@ -28,6 +29,9 @@ class CasterAction : public EnemiesAction {
   /// The casts must outlive it.
   CasterAction(Enemy& enemy, std::span<const Cast> casts) : EnemiesAction(enemy), casts(casts) {}
 
+  /// While this is set its casts have no effect, and it does not go on to the next.
+  void SetCanUSeSkill(bool muted) { canUsedSkill = muted; }
+
   bool ActiveSkill() override;
   bool TurnAttack() const override;
   std::string_view BeginAttack() override;
@@ -38,13 +42,16 @@ class CasterAction : public EnemiesAction {
 
  protected:
   /// Asked once in each skill phase in which it can act.
-  virtual bool TakeSkillTurn();
+  virtual bool TakeSkillTurn() { return !SkipsSkillAtExit(); }
 
  private:
+  void TakeEffect();
+
   std::span<const Cast> casts;
   std::size_t next = 0;
   /// What the playing clip is to do.
   const Cast* casting = nullptr;
+  bool canUsedSkill = false;
 };
 
 /// A boss that shoots from wherever it stands and never flies at the hero.
@@ -61,6 +68,9 @@ class ShooterBossAction final : public CasterAction {
   };
 
   ShooterBossAction(Enemy& enemy, Rhythm rhythm);
+
+  /// Shifts its rhythm by a turn; a relentless one has a rhythm only while it hesitates.
+  void AtackCompleted();
 
   void Poolling() override;
   bool TurnAttack() const override { return shoot; }
@@ -82,6 +92,11 @@ class CannonAction final : public CasterAction {
  public:
   CannonAction(Enemy& enemy, RoundCounter& counter);
 
+  /// Loads it at once.
+  void SetRoundOut() { SetRound(0); }
+  /// If it is loaded, fires outside its turn and calls back when the shot lands.
+  void EventOutShoot(std::function<void()> landed);
+
   bool TurnAttack() const override { return round == 0 || IsLastShot(); }
   bool FiresFromExit() const override { return true; }
   void MoveDone(bool frozen) override;
@@ -92,6 +107,8 @@ class CannonAction final : public CasterAction {
  private:
   bool TakeSkillTurn() override;
   bool IsLastShot() const;
+  /// Counts a move; after the shot it starts again.
+  void AddRound();
   void SetRound(int value);
 
   Ref<RoundCounter> counter;

@@ -1,10 +1,19 @@
 #include "enemies/turns/enemies_action.h"
 
+#include "battle/level_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/looks/enemy_animation.h"
 #include "enemies/skills/enemy_especially.h"
+#include "engine/math/random.h"
+#include "platform/log.h"
+#include "powerups/powerup_hub.h"
 
 namespace vantor {
+namespace {
+
+constexpr int kMissPercent = 20;
+
+}  // namespace
 
 EnemiesAction::EnemiesAction(Enemy& enemy) : enemy(enemy) {}
 
@@ -14,6 +23,21 @@ void EnemiesAction::OnEnable() {
 }
 
 bool EnemiesAction::IsFrozen() const { return Self().DebuffControl().IsFrozen(); }
+
+bool EnemiesAction::IgnoreSkill() const {
+  return Self().Model().Row().LongRangeAttack() && Level().powerupHub->Model().P37Active &&
+         Random::Rules().Chance(kMissPercent);
+}
+
+bool EnemiesAction::IgnoreBlow() const {
+  return !Self().Model().Row().LongRangeAttack() && Level().powerupHub->Model().P38Active &&
+         Random::Rules().Chance(kMissPercent);
+}
+
+bool EnemiesAction::SkipsSkillAtExit() const {
+  if (Self().AtExit()) Log::Warning("Out Attack Ignore Skill");
+  return Self().AtExit();
+}
 
 bool EnemiesAction::TurnAttack() const { return Self().AtExit(); }
 
@@ -28,14 +52,16 @@ void EnemiesAction::OnAttack() {
 }
 
 void EnemiesAction::MoveDone(bool frozen) {
-  if (!frozen && Self().Especially()) Self().Especially()->Shift();
+  if (EnemyEspecially* form = Self().Especially()) frozen ? form->HitEvent() : form->Shift();
   Report(EnemyPhase::Move);
 }
 
 std::string_view EnemiesAction::BeginAttack() { return EnemyClip::kAttack; }
 
 void EnemiesAction::OnCompleted() {
-  if (std::exchange(outAttack, false)) return Self().OutAttackCompleted();
+  if (std::exchange(outAttack, false)) {
+    return Self().IsBoss() ? Self().BossOutAttackCompleted() : Self().UnitOutAttackCompleted();
+  }
   Report(EnemyPhase::Skill);
   Report(EnemyPhase::Attack);
 }
@@ -44,17 +70,24 @@ std::string_view EnemiesAction::RestClip() const {
   return IgnoreAttack() ? EnemyClip::kIdle : EnemyClip::kPreAttack;
 }
 
+bool RagingAction::CheckHp() const {
+  const auto [hp, full] = Self().Model().data;
+  return hp < (Self().IsBoss() ? full / 10 * 4 : full / 2);
+}
+
+void RagingAction::MoveDone(bool frozen) {
+  EnemiesAction::MoveDone(frozen);
+  if (Self().IsBoss()) Log::Warning("CheckHp: {}", CheckHp());
+}
+
 std::string_view RagingAction::RestClip() const {
-  const EnemyModel& model = Self().Model();
-  if (!IgnoreAttack() && model.HpLow50Percent()) return EnemyClip::kRagingPreAttack;
-  const auto [hp, full] = model.data;
-  const int rageBelow = model.IsBoss() ? full / 10 * 4 : full / 2;
-  return hp < rageBelow ? EnemyClip::kRagingIdle : EnemiesAction::RestClip();
+  if (!IgnoreAttack() && Self().Model().HpLow50Percent()) return EnemyClip::kRagingPreAttack;
+  return CheckHp() ? EnemyClip::kRagingIdle : EnemiesAction::RestClip();
 }
 
 bool GargoyleAction::ActiveSkill() {
   Report(EnemyPhase::Skill);
-  return !IsFrozen() && !Self().AtExit();
+  return !IsFrozen() && !SkipsSkillAtExit();
 }
 
 }  // namespace vantor

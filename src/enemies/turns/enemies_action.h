@@ -26,6 +26,11 @@ class EnemiesAction : public Component {
   void Report(EnemyPhase phase) { reported.set(static_cast<std::size_t>(phase)); }
   bool Completed(EnemyPhase phase) const { return reported.test(static_cast<std::size_t>(phase)); }
 
+  /// Rolls whether a powerup makes it miss its attack: the first for a shooter, the second for any
+  /// other enemy.
+  bool IgnoreSkill() const;
+  bool IgnoreBlow() const;
+
   /// A new turn begins.
   virtual void Poolling() {}
   /// Starts its step of the skill phase, and says whether it has used a skill.
@@ -46,6 +51,7 @@ class EnemiesAction : public Component {
   virtual void OnClipCompleted() { OnCompleted(); }
   /// The attack is over: its clip has ended or its bullet has landed, whichever came first.
   virtual void OnCompleted();
+  /// The clip that it loops while it waits.
   virtual std::string_view RestClip() const;
 
   /// It has reached the hero, and its blow is yet to fall.
@@ -58,6 +64,8 @@ class EnemiesAction : public Component {
   Enemy& Self() const { return *enemy; }
   bool IsFrozen() const;
   bool IgnoreAttack() const { return IsFrozen() || !TurnAttack(); }
+  /// Whether it stands too near to the hero for a skill, which it then logs.
+  bool SkipsSkillAtExit() const;
 
  private:
   Ref<Enemy> enemy;
@@ -69,7 +77,12 @@ class EnemiesAction : public Component {
 class RagingAction final : public EnemiesAction {
  public:
   using EnemiesAction::EnemiesAction;
+  void MoveDone(bool frozen) override;
   std::string_view RestClip() const override;
+
+ private:
+  /// Whether it is hurt enough to rage while it waits.
+  bool CheckHp() const;
 };
 
 /// A melee fighter whose skill is only the stone that it turns to after a move.

@@ -134,13 +134,13 @@ Routine Drill::Bore(int damage, int row, int col, int rowStep, int colStep) {
 }
 
 void DrillHorizontal::StartAnim(int damage) {
-  const Enemy* target = Level().enemyHub->ELowPercentHp();
+  const Enemy* target = Level().enemyHub->GetLowPercentHPEnemy();
   if (!target || !target->girdNote) return ReturnToPool();
   Launch(damage, target->girdNote->row, 0, 0, 1);
 }
 
 void DrillVertical::StartAnim(int damage, Enemy* target) {
-  if (!target) target = Level().enemyHub->ELowPercentHp();
+  if (!target) target = Level().enemyHub->GetLowPercentHPEnemy();
   if (!target || !target->LastNote()) return ReturnToPool();
   Launch(damage, kBoardRows - 1, target->LastNote()->col, -1, 0);
 }
