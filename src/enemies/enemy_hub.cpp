@@ -130,18 +130,15 @@ void EnemyHub::NewWave() {
 
 void EnemyHub::ResetAttack() {
   ResetNote();
+  for (const Ref<GirdNote>& cell : Level().gird->listNote) cell->PreAttack();
   run.indexAttack = 0;
   NextAttack();
 }
 
 void EnemyHub::NextAttack() {
   if (!AttackStarted()) return;
-  while (*run.indexAttack < kCellCount) {
-    Enemy* enemy = Level().gird->listNote.at((*run.indexAttack)++)->LivingEnemy();
-    if (!enemy) continue;
-    enemy->CheckAttack();
-    // A blow sends the next on its way; a cannon's shot holds nobody up.
-    if (enemy->State() == EnemyState::Attack && !enemy->Action().FiresFromExit()) return;
+  if (*run.indexAttack < kCellCount) {
+    return Level().gird->listNote.at((*run.indexAttack)++)->Attack();
   }
   run.indexAttack.reset();
   Bus().Dispatch(EventKey::EndAttack);

@@ -84,12 +84,18 @@ TEST_F(Flight, ABallOutsideTheWallsFliesToTheHero) {
 TEST_F(Flight, AVolleyLeavesInKindOrderAndTheHeroWalksToTheFirstLanding) {
   Launcher().listBall = {B_0, B_3, B_0, B_20};
   Shoot(30);
-  ASSERT_TRUE(WaitFor([] { return Launcher().GetNode().ChildCount() == 4; }));
+  for (const char* left : {"X4", "X3", "X2", "X1"}) Until(left);
+  ASSERT_EQ(Launcher().GetNode().ChildCount(), 4);
+  EXPECT_TRUE(WaitFor([this] { return !Sees("X1") && !Sees("X0"); }, 0.2f));
   std::vector<BallType> kinds;
   for (const Ref<Node>& ball : Launcher().GetNode().Children()) {
     kinds.push_back(ball->Get<Ball>()->type);
   }
   EXPECT_THAT(kinds, testing::ElementsAre(B_20, B_3, B_0, B_0));
+  ASSERT_TRUE(WaitFor([] { return Level().playerView->Position().x != 0; }));
+  const float underWay = Level().playerView->Position().x;
+  Wait(0.1f);
+  EXPECT_NEAR(Level().playerView->Position().x - underWay, 1.3f, 0.25f);
   UntilStatus(WaveStatus::ClaimItem);
   EXPECT_FLOAT_EQ(Level().playerView->Position().x, Launcher().PosRecycle().x);
   EXPECT_NEAR(Launcher().PosRecycle().x, 2.4f, 0.4f);

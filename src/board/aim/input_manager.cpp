@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line.h"
 #include "engine/scene/node.h"
 #include "powerups/hero/aim_line.h"
 #include "powerups/hero/player_view.h"
@@ -24,6 +25,7 @@ constexpr float kTurnPerFrame = 0.7f;
 /// The ends of the shooting area, from the hero: ten degrees above level.
 constexpr Vec2 kRightOrigin{5.67f, 1};
 constexpr float kAreaThickness = 0.002f;
+constexpr float kThinLineWidth = 0.03f;
 constexpr LayerMask kAimMask = MaskOf(Layers::kInviroment, Layers::kEnemy, Layers::kIgnoreRaycast);
 
 void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
@@ -33,9 +35,24 @@ void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
 
 }  // namespace
 
-InputManager::InputManager(Node& shootingArea, DebugRays& rays) : shootingArea(shootingArea), rays(rays) {}
+InputManager::InputManager(Node& shootingArea, DebugRays& rays, Line& circle) : shootingArea(shootingArea), rays(rays), circleRenderer(circle) {}
 
-void InputManager::GetArrowFromHero() { tfArrow = Level().playerView->Aim().TfArrow(); }
+void InputManager::GetArrowFromHero() {
+  tfArrow = Level().playerView->Aim().TfArrow();
+  circleRenderer->SetEnabled(false);
+}
+
+void InputManager::OnDrawCircle(int steps, float radius, bool status) {
+  circleRenderer->SetEnabled(status);
+  if (!status) return;
+  std::vector<Vec2> points;
+  for (int i = 0; i < steps; ++i) {
+    const float degrees = 360 * static_cast<float>(i) / static_cast<float>(steps);
+    points.push_back(Level().playerView->Position() + Rotated({radius, 0}, degrees));
+  }
+  if (!points.empty()) points.push_back(points.front());
+  circleRenderer->SetPoints(std::move(points));
+}
 
 void InputManager::SetLock(bool status) {
   pendingUnlock.Kill();
@@ -130,9 +147,13 @@ void InputManager::Raycast() {
   if (!second) return;
 
   AimLine& line = Level().playerView->Aim();
-  line.SetLine(glm::distance(origin, bounce), bounce);
-  line.SetLineReflect(bounce, second.point);
-  line.ActiveLineReflect(true);
+  if (shortLine) {
+    line.SortLine(glm::distance(origin, bounce), bounce);
+  } else {
+    line.SetLine(glm::distance(origin, bounce), bounce);
+    line.SetLineReflect(bounce, second.point);
+  }
+  line.ActiveLineReflect(!shortLine);
   rays->Show(origin, bounce, first.normal, kAimMask);
 }
 
@@ -152,7 +173,8 @@ InputManager& BuildInputManager(Node& parent) {
   // A finger that points at a band holds the flattest shot on that side; lower still, it cancels.
   AddAimBox(node.AddChild("BandLeft"), Layers::kAimBand, {kAreaThickness, 8}, {-6, -8});
   AddAimBox(node.AddChild("BandRight"), Layers::kAimBand, {kAreaThickness, 8}, {6, -8});
-  return node.Add<InputManager>(area, node.Add<DebugRays>());
+  auto& circle = node.Add<Line>(kThinLineWidth, Picture(), BoardOrder::kAim);
+  return node.Add<InputManager>(area, node.Add<DebugRays>(), circle);
 }
 
 }  // namespace vantor

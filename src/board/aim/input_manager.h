@@ -6,6 +6,7 @@
 namespace vantor {
 
 class DebugRays;
+class Line;
 
 /// Where the aim arrow stands and points.
 struct SwipeInfo {
@@ -19,7 +20,7 @@ struct SwipeInfo {
 class InputManager final : public SingletonBind<InputManager> {
  public:
   /// `shootingArea` is the box that a direction must cross to be a fair shot.
-  InputManager(Node& shootingArea, DebugRays& rays);
+  InputManager(Node& shootingArea, DebugRays& rays, Line& circle);
 
   /// The shot, at the moment when the hero's attack lets it go.
   Signal<const SwipeInfo&> eventUp;
@@ -28,6 +29,9 @@ class InputManager final : public SingletonBind<InputManager> {
   /// For the tutorial: a release has started the attack, or was held back.
   Signal<> shotTaken;
   Signal<> shotHeldBack;
+
+  /// Ends the aim line short of the first surface, and leaves out the bounce.
+  bool shortLine = false;
 
   void GetArrowFromHero();
   /// Locks at once, but unlocks only after a moment.
@@ -45,6 +49,8 @@ class InputManager final : public SingletonBind<InputManager> {
   void Refesh();
   /// For the hero's attack animation.
   void ShootBall();
+  /// Shows a circle of so many points round the hero, or hides it.
+  void OnDrawCircle(int steps, float radius, bool status);
 
   void Update() override;
 
@@ -57,6 +63,7 @@ class InputManager final : public SingletonBind<InputManager> {
 
   Ref<Node> shootingArea;
   Ref<DebugRays> rays;
+  Ref<Line> circleRenderer;
   Ref<Node> tfArrow;
   Tween pendingUnlock;
   Vec2 CurInputPos{0, 0};

@@ -13,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "foundations/pools/pool_manager.h"
 #include "foundations/sound/sound_hub.h"
+#include "platform/log.h"
 #include "powerups/hero/player_view.h"
 
 namespace vantor {
@@ -104,6 +105,8 @@ void Ball::AimAt(const RayHit& hit, Vec2 way) {
   Level().ballHub->AddCoutTouch();
 }
 
+void Ball::SetNormal(Vec2 point) { normal = Cast(point - Position()).normal; }
+
 DamageDir Ball::GetHitDirection(Vec2 normal) {
   if (normal.x != 0) return normal.x > 0 ? DamageDir::Left : DamageDir::Right;
   return normal.y > 0 ? DamageDir::Down : DamageDir::Top;
@@ -143,7 +146,9 @@ void Ball::EndSegment() {
 bool Ball::CheckCanPool() const {
   if (Position().y <= kCollectionLineY) return true;
   const RayHit ahead = Cast(direction);
-  return IsCollectionLine(ahead) && ahead.distance < kHomeDistance;
+  const bool home = IsCollectionLine(ahead) && ahead.distance < kHomeDistance;
+  if (type == BallType::B_8_1) Log::Info("CheckCanPool: {}", home);
+  return home;
 }
 
 void Ball::FlyHome(Vec2 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/balls/ball_model.h"
 #include "board/damage/damage_ball.h"
 #include "board/idestroy.h"
 #include "engine/physics/collider.h"
@@ -30,6 +31,7 @@ class Ball final : public Behaviour, public IDestroy {
   /// Raised at each hit, with the free cell that the enemy would walk to next.
   Signal<GirdNote&> damageEvent;
 
+  BallModel& Model() { return model; }
   BallSkill& Skill() const { return *ballSkill; }
   bool IsIce() const { return type == BallType::B_2; }
   bool IsBurn() const { return type == BallType::B_1; }
@@ -48,6 +50,10 @@ class Ball final : public Behaviour, public IDestroy {
   Ball& Launch(const Template& kind, float turnDegrees) const;
   /// Hits the enemy on that node without having flown into it.
   void TriggerDamage(Node& touched);
+  /// The same, as the first hit of a new flight.
+  void SetDamage(Node& touched);
+  /// Takes the first surface on the way to that point as the one to bounce off.
+  void SetNormal(Vec2 point);
   /// Turns it into another kind until it is put away.
   void ChanagerBall(BallType kind);
   /// Recalls it to the hero; it goes on hitting things until it is there.
@@ -80,6 +86,7 @@ class Ball final : public Behaviour, public IDestroy {
   DamageBall Damage(Enemy& enemy);
   void RollDebuffs(DamageBall& hit);
 
+  BallModel model;
   BallType typeDefaut;
   LayerMask layerMask;
   Ref<BallSkill> ballSkill;

@@ -28,7 +28,7 @@ void BallFire::FollowEnemy() {
   Tween::MoveY(GetNode(), weakest->Position().y, kDropSeconds)
       .Ease(Ease::Linear)
       .OnComplete([&ball, target = ThisLife(*weakest)] {
-        if (target && !target->Died()) return ball.TriggerDamage(target->GetNode());
+        if (target && !target->Died()) return ball.SetDamage(target->GetNode());
         ball.SetPoolObject();
         Level().ballHub->BallRecycle();
       });

@@ -6,13 +6,11 @@
 #include "board/balls/ball_look.h"
 #include "board/cells/gird_note.h"
 #include "board/geometry.h"
-#include "board/run_rules.h"
 #include "board/skills/ball_skill.h"
 #include "data/data_constants.h"
 #include "data/saturate.h"
 #include "data/tables/ball_default.h"
 #include "enemies/enemy.h"
-#include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/sound/sound_hub.h"
@@ -25,12 +23,6 @@ namespace {
 Enemy* EnemyOn(const Node& touched) {
   if (touched.Tag() == Tags::kEnemy) return touched.Get<Enemy>();
   return Tags::IsEnemyPart(touched.Tag()) ? touched.Parent()->Get<Enemy>() : nullptr;
-}
-
-bool RollHeadShot() {
-  if (!Random::Rules().Chance(Powers().data.PercentHeadShoot)) return false;
-  Bus().Dispatch(EventKey::ResetPercentHeadshot);
-  return true;
 }
 
 }  // namespace
@@ -50,6 +42,11 @@ void Ball::TriggerDamage(Node& touched) {
   if (enemy && !enemy->Died()) Strike(*enemy);
 }
 
+void Ball::SetDamage(Node& touched) {
+  countLoop = 0;
+  TriggerDamage(touched);
+}
+
 void Ball::Strike(Enemy& enemy) {
   SoundHub::Instance()->BallSound(SfxDefine::BallPhysic);
   const Ref<Enemy> target = ThisLife(enemy);
@@ -58,8 +55,8 @@ void Ball::Strike(Enemy& enemy) {
   if (target && target->girdNote) {
     if (GirdNote* next = target->girdNote->GetNextNote()) damageEvent.Emit(*next);
   }
-  if (target)
-    target->TakeDamage(hit, this, [this](Enemy& slain) { enemyDeathCallback.Emit(slain); });
+  const auto onKill = [this](Enemy& slain) { enemyDeathCallback.Emit(slain); };
+  if (target) target->TakeDamage(hit, this, onKill);
   if (!disabled) autoCollect->OnHit(target.Get(), durationOnPhaseMove);
 }
 
@@ -74,7 +71,7 @@ DamageBall Ball::Damage(Enemy& enemy) {
   skill.Hit(enemy, dir);
   RollDebuffs(hit);
   hit.Damage = skill.Damage();
-  hit.HeadShot = skill.HeadShoot() || RollHeadShot();
+  hit.HeadShot = skill.HeadShoot() || model.CheckHeadShot();
   hit.NonIgnore = skill.NonIgnoreDamage();
   skill.EnemyKilled(enemy.Model().CheckDeath(hit));
   hit.Kill = skill.OnKill();
@@ -96,7 +93,7 @@ void Ball::RollDebuffs(DamageBall& hit) {
   hit.DebuffFrozen = skill.OnDebuffFrozend();
   hit.DebuffBurn = skill.OnDebuffBurn();
   hit.DebuffBleed = skill.OnDebuffBleed();
-  hit.DebuffStatic = Random::Rules().Chance(Powers().data.PercentDebuffStatic) && IsStaic();
+  hit.DebuffStatic = model.CheckDebuffStatic() && IsStaic();
   hit.DebuffPierce = skill.SetDebuff() && IsPierce();
   hit.DebuffWeak = skill.OnDebuffWeak();
 }

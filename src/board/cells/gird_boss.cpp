@@ -2,7 +2,6 @@
 
 #include "battle/level_manager.h"
 #include "enemies/enemy.h"
-#include "engine/math/random.h"
 #include "powerups/effects/vfx_hub.h"
 
 namespace vantor {

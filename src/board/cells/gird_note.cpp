@@ -4,7 +4,9 @@
 #include "board/cells/note_vfx.h"
 #include "board/items/item.h"
 #include "enemies/enemy.h"
+#include "enemies/turns/enemies_action.h"
 #include "engine/render/sprite.h"
+#include "foundations/events/event_dispatcher.h"
 
 namespace vantor {
 namespace {
@@ -50,6 +52,19 @@ void GirdNote::ItemMove() {
   if (item) item->Move(this);
 }
 
+void GirdNote::PreAttack() {
+  if (enemy) enemy->SetIdle();
+}
+
+void GirdNote::Attack() {
+  if (Enemy* attacker = LivingEnemy()) {
+    attacker->CheckAttack();
+    // A cannon's shot holds nobody up.
+    if (attacker->State() == EnemyState::Attack && !attacker->Action().FiresFromExit()) return;
+  }
+  Bus().Dispatch(EventKey::NextAttack);
+}
+
 void GirdNote::EnemySelected(Enemy* entering) {
   const Ref<Enemy> target = entering ? ThisLife(*entering) : enemy;
   for (const Ref<NoteVFX>& hazard : std::vector(noteVFXes)) {
@@ -91,7 +106,7 @@ GirdNote* GirdNote::GetLeft() {
   GirdNote* side = SideStep(-1);
   const GirdNote* beyond = Neighbour(0, -2);
   if (!side || (beyond && !beyond->CanSpawnItem())) return nullptr;
-  side->ignoreNewWave = true;
+  side->SetIgnoreMewWave(true);
   return IfFree(side);
 }
 

@@ -58,6 +58,7 @@ class GirdNote final : public Component {
   void ResetBoss() { hasBoss = false; }
   void SetOnJump(bool on) { onJump = on; }
   void SetStone(bool on) { hasStone = on; }
+  void SetIgnoreMewWave(bool on) { ignoreNewWave = on; }
   /// Forgets its enemy, its item and its marks. The stone and the hazards stay.
   void ResetNote();
   void NewWave() { ignoreNewWave = false; }
@@ -67,6 +68,11 @@ class GirdNote final : public Component {
 
   /// Has its item take one step.
   void ItemMove();
+  /// Its enemy takes the pose that shows whether it is about to attack.
+  void PreAttack();
+  /// Its turn in the attack of one cell after another. Unless its enemy strikes a blow, whose fall
+  /// calls the next cell, it does so itself at once.
+  void Attack();
   /// The hazards strike an enemy that enters, or the cell's own when none is given.
   void EnemySelected(Enemy* entering);
   /// A boss takes the cell: its item is lost and its hazards strike.

@@ -101,11 +101,15 @@ Template TemplateOf(HazardKind kind) {
 
 NoteVFX& NoteVFX::Lay(HazardKind kind, GirdNote& cell, float xDamage, bool unlimitedLife) {
   NoteVFX& hazard = *Spawn<NoteVFX>(TemplateOf(kind), &Level().vfxHub->Vfx1(), cell.Position());
-  hazard.xDamage = xDamage;
-  hazard.unlimitedLife = unlimitedLife;
-  hazard.gird = cell;
+  hazard.SetXDamage(xDamage, unlimitedLife, cell);
   cell.AddVFX(hazard);
   return hazard;
+}
+
+void NoteVFX::SetXDamage(float factor, bool unlimited, GirdNote& cell) {
+  xDamage = factor;
+  unlimitedLife = unlimited;
+  gird = cell;
 }
 
 void NoteVFX::OnEnable() {

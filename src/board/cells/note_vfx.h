@@ -19,6 +19,8 @@ class NoteVFX : public Behaviour, public IDestroy {
   static NoteVFX& Lay(HazardKind kind, GirdNote& cell, float xDamage = 1,
                       bool unlimitedLife = false);
 
+  /// Sets how hard it strikes, whether it lasts for ever, and the cell that it lies on.
+  void SetXDamage(float factor, bool unlimited, GirdNote& cell);
   /// Counts that many waves as already lived.
   void SetCountWave(int waves) { countWave = waves; }
   virtual void DealDamage(Enemy& enemy);

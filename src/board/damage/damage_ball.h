@@ -27,6 +27,11 @@ struct DamageBase {
 /// The hero's damage in one element.
 struct DamagePlayer : DamageBase {};
 
+/// A bare amount that an enemy deals.
+struct DamageEnemy : DamageBase {
+  DamageEnemy(int damage, Vec2 position) : DamageBase{.Damage = damage, .Position = position} {}
+};
+
 /// One hit on an enemy. Receivers write into it, so an area hit gives each victim its own copy.
 struct DamageBall : DamageBase {
   DamageBall() = default;

@@ -6,6 +6,7 @@
 #include "data/data_constants.h"
 #include "data/tables/zone_data.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "powerups/effects/decorations.h"
 #include "powerups/effects/vfx_hub.h"
 
@@ -26,7 +27,7 @@ void ItemCoin::OnEnable() {
 }
 
 void ItemCoin::Collect() {
-  FlyToCounter(kCoinUnitsPerSecond, Ease::InFlash, [] { Level().gameView->AddCoin(); });
+  FlyToCounter(GetTimeMove(kCoinUnitsPerSecond), Ease::InFlash, [] { Level().gameView->AddCoin(); });
 }
 
 void ItemDrop::OnEnable() {
@@ -58,11 +59,19 @@ void ItemSpin::OnEnable() {
   Item::OnEnable();
   parts.shadow->GetNode().SetActive(false);
   GetNode().SetScale(0);
-  Tween::Scale(GetNode(), 1.25f, Random::Rules().Range(0.2f, 0.4f))
+  const float seconds = Random::Rules().Range(0.2f, 0.4f);
+  Sprite& picture = *parts.icon->GetInChildren<Sprite>();
+  picture.SetAlpha(0);
+  Tween::Fade(picture, 1, seconds).Ease(Ease::Linear);
+  Tween::Scale(GetNode(), 1.25f, seconds)
       .Ease(Ease::Linear)
       .OnComplete([this] { Collect(); });
 }
 
-void ItemSpin::Collect() { FlyToCounter(kPrizeUnitsPerSecond, Ease::Linear); }
+void ItemSpin::Collect() {
+  const float seconds = GetTimeMove(kPrizeUnitsPerSecond);
+  Tween::Fade(*parts.icon->GetInChildren<Sprite>(), 0, seconds).Ease(Ease::Linear);
+  FlyToCounter(seconds, Ease::Linear);
+}
 
 }  // namespace vantor

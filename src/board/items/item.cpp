@@ -73,11 +73,14 @@ void Item::FlyToHero(float seconds, float endScale, Tween::Callback onArrival) {
   });
 }
 
-void Item::FlyToCounter(float unitsPerSecond, Ease ease, Tween::Callback onArrival) {
+float Item::GetTimeMove(float unitsPerSecond) const {
+  return glm::distance(GetNode().Position(), Level().itemHub->CoinTarget()) / unitsPerSecond;
+}
+
+void Item::FlyToCounter(float seconds, Ease ease, Tween::Callback onArrival) {
   PlaySfx(SfxDefine::Coin);
   const Vec2 start = GetNode().Position();
   const Vec2 counter = Level().itemHub->CoinTarget();
-  const float seconds = glm::distance(start, counter) / unitsPerSecond;
   // It swings down and across the board before it rises.
   Random& random = Random::Looks();
   const Vec2 swing{start.x >= 0 ? random.Range(-5, 0) : random.Range(0, 5), random.Range(-5, 0)};

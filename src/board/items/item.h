@@ -51,9 +51,11 @@ class Item : public Behaviour, public IDestroy {
   /// Flies to the hero, who takes it, while its scale goes to `endScale`.
   void FlyToHero(float seconds, float endScale, Tween::Callback onArrival = {});
   /// Swoops to the coin counter, shrinking on the way, and is put away there.
-  void FlyToCounter(float unitsPerSecond, Ease ease, Tween::Callback onArrival = {});
+  void FlyToCounter(float seconds, Ease ease, Tween::Callback onArrival = {});
   /// How long a flight to the hero takes at the pace of a ball.
   float SecondsToHero() const;
+  /// How long a flight to the coin counter takes.
+  float GetTimeMove(float unitsPerSecond) const;
 
   Parts parts;
   bool init = false;

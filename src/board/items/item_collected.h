@@ -4,6 +4,7 @@
 
 #include "data/kinds/ball_type.h"
 #include "data/kinds/item_collected_type.h"
+#include "data/kinds/rarity.h"
 
 namespace vantor {
 
@@ -11,6 +12,8 @@ namespace vantor {
 struct ItemCollected {
   ItemCollectedType Type = ItemCollectedType::IsCoin;
   int Quantity = 0;
+  /// As rolled for the first piece of a line; it has no say in the kind.
+  vantor::Rarity Rarity = vantor::Rarity::Common;
   /// The kind that a line of ball pieces is for.
   BallType ballPieceType = BallType::B_0;
   /// The kind of a line of balls.
@@ -21,9 +24,12 @@ struct ItemCollected {
   bool IsMagicStone() const { return Type == ItemCollectedType::IsMagicStone; }
   bool IsBall() const { return Type == ItemCollectedType::IsBall; }
   bool IsCristal() const { return Type == ItemCollectedType::Cristal; }
+  bool HasBallPiece(BallType kind) const { return ballPieceType == kind; }
+  bool HassBall(BallType kind) const { return ballType == kind; }
 
   void AddQuantity(int amount);
   void SetQuantity(int amount) { Quantity = amount; }
+  void Reset() { Quantity = 0; }
 
   /// The name of its picture.
   std::string GetSprite() const;

@@ -50,7 +50,9 @@ class ItemHub final : public Behaviour {
   void SpawnItemCoin(Vec2 position);
   void SpawnItemHP(Enemy& enemy);
   void SpawnItemGear(Vec2 position);
-  void SpawnItemBallPiece(Vec2 position);
+  void SpawnItemBallPiece(Vec2 position, Rarity rarity = Rarity::Common);
+  /// Each roll that is not epic makes the next a little likelier to be.
+  Rarity RandomBallRarity();
   void SpawnItemMagicStone(Vec2 position);
   void SpawnItemHeroPiece(Vec2 position);
   /// The chest of the first battle's boss.
@@ -88,6 +90,8 @@ class ItemHub final : public Behaviour {
   /// The balls and boxes of this battle, oldest first.
   std::vector<Ref<Item>> cellItems;
   std::vector<ItemCollected> itemCollecteds;
+  /// The chance of an epic piece, in thousandths.
+  int PercentItemRarty = 0;
   bool lockSpawn = false;
 };
 

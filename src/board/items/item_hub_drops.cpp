@@ -15,6 +15,8 @@ constexpr float kScatter = 0.7f;
 constexpr int kGoldMinerCoins = 10;
 constexpr int kKillPiecePercent = 5;
 constexpr int kKillStonePerMille = 5;
+constexpr int kEpicGainPerMille = 5;
+constexpr int kRarePercent = 16;
 
 /// A drop that may come at every multiple of a combo.
 struct Milestone {
@@ -38,14 +40,14 @@ void ItemHub::SpawnItemOnEnemyDeath(ItemType type, Vec2 position) {
     for (int coin = 0; coin < (goldMiner ? kGoldMinerCoins : 1); ++coin) SpawnItemCoin(position);
   }
   if (goldMiner) return;
-  if (Random::Rules().Chance(kKillPiecePercent)) SpawnItemBallPiece(position);
+  if (Random::Rules().Chance(kKillPiecePercent)) SpawnItemBallPiece(position, RandomBallRarity());
   if (Random::Rules().Range(0, 1000) < kKillStonePerMille) SpawnItemMagicStone(position);
 }
 
 void ItemHub::SpawnItemOnCombo(int combo, Enemy* enemy) {
   if (!enemy) return;
   if (kHeartMilestone.PaysAt(combo)) SpawnItemHP(*enemy);
-  if (kPieceMilestone.PaysAt(combo)) SpawnItemBallPiece(enemy->Position());
+  if (kPieceMilestone.PaysAt(combo)) SpawnItemBallPiece(enemy->Position(), RandomBallRarity());
   if (kStoneMilestone.PaysAt(combo)) SpawnItemMagicStone(enemy->Position());
 }
 
@@ -88,12 +90,21 @@ void ItemHub::SpawnItemMagicStone(Vec2 position) {
   ItemMagicStone().AddQuantity(1);
 }
 
-void ItemHub::SpawnItemBallPiece(Vec2 position) {
+Rarity ItemHub::RandomBallRarity() {
+  if (Random::Rules().Range(0, 1000) < PercentItemRarty) {
+    PercentItemRarty = 0;
+    return Rarity::Epic;
+  }
+  PercentItemRarty += kEpicGainPerMille;
+  return Random::Rules().Chance(kRarePercent) ? Rarity::Rare : Rarity::Common;
+}
+
+void ItemHub::SpawnItemBallPiece(Vec2 position, Rarity rarity) {
   if (!CanSpawnItemPiece()) return;
   Drop(ItemType::BallPiece, position);
   const std::vector<BallType> unlocked = DataDynamic::BallData().GetBalls(Status::Unlocked);
   const BallType kind = unlocked.empty() ? BallType::B_1 : Random::Rules().Pick(unlocked);
-  AddToLoot({.Type = ItemCollectedType::IsBallPiece, .Quantity = 1, .ballPieceType = kind});
+  AddToLoot({.Type = ItemCollectedType::IsBallPiece, .Quantity = 1, .Rarity = rarity, .ballPieceType = kind});
 }
 
 }  // namespace vantor

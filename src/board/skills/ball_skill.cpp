@@ -67,7 +67,14 @@ void BallSkill::AddRoundedShare(int amount, int percent) {
   damage = Saturate(damage + std::llrint(share));
 }
 
-void BallSkill::LogDamage() const {
+int BallSkill::GetXFirsDamage() const {
+  return DataConstants::BallData().GetBall(ball->type).XFirstDamage;
+}
+
+BallType BallSkill::SetDefaultType() const { return ball->type; }
+
+void BallSkill::LogDamage() {
+  if (target) ActiveSkill(*target);
   Log::Warning("Ball Type: {}", NameOf(ball->type));
   Log::Warning("Ball Level: {}", level);
   Log::Warning("Ball DamageBase: {}", damageBase);

@@ -18,15 +18,25 @@ class BallSkill : public Component {
   void Hit(Enemy& enemy, DamageDir side);
   /// Of the last hit.
   int Damage() const { return damage; }
-  /// Writes the figures of the last hit to the log.
-  void LogDamage() const;
+  /// Runs the skill on its last enemy again, and writes the figures to the log.
+  virtual void LogDamage();
+  /// The ball table's first-hit multiplier for its kind.
+  int GetXFirsDamage() const;
+  /// The collectable kind that it stands for.
+  virtual BallType SetDefaultType() const;
 
   virtual bool OnDebuffBurn() { return false; }
   virtual bool OnDebuffFrozend() { return false; }
+  /// Whether a beam of the hit applies Static.
+  virtual bool OnDebuffStatic() { return false; }
+  /// No hit carries an injury, so enemies never suffer one.
+  virtual bool OnDebuffInjury() { return false; }
   virtual bool OnDebuffWeak() { return false; }
   virtual bool OnDebuffBleed() { return false; }
   /// Whether the hit applies Pierce.
   virtual bool SetDebuff() { return false; }
+  /// Whether the hit pushes its enemy back.
+  virtual bool PushUp() { return false; }
   virtual bool HeadShoot() { return false; }
   /// Whether the hit cannot be blocked.
   virtual bool NonIgnoreDamage() const { return false; }

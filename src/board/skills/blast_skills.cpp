@@ -11,7 +11,7 @@
 #include "board/damage/damage_factory.h"
 #include "board/run_rules.h"
 #include "enemies/enemy.h"
-#include "foundations/pools/pool_manager.h"
+#include "enemies/enemy_hub.h"
 
 namespace vantor {
 
@@ -36,9 +36,9 @@ void B6Skill::FireRocket() {
       .Attack(ball->Position(), static_cast<float>(damage), explode, isX3);
 }
 
-void B6Skill::Explode3x3(const GirdNote* cell) const {
+void B6Skill::Explode3x3(GirdNote* cell) const {
   if (!cell || !isX3) return;
-  HitArea(Level().gird->GetSquareGridNotes(*cell, 1),
+  HitArea(EnemyHub::GetNotesOnSquare(*cell, 1),
           DamageBall(DamageFactory::GetBallDamage(BallType::B_6)));
 }
 

@@ -11,7 +11,7 @@ class B6Skill final : public BallSkill {
   void PassiveLevel8(Enemy& enemy) override;
   void PassiveLevel12(Enemy&) override { RaiseDamage(50); }
   void FireRocket();
-  void Explode3x3(const GirdNote* cell) const;
+  void Explode3x3(GirdNote* cell) const;
 
   /// The latest launch's roll, which decides for every missile still in the air.
   bool isX3 = false;
@@ -50,7 +50,8 @@ class B12Skill final : public OneShotSkill {
   void OnEnable() override;
   void Discharge() override { MultiplyDamage(200); }
   bool OnKill() override { return !IsSpent() && Roll(percentKill); }
-  void PassiveLevel8(Enemy&) override { MultiplyDamage(Roll(25) ? 2 : 1); }
+  static bool OnX2Damage() { return Roll(25); }
+  void PassiveLevel8(Enemy&) override { MultiplyDamage(OnX2Damage() ? 2 : 1); }
   void PassiveLevel12(Enemy&) override { percentKill = 10; }
 
   float percentKill = 0;

@@ -29,8 +29,8 @@ void B2Skill::OnEnable() {
 
 void B2Skill::PassiveLevel8(Enemy& enemy) {
   isFrozend = Roll(percentFrozen);
-  if (isFrozend)
-    enemy.DebuffControl().DealDamageShapePlusOnDeactive(DamageFactory::Times(damage, 2));
+  if (!isFrozend) return;
+  enemy.DebuffControl().DealDamageShapePlusOnDeactive(DamageFactory::Times(damage, 2));
 }
 
 void B2Skill::PassiveLevel12(Enemy& enemy) {
@@ -43,8 +43,8 @@ B4Skill::B4Skill() : LaserSkill(VLaser::SpawnVLaser, HLaser::SpawnHLaser) {}
 
 void LaserSkill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
-  own(static_cast<float>(damage), target.Get(), Roll(percentStaic));
-  if (Powers().P29Active) crossing(static_cast<float>(damage), target.Get(), Roll(percentStaic));
+  own(static_cast<float>(damage), target.Get(), OnDebuffStatic());
+  if (Powers().P29Active) crossing(static_cast<float>(damage), target.Get(), OnDebuffStatic());
 }
 
 void LaserSkill::PassiveLevel4(Enemy& enemy) {
@@ -57,7 +57,7 @@ void B5Skill::ActiveSkill(Enemy& enemy) {
   pushComlum = false;
   BallSkill::ActiveSkill(enemy);
   Level().ballHub->AddTyphoon(1);
-  if (!Roll(percentPushUp)) return;
+  if (!PushUp()) return;
   if (pushComlum) {
     Level().enemyHub->PushEnemyColum(targetCell->col, pushQuantity);
   } else {

@@ -35,6 +35,7 @@ class LaserSkill : public BallSkill {
 
  private:
   void OnEnable() override { percentStaic = 0; }
+  bool OnDebuffStatic() override { return Roll(percentStaic); }
   void ActiveSkill(Enemy& enemy) override;
   void PassiveLevel4(Enemy& enemy) override;
   void PassiveLevel8(Enemy&) override { percentStaic = 50; }
@@ -60,6 +61,7 @@ class B4Skill final : public LaserSkill {
 /// The wind ball: it charges the typhoon, and may push its enemy back.
 class B5Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
+  bool PushUp() override { return Roll(percentPushUp); }
   void PassiveLevel4(Enemy&) override { percentPushUp = 100; }
   void PassiveLevel8(Enemy&) override { pushQuantity = 2; }
   void PassiveLevel12(Enemy& enemy) override;

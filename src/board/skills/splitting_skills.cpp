@@ -1,10 +1,12 @@
 #include "board/skills/splitting_skills.h"
 
 #include "board/balls/ball.h"
+#include "board/balls/ball_hub.h"
 #include "board/balls/ball_templates.h"
 #include "board/run_rules.h"
 #include "data/data_dynamic.h"
 #include "engine/math/random.h"
+#include "platform/log.h"
 
 namespace vantor {
 namespace {
@@ -16,7 +18,9 @@ constexpr float kSplitSpreadDegrees = 30;
 
 void B8Skill::OnEnable() {
   percentDebuffPierce = 0;
-  hasHit = allDamage = false;
+  // Known before the first hit, or the drill would pass a hidden enemy that it meets first.
+  level = OwnedLevel();
+  hasHit = false;
   whole = true;
 }
 
@@ -26,6 +30,7 @@ void B8Skill::ActiveSkill(Enemy& enemy) {
 }
 
 void B8Skill::ActivePowerupSkill() {
+  Log::Info("GetColliderWall");
   if (!Powers().P56Active) return;
   ball->Launch(BallTemplate(BallType::B_8_1), kDrillSpreadDegrees);
   ball->Launch(BallTemplate(BallType::B_8_1), -kDrillSpreadDegrees);
@@ -56,6 +61,10 @@ const Template& B14Skill::ChangerBall() const {
   std::vector<BallType> others(equipped.begin(), equipped.end());
   std::erase(others, BallType::B_14);
   return others.empty() ? MiniBallTemplate() : BallTemplate(Random::Rules().Pick(others));
+}
+
+void BallSplit::SplitBall() {
+  if (!std::exchange(canSplit, true)) Level().ballHub->AddTotalBall(2);
 }
 
 void MiniBall::ActiveSkill(Enemy& enemy) {

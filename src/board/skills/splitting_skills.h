@@ -12,21 +12,20 @@ class B8Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
   void ActivePowerupSkill() override;
   bool SetDebuff() override { return Roll(percentDebuffPierce); }
-  bool NonIgnoreDamage() const override { return allDamage; }
+  bool NonIgnoreDamage() const override { return HasPassive(4); }
   bool MiniClone() const override { return whole; }
-  void PassiveLevel4(Enemy&) override { allDamage = true; }
   void PassiveLevel8(Enemy&) override { percentDebuffPierce = 50; }
   void PassiveLevel12(Enemy&) override { percentDebuffPierce = 100; }
 
   float percentDebuffPierce = 0;
   bool hasHit = false;
-  bool allDamage = false;
   bool whole = true;
 };
 
 /// One half of a split drill.
 class BClone final : public BallSkill {
   void OnEnable() override { percentDebuffPierce = 0; }
+  BallType SetDefaultType() const override { return BallType::B_8; }
   bool SetDebuff() override { return Roll(percentDebuffPierce); }
   void PassiveLevel4(Enemy&) override { AddDamageOnPercent(50); }
   void PassiveLevel8(Enemy&) override { percentDebuffPierce = 10; }
@@ -46,6 +45,17 @@ class B14Skill final : public BallSkill {
 
   float percentChangerBall = 0;
   bool whole = true;
+};
+
+/// A ball that can announce, once in a flight, that two more belong to the volley. No kind carries it.
+class BallSplit final : public BallSkill {
+ public:
+  void SplitBall();
+
+ private:
+  void OnEnable() override { canSplit = false; }
+
+  bool canSplit = false;
 };
 
 /// A splitter's piece, which may be armed to shed three more.

@@ -11,10 +11,16 @@
 #include "board/run_rules.h"
 #include "data/data_dynamic.h"
 #include "enemies/enemy.h"
+#include "platform/log.h"
 #include "powerups/effects/strikes.h"
 #include "powerups/effects/vfx_hub.h"
 
 namespace vantor {
+namespace {
+
+constexpr int kBackstabBase = 1000;
+
+}  // namespace
 
 int B0Skill::OwnedLevel() const { return DataDynamic::HeroesData().GetLevel(HeroType::H1); }
 
@@ -23,7 +29,6 @@ int B0Skill::BaseDamage(Enemy& enemy) const {
 }
 
 int B9Skill::BaseDamage(Enemy& enemy) const {
-  constexpr int kBackstabBase = 1000;
   return damageDir == DamageDir::Down ? kBackstabBase : BallSkill::BaseDamage(enemy);
 }
 
@@ -36,6 +41,11 @@ void B9Skill::ActiveSkill(Enemy& enemy) {
 
 void B9Skill::EnemyKilled(bool kills) {
   if (kills && HasPassive(8) && Roll(10) && target) Level().itemHub->SpawnItemHP(*target);
+}
+
+void B9Skill::LogDamage() {
+  BallSkill::LogDamage();
+  Log::Warning("Ball Damage Back hit: {}", DamageFactory::Times(damage, kBackstabBase));
 }
 
 void B9Skill::DealDamageToNextEnemy(Enemy& enemy) const {
@@ -97,7 +107,7 @@ bool B16Skill::Executes() const { return Powers().P88Active; }
 
 void B17Skill::ActiveSkill(Enemy& enemy) {
   BallSkill::ActiveSkill(enemy);
-  if (Roll(HasPassive(12) ? 25 : 50)) {
+  if (Loss()) {
     enemy.AddHp(DamageFactory::Percent(enemy.Model().data.Hp, HasPassive(4) ? 10 : 20));
   } else {
     damage = DamageFactory::Truncate((HasPassive(8) ? 2.5f : 2.f) * static_cast<float>(damage));

@@ -17,6 +17,7 @@ class B9Skill final : public BallSkill {
   bool OnDebuffBleed() override { return HasPassive(4); }
   void PassiveLevel12(Enemy&) override { MultiplyDamage(Roll(25) ? 2 : 1); }
   void EnemyKilled(bool kills) override;
+  void LogDamage() override;
   void DealDamageToNextEnemy(Enemy& enemy) const;
   void KillFrozenEnemy(Enemy& enemy) const;
 };
@@ -80,11 +81,13 @@ class B16Skill final : public RowSkill {
 /// The gamble ball: it hits much harder, or heals its enemy first.
 class B17Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
+  bool Loss() const { return Roll(HasPassive(12) ? 25 : 50); }
 };
 
 /// The boss slayer.
 class B18Skill final : public BallSkill {
   void ActiveSkill(Enemy& enemy) override;
+  bool OnDebuffInjury() override { return HasPassive(4) && Roll(50); }
   bool OnDebuffWeak() override { return HasPassive(8) && Roll(50); }
 };
 
