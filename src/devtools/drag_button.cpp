@@ -27,8 +27,8 @@ void DragButton::Build(Node& hub, int order) {
 
   kit::Tappable(face, "DEV").SetUpEvent(self, [] { Screens().toolHack.Open(); });
   auto& handle = node.Add<DragHandle>();
-  handle.moved.Connect(
-      self, [&self](Vec2 by) { self.MoveTo(self.GetNode().AnchoredPosition() + by); });
+  handle.moved.Connect(self,
+                       [&self](Vec2 by) { self.MoveTo(self.GetNode().AnchoredPosition() + by); });
   handle.ended.Connect(self, [&self] {
     if (self.IsInHideZone()) self.Hide();
   });

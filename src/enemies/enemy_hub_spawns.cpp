@@ -162,7 +162,8 @@ void EnemyHub::SpawnZoneBoss(EnemyDefine kind, bool isLast) {
 }
 
 void EnemyHub::GetTypeBoss(bool center) {
-  if (const EnemyDefine kind = ZoneBoss(CurrentZone(), center); kind != None) CheckEnemyOnActive(kind);
+  if (const EnemyDefine kind = ZoneBoss(CurrentZone(), center); kind != None)
+    CheckEnemyOnActive(kind);
 }
 
 bool EnemyHub::OutWaveIsDue() {

@@ -93,9 +93,9 @@ void Enemy::ActionMove(float speedFactor) {
   BeginMove(Tween::Move(GetNode(), GetNotePostion(), kWalkSeconds / speedFactor)
                 .Ease(Ease::Linear)
                 .OnComplete([this] {
-girdNote->EnemySelected(this);
-MoveCompleted(false);
-}));
+                  girdNote->EnemySelected(this);
+                  MoveCompleted(false);
+                }));
 }
 
 void Enemy::ActionRandomMove() {
@@ -112,7 +112,7 @@ void Enemy::Teleport(GirdBoss& block) {
                 .AppendCallback([this, place = block.Postion()] { GetNode().SetPosition(place); })
                 .Append(Animation().Fade(1, kTeleportFadeSeconds))
                 .OnComplete([this] {
-JumCompleted();
+                  JumCompleted();
                   Snapshot().SaveData();
                 }));
 }

@@ -82,9 +82,9 @@ TEST_F(Passives, AilingAndWoundedEnemiesTakeMore) {
   Enemy& enemy = Wounded();
   enemy.DebuffControl().SetDebuff(DebuffType::Burn);
   enemy.DebuffControl().SetDebuff(DebuffType::Frozen);
-  const std::tuple<BallType, int, int> percents[] = {
-      {B_1, 7, 100}, {B_1, 8, 200}, {B_1, 12, 240}, {B_2, 11, 100},
-      {B_2, 12, 120}, {B_3, 3, 100}, {B_3, 4, 150},  {B_4, 4, 150}};
+  const std::tuple<BallType, int, int> percents[] = {{B_1, 7, 100},  {B_1, 8, 200},  {B_1, 12, 240},
+                                                     {B_2, 11, 100}, {B_2, 12, 120}, {B_3, 3, 100},
+                                                     {B_3, 4, 150},  {B_4, 4, 150}};
   for (const auto& [kind, level, percent] : percents) {
     Hit(kind, level, enemy);
     EXPECT_EQ(hits.back().Damage, ByLevel(kind, level) * percent / 100) << NameOf(kind) << level;
@@ -99,7 +99,7 @@ TEST_F(Passives, AHitSetsOffMoreAtHigherLevels) {
     /// Balls and missiles afterwards.
     int inFlight;
   };
-  const Row rows[] = {{B_6, 3, 1, 2},  {B_6, 4, 1, 3},  {B_6, 8, 3, 3},  {B_13, 3, 2, 1},
+  const Row rows[] = {{B_6, 3, 1, 2},  {B_6, 4, 1, 3},   {B_6, 8, 3, 3},  {B_13, 3, 2, 1},
                       {B_13, 4, 3, 1}, {B_13, 12, 9, 1}, {B_14, 7, 1, 2}, {B_14, 8, 1, 3}};
   Enemy& enemy = Put(4, 2);
   Put(4, 3);
@@ -117,7 +117,8 @@ TEST_F(Passives, ABombOfLevelTwelveBlastsTwiceAsHardTwiceAndBurnsOn) {
   ball.TriggerDamage(enemy.GetNode());
   ball.TriggerDamage(enemy.GetNode());
   const int blast = 12 * DamageFactory::GetBallDamage(B_11);
-  EXPECT_THAT(Amounts(), ElementsAre(blast, ByLevel(B_11, 12), blast, ByLevel(B_11, 12), Base(B_0)));
+  EXPECT_THAT(Amounts(),
+              ElementsAre(blast, ByLevel(B_11, 12), blast, ByLevel(B_11, 12), Base(B_0)));
   EXPECT_TRUE(hits.back().DebuffBurn);
 }
 
@@ -156,7 +157,7 @@ TEST_F(Passives, TheHealerGivesTwiceAsMuchFromLevelEight) {
 }
 
 TEST_F(Passives, ADrillOfLevelFourReachesAHiddenEnemyThatItMeetsFirst) {
-  Enemy& enemy = Put(4, 2, kToughHp, EnemyDefine::HIDDEN);
+  Enemy& enemy = Put(4, 2, kToughHp, EnemyDefine::U_9);
   enemy.Especially()->Shift();
   Wait(2);
   for (const auto& [level, passes] : {std::pair{3, 0u}, {4, 2u}}) {

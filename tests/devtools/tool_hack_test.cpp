@@ -170,7 +170,6 @@ TEST_F(DeveloperPanel, RaysAreDrawnOnlyWithTheirSwitch) {
   ASSERT_TRUE(ReachTurn());
   Switches().drawRay = true;
   EXPECT_EQ(raysInFlight(), 4);
-  Wait(0.15f); Shot("/tmp/dv/rays.png", ShotSize::Half); //TMP
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr int kMostTurns = 1000;
 constexpr int kShotAttempts = 3;
 
 /// Parts of the names of widgets that cost something or lead away from the battle.
-constexpr std::string_view kLeftAlone[] = {"Redraw", "ReviveBy", "Home", "Leave"};
+constexpr std::string_view kLeftAlone[] = {"Redraw", "ReviveBy", "Home", "Leave", "DEV"};
 
 bool IsLeftAlone(const Node& widget) {
   const auto names = [&](std::string_view part) { return widget.Name().find(part) != part.npos; };

@@ -35,7 +35,8 @@ void AddAimBox(Node& node, int layer, Vec2 size, Vec2 offset) {
 
 }  // namespace
 
-InputManager::InputManager(Node& shootingArea, DebugRays& rays, Line& circle) : shootingArea(shootingArea), rays(rays), circleRenderer(circle) {}
+InputManager::InputManager(Node& shootingArea, DebugRays& rays, Line& circle)
+    : shootingArea(shootingArea), rays(rays), circleRenderer(circle) {}
 
 void InputManager::GetArrowFromHero() {
   tfArrow = Level().playerView->Aim().TfArrow();

@@ -27,7 +27,8 @@ void ItemCoin::OnEnable() {
 }
 
 void ItemCoin::Collect() {
-  FlyToCounter(GetTimeMove(kCoinUnitsPerSecond), Ease::InFlash, [] { Level().gameView->AddCoin(); });
+  FlyToCounter(GetTimeMove(kCoinUnitsPerSecond), Ease::InFlash,
+               [] { Level().gameView->AddCoin(); });
 }
 
 void ItemDrop::OnEnable() {
@@ -63,9 +64,7 @@ void ItemSpin::OnEnable() {
   Sprite& picture = *parts.icon->GetInChildren<Sprite>();
   picture.SetAlpha(0);
   Tween::Fade(picture, 1, seconds).Ease(Ease::Linear);
-  Tween::Scale(GetNode(), 1.25f, seconds)
-      .Ease(Ease::Linear)
-      .OnComplete([this] { Collect(); });
+  Tween::Scale(GetNode(), 1.25f, seconds).Ease(Ease::Linear).OnComplete([this] { Collect(); });
 }
 
 void ItemSpin::Collect() {

@@ -60,7 +60,8 @@ void ItemHub::PoolItemColected() {
 
 void ItemHub::AddToLoot(const ItemCollected& found) {
   const auto line = std::ranges::find_if(itemCollecteds, [&found](const ItemCollected& other) {
-    return other.Type == found.Type && other.HasBallPiece(found.ballPieceType) && other.HassBall(found.ballType);
+    return other.Type == found.Type && other.HasBallPiece(found.ballPieceType) &&
+           other.HassBall(found.ballType);
   });
   if (line == itemCollecteds.end()) {
     itemCollecteds.push_back(found);

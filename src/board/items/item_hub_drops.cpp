@@ -104,7 +104,10 @@ void ItemHub::SpawnItemBallPiece(Vec2 position, Rarity rarity) {
   Drop(ItemType::BallPiece, position);
   const std::vector<BallType> unlocked = DataDynamic::BallData().GetBalls(Status::Unlocked);
   const BallType kind = unlocked.empty() ? BallType::B_1 : Random::Rules().Pick(unlocked);
-  AddToLoot({.Type = ItemCollectedType::IsBallPiece, .Quantity = 1, .Rarity = rarity, .ballPieceType = kind});
+  AddToLoot({.Type = ItemCollectedType::IsBallPiece,
+             .Quantity = 1,
+             .Rarity = rarity,
+             .ballPieceType = kind});
 }
 
 }  // namespace vantor

@@ -47,7 +47,8 @@ class B14Skill final : public BallSkill {
   bool whole = true;
 };
 
-/// A ball that can announce, once in a flight, that two more belong to the volley. No kind carries it.
+/// A ball that can announce, once in a flight, that two more belong to the volley. No kind carries
+/// it.
 class BallSplit final : public BallSkill {
  public:
   void SplitBall();

@@ -20,7 +20,8 @@ bool EnemyEspecially::IgnoreDamage(const Ball& ball) const {
 }
 
 void EnemyEspecially::Shift() {
-  const bool frozenGhost = form == Form::Invisible && !enemy->IsBoss() && enemy->DebuffControl().IsFrozen();
+  const bool frozenGhost =
+      form == Form::Invisible && !enemy->IsBoss() && enemy->DebuffControl().IsFrozen();
   if (frozenGhost) return;
   // The colossus needs its fists once it stands before the hero.
   const bool colossus = form == Form::Stone && enemy->IsBoss();

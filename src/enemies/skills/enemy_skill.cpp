@@ -62,7 +62,8 @@ void EnemySkill::HealAroundWeakest() {
 
 std::vector<GirdNote*> EnemySkill::Surroundings() const {
   const GirdNote& cell = *enemy->LastNote();
-  return enemy->IsBoss() ? Level().gird->GetSmokeB14Zone(cell) : Level().gird->GetSquareGridNotes(cell, 1);
+  return enemy->IsBoss() ? Level().gird->GetSmokeB14Zone(cell)
+                         : Level().gird->GetSquareGridNotes(cell, 1);
 }
 
 void EnemySkill::EventSmoke() {
