@@ -43,11 +43,19 @@ void ClaimShopGifts(HomeHand& hand) {
   hand.Use("TabBattle");
 }
 
+void ClaimMissions(HomeHand& hand) {
+  if (!NotificationHub::IsDue(Notice::BeginnerMission)) return;
+  hand.Use("Missions");
+  while (NotificationHub::IsDue(Notice::BeginnerMission)) hand.Use("Mission");
+  hand.ClearScreen();
+}
+
 }  // namespace
 
 void ClaimWhatIsDue(HomeHand& hand) {
   ClaimChests(hand);
   ClaimShopGifts(hand);
+  ClaimMissions(hand);
 }
 
 }  // namespace vantor
