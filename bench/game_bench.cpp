@@ -1,0 +1,190 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "battle/game_manager.h"
+#include "battle/level_manager.h"
+#include "board/balls/ball.h"
+#include "board/balls/ball_hub.h"
+#include "board/balls/ball_templates.h"
+#include "board/cells/gird_view.h"
+#include "board/geometry.h"
+#include "data/data_dynamic.h"
+#include "enemies/enemy_hub.h"
+#include "engine/math/random.h"
+#include "engine/render/renderer.h"
+#include "foundations/screens/ui_hub.h"
+#include "playtest/autoplay.h"
+#include "playtest/career/home_hand.h"
+#include "playtest/driver.h"
+#include "powerups/powerup_hub.h"
+
+namespace vantor {
+namespace {
+
+template <class Work>
+double MillisecondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double ResidentMegabytes() {
+  double total = 0;
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> total >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The real game at rest on its home page, some way into the campaign.
+struct Bench : Driver {
+  explicit Bench(int fps) {
+    options.fps = fps;
+    options.noTutorial = true;
+    Boot();
+    UntilLoaded();
+    DataDynamic::ZoneData().SetZone(16);
+    DataDynamic::PlayerData().Level = 30;
+    Restart();
+    UntilLoaded();
+    HomeHand(*this).ClearScreen();
+  }
+
+  /// Steps and batches one frame, as the window does; returns the number of batches.
+  std::size_t Frame() {
+    Step();
+    return Renderer::Current().Draw(1, Finish::Prompt).batches.size();
+  }
+
+  void StartBattle(int zone) {
+    DataDynamic::ZoneData().Zone = zone;
+    DataDynamic::StaminaData().Quantity = StaminaData::kUsualMax;
+    Tap("Play");
+    player.ReachTurn();
+  }
+
+  Autoplayer player{*this};
+};
+
+/// Seven full rows of enemies that outlast the benchmark, and twelve powerups that strike them.
+void PackTheBoard() {
+  Switches().ignoreDamagePlayer = true;
+  Level().enemyHub->Poolling();
+  Level().gird->ResetGird();
+  for (int cell = 0; cell < kCellCount - kBoardColumns; ++cell) {
+    const auto kind = static_cast<EnemyDefine>(cell % 8);
+    Level().enemyHub->SpawnEnemy(kind, *Level().gird->listNote[cell], 1'000'000);
+  }
+  for (const int number : {2, 14, 15, 18, 20, 25, 26, 27, 31, 43, 54, 74}) {
+    Level().powerupHub->Active(static_cast<PowerupType>(number - 1), false);
+  }
+}
+
+/// Throws balls until so many are in flight. Every third is of the equipped set.
+void KeepInFlight(int balls, Random& random) {
+  BallHub& launcher = *Level().ballHub;
+  while (launcher.GetNode().ChildCount() < balls) {
+    const BallType kind = random.Chance(33) ? random.Pick(kStartingBallSet) : BallType::B_0;
+    launcher.MakeBall(BallTemplate(kind), {random.Range(-4.f, 4.f), kHeroStart.y})
+        .EventShoot(random.Range(-78.f, 78.f));
+  }
+}
+
+/// One frame of a battle with that many balls in flight.
+void HeavyBattle(benchmark::State& state) {
+  Bench game(144);
+  game.StartBattle(2);
+  PackTheBoard();
+  game.Wait(2);
+  Random random(1);
+  const auto frame = [&] {
+    KeepInFlight(static_cast<int>(state.range()), random);
+    return game.Frame();
+  };
+  for (int warmUp = 0; warmUp < 3 * 144; ++warmUp) frame();
+
+  std::vector<double> times;
+  std::size_t batches = 0;
+  for (auto _ : state)
+    times.push_back(MillisecondsOf([&] { batches = std::max(batches, frame()); }));
+  std::ranges::sort(times);
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["most_batches"] = static_cast<double>(batches);
+}
+
+void HomeIdle(benchmark::State& state) {
+  Bench game(144);
+  for (int warmUp = 0; warmUp < 144; ++warmUp) game.Frame();
+  for (auto _ : state) benchmark::DoNotOptimize(game.Frame());
+}
+
+/// The slowest frame of a first walk through the home's screens and into a battle.
+void FirstUse(benchmark::State& state) {
+  for (auto _ : state) {
+    Bench game(60);
+    double slowest = 0;
+    const auto watch = [&](int frames) {
+      while (frames-- > 0) slowest = std::max(slowest, MillisecondsOf([&] { game.Frame(); }));
+    };
+    watch(60);
+    for (const char* widget :
+         {"TabShop", "TabBalls", "TabAbilities", "TabSettings", "TabBattle", "DailyTasks", "Close",
+          "SevenDays", "Close", "GrowthFund", "Close", "SeasonPass", "Close", "Offline", "Close",
+          "DailyPacks", "Close", "Play"}) {
+      game.Tap(widget);
+      watch(60);
+    }
+    watch(300);
+    state.counters["slowest_frame_ms"] = slowest;
+  }
+}
+
+/// From nothing to the first frame, ready to be shown.
+void Launch(benchmark::State& state) {
+  for (auto _ : state) {
+    Driver game;
+    game.Boot();
+    game.Step();
+    benchmark::DoNotOptimize(Renderer::Current().Draw(1, Finish::Prompt));
+  }
+}
+
+/// Fifty battles in one sitting: how much faster than real time they play, and what they leave.
+void LongSitting(benchmark::State& state) {
+  for (auto _ : state) {
+    Bench game(60);
+    double gameSeconds = 0;
+    double realSeconds = 0;
+    for (int battle = 1; battle <= 50; ++battle) {
+      game.StartBattle(1 + battle % 5);
+      game.Frame();
+      gameSeconds -= Time::RealNow();
+      realSeconds += MillisecondsOf([&] { game.player.Play(); }) / 1000;
+      gameSeconds += Time::RealNow();
+      game.Frame();
+      HomeHand(game).ClearScreen();
+      if (battle == 10) state.counters["mb_after_10"] = ResidentMegabytes();
+    }
+    state.counters["mb_after_50"] = ResidentMegabytes();
+    state.counters["texture_mb"] =
+        static_cast<double>(Renderer::Current().TextureBytes()) / (1 << 20);
+    state.counters["times_real_time"] = gameSeconds / realSeconds;
+  }
+}
+
+BENCHMARK(HeavyBattle)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeIdle)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstUse)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Launch)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongSitting)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace vantor
