@@ -178,6 +178,8 @@ void Driver::Shot(const std::filesystem::path& file, ShotSize size) {
   SaveScreenshot(file, size);
 }
 
+void Driver::Allow(std::string text) { allowed.push_back(std::move(text)); }
+
 std::vector<std::string> Driver::TakeErrors() { return std::exchange(errors, {}); }
 
 void Driver::Fail(std::string_view reason) const {

@@ -107,7 +107,7 @@ class Driver {
   // The game's log.
 
   /// From now on, errors that contain the text are expected.
-  void Allow(std::string text) { allowed.push_back(std::move(text)); }
+  void Allow(std::string text);
   bool HasErrors() const { return !errors.empty(); }
   /// The unexpected errors since the last call.
   std::vector<std::string> TakeErrors();
