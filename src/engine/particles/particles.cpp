@@ -1,11 +1,12 @@
 #include "engine/particles/particles.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/math/random.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/render/canvas.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/node.h"
 #include "engine/time.h"
 
@@ -29,6 +30,28 @@ T Along(const std::vector<T>& values, float fraction) {
 float Roll(Random& random, Spread spread) {
   return Mix(spread.low, spread.high, random.Range(0.f, 1.f));
 }
+
+/// Thins the particles of every effect alike when there are too many, so that a wild volley neither
+/// hides the board nor slows the frame. Each frame goes by the count of the one before.
+class Crowd {
+ public:
+  /// `rank` is the particle's own lot from 0 to 1, so the same ones stay from frame to frame.
+  bool Admits(float rank) {
+    if (frame != Time::Frame()) {
+      frame = Time::Frame();
+      share = kMostParticles / std::max(std::exchange(asking, 0.f), kMostParticles);
+    }
+    ++asking;
+    return rank < share;
+  }
+
+ private:
+  static constexpr float kMostParticles = 700;
+
+  std::int64_t frame = 0;
+  float asking = 0;
+  float share = 1;
+};
 
 struct Flight {
   Vec2 position;
@@ -59,6 +82,7 @@ Flight Fly(const ParticleLayer& layer, Random& random, int index, float age) {
 
 struct Particles::Frame {
   Painter& painter;
+  Crowd& crowd;
   /// From the world to the effect's own space; used only by trails.
   Affine fromWorld;
 };
@@ -115,11 +139,10 @@ void Particles::Animate() { Advance(Time::Delta()); }
 
 void Particles::Draw(Painter& painter) {
   if (!IsAlive()) return;
-  const Affine units =
-      Affine::Of({0, 0}, 0, Vec2(GetNode().GetInParents<Canvas>() ? kPixelsPerUnit : 1));
+  const Affine units = Affine::Of({0, 0}, 0, Vec2(IsUnderCanvas(GetNode()) ? kPixelsPerUnit : 1));
   const Painter::Scope scope(painter);
   painter.Transform(units);
-  const Frame frame{painter, (GetNode().ToWorld() * units).Inverse()};
+  const Frame frame{painter, Engine::Service<Crowd>(), (GetNode().ToWorld() * units).Inverse()};
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) DrawLayer(frame, layer, layerSeeds.Next());
 }
@@ -146,6 +169,7 @@ void Particles::DrawParticle(const Frame& frame, const ParticleLayer& layer,
   const float lived =
       layer.IsHeld() ? std::fmod(age / layer.period, 1.f) : age / Roll(random, layer.life);
   if (lived >= 1) return;
+  if (!layer.IsHeld() && !frame.crowd.Admits(random.Range(0.f, 1.f))) return;
 
   Flight flight = Fly(layer, random, index, age);
   if (layer.trail) flight.position += frame.fromWorld.Point(PositionAt(bornSeconds));

@@ -77,6 +77,12 @@ void WalkCanvas(const Canvas& canvas, Visit visit) {
 
 }  // namespace
 
+bool IsUnderCanvas(const Node& node) {
+  const auto isCanvas = [](const auto& part) { return part->GetDrawRole() == DrawRole::Canvas; };
+  return std::ranges::any_of(node.Components(), isCanvas) ||
+         (node.Parent() && IsUnderCanvas(*node.Parent()));
+}
+
 std::vector<ShownNode> ShownCanvasNodes() {
   std::vector<ShownNode> nodes;
   for (const Canvas* canvas : Canvas::InDrawOrder()) {

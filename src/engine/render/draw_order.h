@@ -32,6 +32,9 @@ struct ShownDrawable : Showing {
 /// reads it backwards.
 std::vector<ShownNode> ShownCanvasNodes();
 
+/// Whether the node is measured in canvas units: it or an ancestor has a canvas, shown or not.
+bool IsUnderCanvas(const Node& node);
+
 /// Works out what is drawn, and in which order. It keeps its lists from frame to frame.
 class DrawOrder {
  public:

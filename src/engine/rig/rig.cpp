@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/canvas.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/node.h"
 #include "engine/time.h"
 #include "platform/log.h"
@@ -147,7 +147,7 @@ void Rig::Pose() {
 }
 
 void Rig::PlaceBones() {
-  const float unitsPerPixel = GetNode().GetInParents<Canvas>() ? 1 : kUnitsPerPixel;
+  const float unitsPerPixel = IsUnderCanvas(GetNode()) ? 1 : kUnitsPerPixel;
   const float scale = model->scale * unitsPerPixel;
   const Placed figure{Affine::Of(-model->origin * scale, 0, Vec2(scale))};
 
