@@ -1,3 +1,5 @@
+#include "data/data_constants.h"
+#include "data/tables/iap_container.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
@@ -117,7 +119,9 @@ TEST_F(ShopPageTest, ATimePackPaysAtTheDaysRateOnceADay) {
   Tap("TimePack3");
   Collect();
   RestartToHome();
-  EXPECT_EQ(Wallet().Coin, 1950);
+  const IapData& lines = DataConstants::IapData().DailyPacksIAP[2].iapData;
+  const auto coins = std::ranges::find(lines, ResourcesType::Coin, &IapValues::Type);
+  EXPECT_EQ(Wallet().Coin, coins->Quantity * 650);
 
   Screens().uiTimePack.Open();
   Wait(1);

@@ -19,6 +19,8 @@ constexpr float kSlowSpareSeconds = 5;
 constexpr float kQuickSparesFromSeconds = 20;
 constexpr float kQuickSpareSeconds = 2;
 constexpr float kRecallSeconds = 30;
+/// The timer counts only the legs that end in a hit, so a wide loop would take minutes to trip it.
+constexpr float kLongestFlightSeconds = 60;
 constexpr float kSpareHeadingDegrees = 45;
 
 /// However short a segment is, it takes a frame.
@@ -30,7 +32,7 @@ AutoCollectBall::AutoCollectBall(Ball& ball) : ball(ball) {}
 
 void AutoCollectBall::OnEnable() {
   recycle = isSpare = false;
-  secondsWithoutHit = 0;
+  secondsWithoutHit = secondsInFlight = 0;
   enemies.clear();
 }
 
@@ -49,7 +51,8 @@ void AutoCollectBall::OnHit(Enemy* enemy, float seconds) {
 
 void AutoCollectBall::OnSegment(float seconds) {
   secondsWithoutHit += TimeTaken(seconds);
-  if (secondsWithoutHit > kRecallSeconds) Recall();
+  secondsInFlight += TimeTaken(seconds);
+  if (secondsWithoutHit > kRecallSeconds || secondsInFlight > kLongestFlightSeconds) Recall();
 }
 
 void AutoCollectBall::CheckConditionTriger(float seconds) {

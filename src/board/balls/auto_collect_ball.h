@@ -10,7 +10,7 @@ class Ball;
 class Enemy;
 
 /// The loop breaker. A ball that keeps hitting the same few enemies earns spare balls and is in the
-/// end recalled; so is one that has long hit nobody.
+/// end recalled; so is one that has long hit nobody, or has flown for a minute.
 class AutoCollectBall final : public Component {
  public:
   explicit AutoCollectBall(Ball& ball);
@@ -36,6 +36,7 @@ class AutoCollectBall final : public Component {
   float timerTrigger5 = 0;
   float timerTrigger2 = 0;
   float secondsWithoutHit = 0;
+  float secondsInFlight = 0;
   bool recycle = false;
   /// A spare earns none of its own, or a trapped ball would breed faster than it is recalled.
   bool isSpare = false;

@@ -8,6 +8,7 @@
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/tables/zone_data.h"
+#include "engine/time.h"
 #include "home/campaign/ui_dally_mode.h"
 #include "playtest/career/errands.h"
 #include "playtest/driver.h"
@@ -17,8 +18,14 @@ namespace {
 
 /// The hours at which the player picks the game up; the last is the next day's first.
 constexpr int kSittingHours[] = {8, 19, 24 + 8};
-constexpr int kMostDays = 120;
+/// No battle is begun later than this into a sitting.
+constexpr double kSittingSeconds = 45 * 60;
+constexpr int kMostDays = 60;
 constexpr GameMode kDailyModes[] = {GameMode::GoldMiner, GameMode::Piecetrial};
+
+bool CanPlayOn() {
+  return DataDynamic::StaminaData().CanPlayGame() && Time::RealNow() < kSittingSeconds;
+}
 
 int AbilitiesOwned() {
   return static_cast<int>(std::ranges::count_if(DataDynamic::AblityData().Data,
@@ -48,15 +55,19 @@ bool Career::Play() {
 bool Career::WinZone(int zone) {
   ZoneReport& report = zones.emplace_back(ZoneReport{zone});
   do {
-    // A new player begins in a battle, and a tutorial starts the second.
-    if (IsBattleOver()) {
-      GetReady();
-      driver.Tap("Play");
-    }
-    report.attempts.push_back(Fight());
+    report.attempts.push_back(FightInCampaign());
   } while (!report.IsWon() && std::ssize(report.attempts) < kMostAttempts);
   Print(report);
   return report.IsWon();
+}
+
+BattleReport Career::FightInCampaign() {
+  // A new player begins in a battle, and a tutorial starts the second.
+  if (IsBattleOver()) {
+    GetReady();
+    driver.Tap("Play");
+  }
+  return Fight();
 }
 
 BattleReport Career::Fight() {
@@ -67,9 +78,7 @@ BattleReport Career::Fight() {
 }
 
 void Career::GetReady() {
-  for (RunErrands(); !DataDynamic::StaminaData().CanPlayGame(); RunErrands()) {
-    RestUntilNextSitting();
-  }
+  for (RunErrands(); !CanPlayOn(); RunErrands()) RestUntilNextSitting();
 }
 
 void Career::RunErrands() {
@@ -77,6 +86,9 @@ void Career::RunErrands() {
   ClaimWhatIsDue(hand);
   GrowCollection(hand);
   BuyUpgrades(hand);
+  for (const TaskProgress& task : DataDynamic::PacksData().DailyTaskData.ListDailyTask) {
+    if (task.IsClaimed) dailyTasksDone.insert(task.IndexOfTask);
+  }
 }
 
 void Career::RestUntilNextSitting() {
@@ -106,8 +118,9 @@ bool Career::CompleteCollection() {
     RunErrands();
     for (const GameMode mode : kDailyModes) {
       if (dailyModesWon.contains(mode) || !UiDallyMode::IsOpenToday(mode)) continue;
-      if (DataDynamic::StaminaData().CanPlayGame()) PlayDailyMode(mode);
+      if (CanPlayOn()) PlayDailyMode(mode);
     }
+    if (CanPlayOn()) FightInCampaign();
   }
   const std::string left = WhatIsLeft();
   out << fmt::format("day {}: {}\n", Day(), left.empty() ? "nothing is left to get" : left);
@@ -124,6 +137,16 @@ std::string Career::WhatIsLeft() const {
   note(std::ranges::count(DataDynamic::HeroesData().Infos, Status::Lock, &HeroesData::Info::Status),
        "heroes locked");
   note(std::ssize(kDailyModes) - std::ssize(dailyModesWon), "daily modes not won");
+
+  const PacksData& packs = DataDynamic::PacksData();
+  note(packs.DailyTaskData.ListDailyTask.size() - dailyTasksDone.size(), "daily tasks never done");
+  note(std::ranges::count(packs.BeginnerMisionData.MissionData, false,
+                          &BeginnerMissionItemData::IsClaimed),
+       "missions open");
+  for (int day = 1; const Task7DaysData& tasks : packs.Pack7DaysData.TaskData) {
+    note(std::ranges::count(tasks.TaskDailyData, false, &TaskProgress::IsClaimed),
+         fmt::format("tasks of day {} open", day++));
+  }
   return fmt::format("{}", fmt::join(left, ", "));
 }
 

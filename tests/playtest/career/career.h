@@ -29,8 +29,8 @@ struct ZoneReport {
   bool IsWon() const { return attempts.back().won; }
 };
 
-/// Plays the campaign by touch, as a keen player would: a few sittings a day, each as long as the
-/// stamina lasts, with everything claimed and spent between battles. It prints a line per zone.
+/// Plays the campaign by touch, as a keen player would: two sittings a day, each of an hour at
+/// most, with everything claimed and spent between battles. It prints a line per zone.
 class Career {
  public:
   /// A zone that takes more has stalled the career.
@@ -44,10 +44,12 @@ class Career {
 
  private:
   bool WinZone(int zone);
-  /// Does the errands, and rests if need be, until there is stamina for a battle.
+  /// Does the errands, and rests if need be, until there is stamina and time for a battle.
   void GetReady();
   void RunErrands();
   void RestUntilNextSitting();
+  BattleReport FightInCampaign();
+  /// Plays the battle that has begun, and returns home.
   BattleReport Fight();
   void PlayDailyMode(GameMode mode);
   bool CompleteCollection();
@@ -64,6 +66,8 @@ class Career {
   std::vector<ZoneReport> zones;
   std::set<EnemyDefine> kindsMet;
   std::set<GameMode> dailyModesWon;
+  /// The rows of the daily tasks that were finished on any day.
+  std::set<int> dailyTasksDone;
 };
 
 }  // namespace vantor

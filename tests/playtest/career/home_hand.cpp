@@ -38,6 +38,13 @@ bool HomeHand::TryUse(std::string_view widget) {
   return true;
 }
 
+void HomeHand::UseWhile(const std::function<bool()>& due, std::string_view widget) {
+  for (int taps = 0; due(); ++taps) {
+    if (taps == kMostGlances) driver.Fail(fmt::format("\"{}\" does nothing", widget));
+    Use(widget);
+  }
+}
+
 void HomeHand::Seek(std::string_view widget) {
   if (!driver.CanTap(widget)) driver.Scroll(widget);
   Use(widget);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace vantor {
@@ -15,6 +16,8 @@ class HomeHand {
   void Use(std::string_view widget);
   /// Answers whether the widget was there to be used.
   bool TryUse(std::string_view widget);
+  /// Uses it again and again, until the condition no longer holds.
+  void UseWhile(const std::function<bool()>& due, std::string_view widget);
   /// Scrolls to the widget first, if it is out of sight.
   void Seek(std::string_view widget);
   /// Closes results and popups and follows tutorials, until the campaign page is at rest or a
