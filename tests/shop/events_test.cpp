@@ -85,8 +85,7 @@ TEST_F(EventsTest, TheSevenDaysOpenOneByOneAndPayOnceEvenAfterTheirEnd) {
   for (TaskProgress& task : Packs().Pack7DaysData.TaskData[1].TaskDailyData) {
     task.CompletedCount = table.GetTask(1, task.IndexOfTask).Target;
   }
-  Choose("Close");
-  Choose("SevenDays");
+  Wait(1);
   Choose("Day2");
   ShiftClock(7 * kTicksPerDay);
   int gems = 0;

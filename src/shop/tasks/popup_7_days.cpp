@@ -85,6 +85,9 @@ void Popup7Days::Claim(const Task& task) {
 
 void Popup7Days::UpdateTimer() {
   timeLeft->SetText(TimeLeftText(Event().GetRefreshTime(), 1, "Ends in: ", "(s)"));
+  // A day may begin while the popup is open.
+  Event().CheckLogin();
+  for (int day = 0; day < std::ssize(listButtonDays); ++day) ShowDay(day);
 }
 
 void Popup7Days::ChooseDay(int day) {
