@@ -1,3 +1,5 @@
+#include "data/data_constants.h"
+#include "data/tables/iap_container.h"
 #include "shop/boxes/mono_box_content.h"
 #include "shop/boxes/ui_shop_reward.h"
 #include "shop/page/ui_shop.h"
@@ -9,7 +11,8 @@ namespace {
 using BoxesTest = ShopFixture;
 
 TEST_F(BoxesTest, ABoxOpensForFreeThenForAKeyThenForGems) {
-  Wallet().Gem = 100;
+  const int gems = DataConstants::IapData().IapMonBoxs.front().GemPrice + 20;
+  Wallet().Gem = gems;
   Wallet().CommonKey = 1;
   ShopAt("CommonBox");
   struct After {
@@ -17,7 +20,7 @@ TEST_F(BoxesTest, ABoxOpensForFreeThenForAKeyThenForGems) {
     int gems;
     int pieces;
   };
-  for (const After after : {After{1, 100, 10}, After{0, 100, 20}, After{0, 20, 30}}) {
+  for (const After after : {After{1, gems, 10}, After{0, gems, 20}, After{0, 20, 30}}) {
     Tap("CommonBox");
     Back();
     Collect();
