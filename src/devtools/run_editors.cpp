@@ -6,6 +6,7 @@
 #include "data/tables/ball_default.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/kit.h"
+#include "platform/log.h"
 #include "powerups/offers/powerup_default.h"
 #include "powerups/powerup_hub.h"
 
@@ -47,6 +48,7 @@ void RunEditor::Refresh() {
 ToolPage& PowerupEditor::Build(Node& page) {
   auto& self = page.Add<PowerupEditor>();
   Node& grid = self.BuildGrid();
+  Log::Info("{}", DataConstants::PowerupData().Powerup.size());
   for (const PowerupContainer& powerup : DataConstants::PowerupData().Powerup) {
     UIButton& button = AddTile(grid, powerup.Description(), powerup.Sprite, powerup.Des);
     button.SetUpEvent(self, [&self, type = powerup.Type] { self.SelectPowerUp(type); });

@@ -7,6 +7,7 @@
 #include "data/tables/ball_default.h"
 #include "foundations/kit/kit.h"
 #include "home/shell/ui_home.h"
+#include "platform/log.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/offers/powerup_default.h"
 #include "powerups/powerup_base.h"
@@ -70,6 +71,7 @@ ToolPage& PlayerInfoTool::Build(Node& page) {
 
 std::string PlayerInfoTool::Summary() const {
   const PlayerModel& hero = Level().playerView->Model();
+  Log::Info("GetData:{}", hero.data.Hp);
   return fmt::format("CurrentHp: {}     MaxHp: {}     Damage: {}", hero.currentHp, hero.data.Hp,
                      hero.data.Damage);
 }

@@ -73,6 +73,7 @@ void ToolForm::Number(const std::string& caption, const char* verb,
   Label& label = AddField(row, caption);
   auto& input = label.GetNode().Parent()->Add<TextInput>(label, "number");
   AddButton(row, caption, verb, Hue::Green).SetUpEvent(input, [&input, apply] {
+    if (input.Text().empty()) return;
     const std::optional<int> number = ReadWholeNumber(input.Text());
     Toast(number && apply(*number) ? "Done" : "Not a valid number");
   });

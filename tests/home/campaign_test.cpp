@@ -80,6 +80,26 @@ TEST_F(Campaign, TheBarSlidesOnToTheLastChestAndStopsThere) {
   }
 }
 
+TEST_F(Campaign, TheChestPopupClosesItselfAndMovesTheBarOn) {
+  Screens().popupReward.Open();
+  Wait(7);
+  const WaveRewardInfo& third = DataConstants::WaveRewardData().ListWaveRewards.at(2);
+  EXPECT_EQ(DataDynamic::WaveReward().CurrentReward, 1);
+  EXPECT_TRUE(Sees(std::to_string(third.TargetZone) + "-" + std::to_string(third.TargetWave)));
+}
+
+TEST_F(Campaign, EachSettingsSwitchFlipsItsOwnSetting) {
+  const DataSetting& settings = DataDynamic::DataSetting();
+  Use("TabSettings");
+  for (const auto& [name, state] : {std::pair{"Sound", &DataSetting::Sound},
+                                    {"Music", &DataSetting::Music},
+                                    {"Vibration", &DataSetting::Vibrate}}) {
+    const bool before = settings.*state;
+    Use(name);
+    EXPECT_NE(settings.*state, before) << name;
+  }
+}
+
 TEST_F(Campaign, AWonZoneIsAnnouncedBeforeItsNewContent) {
   DataDynamic::ZoneData().AddZone();
   Redraw();

@@ -81,6 +81,19 @@ TEST_F(Collection, HeroesAreUnlockedSelectedAndRaisedUpToTheAccountLevel) {
   EXPECT_EQ(roster.GetLevelPassive_1(HeroType::H2), 1);
 }
 
+TEST_F(Collection, RebornIsSoldOnceAndOnlyAtItsFullPrice) {
+  Wallet().Gem = kRebornGems - 1;
+  ReachZone(2);
+  for (const char* widget : {"TabBalls", "Heroes", "HeroH1", "Reborn"}) Use(widget);
+  EXPECT_FALSE(BuyReborn(HeroType::H1));
+
+  Wallet().Gem = 2 * kRebornGems;
+  for (const char* widget : {"Stats", "Reborn", "BuyReborn"}) Use(widget);
+  EXPECT_TRUE(DataDynamic::HeroesData().GetRebornUnlocked(HeroType::H1));
+  EXPECT_FALSE(CanTap("BuyReborn"));
+  EXPECT_EQ(Wallet().Gem, kRebornGems);
+}
+
 TEST_F(Collection, AbilitiesAreBoughtOnceEachAndInOrder) {
   Wallet().Coin = 5000;
   ReachZone(2);

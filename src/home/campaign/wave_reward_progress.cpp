@@ -84,7 +84,9 @@ void WaveRewardProgress::ShowContents(int slot) const {
 }
 
 void WaveRewardProgress::ShowClaimReward() {
-  if (IsPrepareTranslate && !AllClaimed()) Run(Translate());
+  if (AllClaimed()) return;
+  IsPrepareTranslate = true;
+  Run(Translate());
 }
 
 Routine WaveRewardProgress::Translate() {

@@ -8,11 +8,13 @@ namespace {
 constexpr float kSideUnits = 192;
 /// From the fingertip to the middle of the picture.
 constexpr Vec2 kGloveOffset{16, -88};
-constexpr float kBeckonUnits = 28;
-constexpr float kBeckonSeconds = 0.3f;
+constexpr float kBeckonUnits = 20;
+constexpr float kBeckonSeconds = 0.25f;
 constexpr float kPressedScale = 0.85f;
 constexpr float kPressSeconds = 0.2f;
 constexpr float kDragSeconds = 1;
+/// How far the dragging hand leans at either end, as the aim would.
+constexpr float kLeanDegrees = 60;
 
 }  // namespace
 
@@ -29,8 +31,14 @@ HandTutorial& HandTutorial::Build(Node& parent) {
 }
 
 void HandTutorial::SetPostion(Vec2 position, bool up) {
-  GetNode().SetPosition(position);
-  GetNode().SetScale({1, up ? -1 : 1});
+  SetPostion(position, {0, 0}, 0);
+  if (up) GetNode().SetScale({1, -1});
+}
+
+void HandTutorial::SetPostion(Vec2 position, Vec2 offset, float angle) {
+  GetNode().SetPosition(position + offset);
+  GetNode().SetScale(1);
+  GetNode().SetLocalRotation(angle);
 }
 
 void HandTutorial::SetActive(bool status) {
@@ -39,20 +47,24 @@ void HandTutorial::SetActive(bool status) {
   if (!status) return;
   glove->SetAnchoredPosition({0, 0});
   anim = Tween::AnchoredMoveY(*glove, -kBeckonUnits, kBeckonSeconds)
+             .Ease(Ease::Linear)
              .Loops(Tween::kForever, Loop::BackAndForth);
 }
 
 void HandTutorial::ShowDrag(Vec2 from, Vec2 to) {
   anim.Kill();
   SetPostion(from, false);
+  glove->SetLocalRotation(kLeanDegrees);
   GetNode().SetActive(true);
   anim = Tween::Sequence(*this)
              .Append(Tween::Scale(*glove, kPressedScale, kPressSeconds))
              .Join(Tween::Scale(*ripple, 1.f, kPressSeconds))
              .Append(Tween::Move(GetNode(), to, kDragSeconds).Ease(Ease::Linear))
+             .Join(Tween::Rotate(*glove, -kLeanDegrees, kDragSeconds).Ease(Ease::Linear))
              .Append(Tween::Scale(*glove, 1.f, kPressSeconds))
              .Join(Tween::Scale(*ripple, 0.f, kPressSeconds))
              .Append(Tween::Move(GetNode(), from, kDragSeconds))
+             .Join(Tween::Rotate(*glove, kLeanDegrees, kDragSeconds))
              .Loops(Tween::kForever);
 }
 

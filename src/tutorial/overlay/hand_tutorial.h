@@ -12,6 +12,8 @@ class HandTutorial final : public Behaviour {
 
   /// Points at a spot of the world from below or, with `up`, from above.
   void SetPostion(Vec2 position, bool up);
+  /// Points at a spot beside that one, turned by so many degrees.
+  void SetPostion(Vec2 position, Vec2 offset, float angle);
   /// Shows it beckoning, or hides it.
   void SetActive(bool status);
   /// Shows it pressing, dragging from one side to the other and letting go, over and over.

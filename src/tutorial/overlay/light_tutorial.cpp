@@ -24,12 +24,28 @@ LightTutorial& LightTutorial::Build(Node& parent, Vec2 origin, Vec2 target) {
 
   Node& apex = kit::Group(sheet, "Cone", kit::Sized(0));
   apex.SetPosition(origin);
-  apex.SetRotation(HeadingOf(target - origin));
   auto& light = apex.Add<LightTutorial>();
   light.sp =
       kit::Panel(apex, kit::Centre(0, length / 2, width, length), "battle/light_cone", kOffTarget);
+  light.SetAngle(target);
   return light;
 }
+
+void LightTutorial::RotateToTarget(Vec2 target) {
+  GetNode().SetRotation(HeadingOf(target - GetNode().Position()));
+}
+
+void LightTutorial::SetAngle(Vec2 target) {
+  Active(true);
+  isGreen = false;
+  Tween::KillOf(*sp);
+  sp->SetTint(kOffTarget);
+  RotateToTarget(target);
+}
+
+void LightTutorial::Active(bool status) { sp->SetEnabled(status); }
+
+bool LightTutorial::OnActive() const { return sp->IsEnabled(); }
 
 bool LightTutorial::Covers(float heading) const {
   return std::abs(std::remainder(heading - GetNode().Rotation(), 360.f)) <= kHalfAngleDegrees;

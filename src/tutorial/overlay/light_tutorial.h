@@ -15,6 +15,12 @@ class LightTutorial final : public Behaviour {
   /// Whether an aim with that heading lies in the cone.
   bool Covers(float heading) const;
   void ChangerColor(bool green);
+  /// Turns it towards a point of the world.
+  void RotateToTarget(Vec2 target);
+  /// The same, starting afresh: shown, and red.
+  void SetAngle(Vec2 target);
+  void Active(bool status);
+  bool OnActive() const;
 
  private:
   Ref<Image> sp;

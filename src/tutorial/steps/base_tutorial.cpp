@@ -1,11 +1,15 @@
 #include "tutorial/steps/base_tutorial.h"
 
 #include "board/aim/input_manager.h"
+#include "platform/log.h"
 
 namespace vantor {
 
 void BaseTutorial::ShowTutorial() {
-  if (info.lockInput) InputManager::Instance()->SetTutorialLock(true);
+  if (info.lockInput) {
+    Log::Info("LockInput");
+    InputManager::Instance()->SetTutorialLock(true);
+  }
   Run(Play());
 }
 

@@ -90,7 +90,7 @@ class TutorialControll final : public BaseTutorial {
 
  private:
   /// In the world: the hand drags from one end of it to the other.
-  static constexpr Rect kSweep{{-1.5f, -3}, {1.5f, -3}};
+  static constexpr Rect kSweep{{-1, -3}, {1, -3}};
 
   static Node& Arrow() { return Level().playerView->Aim().TfArrow(); }
 
@@ -100,7 +100,7 @@ class TutorialControll final : public BaseTutorial {
     }
     spotlight = Spotlight::Build(GetNode(), kInBattle);
     spotlight->Say(info.des, kSweep);
-    spotlight->Hand().ShowDrag(kSweep.max, kSweep.min);
+    spotlight->Hand().ShowDrag(kSweep.min, kSweep.max);
     co_await AwaitAction();
   }
 
