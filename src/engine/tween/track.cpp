@@ -1,12 +1,15 @@
 #include "engine/tween/track.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/time.h"
 
 namespace vantor {
 
-float Track::TotalSeconds() const { return delay + seconds * static_cast<float>(std::max(loops, 1)); }
+float Track::TotalSeconds() const {
+  return delay + seconds * static_cast<float>(std::max(loops, 1));
+}
 
 void Track::PlayTo(double time) {
   time -= delay;
@@ -14,8 +17,9 @@ void Track::PlayTo(double time) {
   if (!begun) Begin();
 
   // A loop of no length counts once a frame, or an endless one would never hand the frame back.
-  int loopsDue = seconds > 0 ? static_cast<int>((time + kTimeSlackSeconds) / seconds) : loopsDone + 1;
-  if (loops != Tween::kForever) loopsDue = std::min(loopsDue, loops);
+  const double loopsIn = seconds > 0 ? (time + kTimeSlackSeconds) / seconds : loopsDone + 1;
+  const int mostLoops = loops == Tween::kForever ? std::numeric_limits<int>::max() : loops;
+  const auto loopsDue = static_cast<int>(std::min<double>(loopsIn, mostLoops));
 
   while (loopsDone < loopsDue && IsAlive()) {
     ShowLoop(1);
