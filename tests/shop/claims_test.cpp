@@ -1,5 +1,4 @@
 #include "data/game_time.h"
-#include "home/shell/ui_home.h"
 #include "shop/shop_fixture.h"
 
 namespace vantor {
@@ -66,8 +65,9 @@ const Claim kClaims[] = {
      [] { return Packs().AfkData.IsWatchedAds; },
      true}};
 
-enum class Upset { BackKey, QuitAtOnce, QuitOnceShown, Midnight };
-constexpr const char* kUpsetNames[] = {"BackKey", "QuitAtOnce", "QuitOnceShown", "Midnight"};
+enum class Upset { Drumming, Kill, BackKey, QuitAtOnce, QuitOnceShown, Midnight };
+constexpr const char* kUpsetNames[] = {"Drumming",   "Kill",          "BackKey",
+                                       "QuitAtOnce", "QuitOnceShown", "Midnight"};
 
 class ClaimsTest : public ShopFixture,
                    public testing::WithParamInterface<std::tuple<Claim, Upset>> {
@@ -89,9 +89,23 @@ class ClaimsTest : public ShopFixture,
 
 TEST_P(ClaimsTest, PaysExactlyOnce) {
   const auto& [claim, upset] = GetParam();
+  if (upset == Upset::Kill) RestartToHome();  // so that the save holds what is on offer
   for (std::size_t i = 0; i + 1 < claim.taps.size(); ++i) Choose(claim.taps[i]);
   Tap(claim.taps.back());
   switch (upset) {
+    case Upset::Drumming:
+      for (int tap = 0; tap < 10; ++tap) {
+        if (CanTap(claim.taps.back())) Tap(claim.taps.back());
+        Step();
+      }
+      Collect();
+      break;
+    case Upset::Kill:
+      Kill();
+      ArriveHome();
+      // With no time to save, the claim may be lost, but only together with its prize.
+      EXPECT_EQ(claim.isTaken(), Wallet().Gem + Wallet().Coin > 0);
+      return;
     case Upset::BackKey:
       for (int press = 0; press < 3; ++press) Back();
       Collect();
@@ -120,7 +134,8 @@ std::string NameOfCase(const testing::TestParamInfo<ClaimsTest::ParamType>& info
 
 INSTANTIATE_TEST_SUITE_P(Events, ClaimsTest,
                          testing::Combine(testing::ValuesIn(kClaims),
-                                          testing::Values(Upset::BackKey, Upset::QuitAtOnce,
+                                          testing::Values(Upset::Drumming, Upset::Kill,
+                                                          Upset::BackKey, Upset::QuitAtOnce,
                                                           Upset::QuitOnceShown, Upset::Midnight)),
                          NameOfCase);
 

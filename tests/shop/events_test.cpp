@@ -1,7 +1,6 @@
 #include "data/data_constants.h"
 #include "data/tables/growth_fund_default.h"
 #include "data/tables/task_tables.h"
-#include "home/shell/ui_home.h"
 #include "shop/shop_fixture.h"
 #include "shop/tasks/popup_7_days.h"
 
@@ -10,15 +9,6 @@ namespace {
 
 class EventsTest : public ShopFixture {
  protected:
-  static PacksData& Packs() { return DataDynamic::PacksData(); }
-
-  void Advance(int level, int zone) {
-    DataDynamic::PlayerData().Level = level;
-    DataDynamic::ZoneData().Zone = DataDynamic::ZoneData().ZoneUnlocked = zone;
-    Screens().uiHome->Refresh();
-    Wait(0.1f);
-  }
-
   /// Two taps on one spot, as far apart as a button needs to take both.
   void DoubleTap(std::string_view widget) {
     Tap(widget);

@@ -2,6 +2,7 @@
 
 #include "data/data_dynamic.h"
 #include "foundations/screens/ui_hub.h"
+#include "home/shell/ui_home.h"
 #include "playtest/game_fixture.h"
 
 namespace vantor {
@@ -22,6 +23,15 @@ class ShopFixture : public GameFixture {
     int pieces = 0;
     for (const BallValue& ball : DataDynamic::BallData().Balls) pieces += ball.BallPiece;
     return pieces;
+  }
+
+  static PacksData& Packs() { return DataDynamic::PacksData(); }
+
+  void Advance(int level, int zone) {
+    DataDynamic::PlayerData().Level = level;
+    DataDynamic::ZoneData().Zone = DataDynamic::ZoneData().ZoneUnlocked = zone;
+    Screens().uiHome->Refresh();
+    Wait(0.1f);
   }
 
   void ArriveHome() {

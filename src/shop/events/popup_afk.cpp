@@ -6,6 +6,7 @@
 #include "data/game_link.h"
 #include "shop/offers/iap_content.h"
 #include "shop/reward/ui_reward.h"
+#include "shop/time/time_hub.h"
 
 namespace vantor {
 namespace {
@@ -85,6 +86,11 @@ void PopupQuickReward::Refresh() {
   items.Show(QuickBundle());
   btnStamina->SetUsable(CanClaimByStamina());
   btnAds->SetUsable(!Afk().IsWatchedAds);
+}
+
+void PopupQuickReward::UpdateTimer() {
+  TimeHub::WatchMidnight();
+  Refresh();
 }
 
 void PopupQuickReward::ClaimByStamina() {

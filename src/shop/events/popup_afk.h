@@ -50,6 +50,8 @@ class PopupQuickReward final : public EventPopup {
   void Refresh() override;
 
  private:
+  /// Brings in a new day at once, so that a claim is never counted against the day before.
+  void UpdateTimer() override;
   void ClaimByStamina();
   void ClaimByAds();
 

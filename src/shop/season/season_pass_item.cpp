@@ -6,6 +6,7 @@
 #include "data/data_dynamic.h"
 #include "data/tables/season_pass_default.h"
 #include "foundations/kit/kit.h"
+#include "platform/log.h"
 #include "shop/reward/ui_reward.h"
 
 namespace vantor {
@@ -23,6 +24,7 @@ constexpr ResourcesType kPrizeResources[] = {ResourcesType::Gem,       Resources
 SeasonPassData& Season() { return DataDynamic::SeasonPassData(); }
 
 void GrantPrize(const SeasonPassPrize& prize) {
+  Log::Info("Season prize of kind {}", static_cast<int>(prize.Type));
   int amount = prize.Type == SeasonPrizeType::EpicBall ? 1 : prize.PrizeAmount;
   if (prize.Type == SeasonPrizeType::EnergyExtend) {
     StaminaData& stamina = DataDynamic::StaminaData();

@@ -17,10 +17,16 @@ void TimeHub::WatchMidnight() {
   RefreshHomeIfShown();
 }
 
+bool TimeHub::CanResetDailyStore() { return DataDynamic::StoreData().CanResetDailyStore(); }
+bool TimeHub::CanResetCommonBox() { return DataDynamic::StoreData().CanResetCommonBallBox(); }
+bool TimeHub::CanResetRareBox() { return DataDynamic::StoreData().CanResetRareBallBox(); }
+bool TimeHub::CanResetEpicBox() { return DataDynamic::StoreData().CanResetEpicBallBox(); }
+bool TimeHub::CanResetEpicHeroBox() { return DataDynamic::StoreData().CanResetEpicHeroBox(); }
+bool TimeHub::CanResetAdsGem() { return DataDynamic::StoreData().CanResetAdsGem(); }
+
 bool TimeHub::CanAdsShop() {
-  const StoreData& store = DataDynamic::StoreData();
-  return store.CanResetDailyStore() || store.CanResetCommonBallBox() ||
-         store.CanResetRareBallBox() || store.CanResetEpicBallBox() || store.CanResetAdsGem();
+  return CanResetDailyStore() || CanResetCommonBox() || CanResetRareBox() || CanResetEpicBox() ||
+         CanResetAdsGem();
 }
 
 void TimeHub::Unlock7Days(bool active) { DataDynamic::PacksData().Unlock7Day(active); }

@@ -10,6 +10,13 @@ struct TimeHub {
   /// The same for a screen that stays open over midnight: the home is redrawn after a reset.
   static void WatchMidnight();
 
+  /// Whether each of the shop's deadlines has passed.
+  static bool CanResetDailyStore();
+  static bool CanResetCommonBox();
+  static bool CanResetRareBox();
+  static bool CanResetEpicBox();
+  static bool CanResetEpicHeroBox();
+  static bool CanResetAdsGem();
   /// Whether the shop has something free or new: the red dot of its tab.
   static bool CanAdsShop();
 
