@@ -7,11 +7,14 @@
 #include "board/balls/ball_templates.h"
 #include "board/cells/gird_view.h"
 #include "board/damage/damage_factory.h"
+#include "data/data_constants.h"
+#include "data/tables/ball_default.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "foundations/events/event_dispatcher.h"
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/player_view.h"
+#include "powerups/powerup_base.h"
 #include "powerups/powerup_hub.h"
 #include "support/battle_fixture.h"
 
@@ -27,6 +30,14 @@ class Arena : public BattleFixture {
   static PowerupHub& Powerups() { return *Level().powerupHub; }
   static PlayerModel& Hero() { return Level().playerView->Model(); }
   static void Take(int number) { Powerups().Active(P(number), false); }
+  /// What the binding's table gives a held powerup.
+  static int OwnPercent(int number) {
+    return Powerups().GetPowerupBase(P(number))->Tuning().percent;
+  }
+  /// What that kind deals at level 1, before any bonus.
+  static int BaseDamage(BallType kind) {
+    return DataConstants::BallData().GetBall(kind).DamageBase;
+  }
 
   using BattleFixture::SetWave;
 

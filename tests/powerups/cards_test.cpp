@@ -20,21 +20,31 @@ struct Card {
   double tolerance = 0.01;
   /// A powerup that this one builds on.
   int alongWith = 0;
+  /// Whether `after` grows by the powerup's own `percent`.
+  bool tuned = false;
 };
 
 Card AddsBall(int number, BallType kind) { return {number, Count(kind), 0, 1}; }
 
+Card RaisesDamage(int number, int heroHpPercent) {
+  return {.number = number,
+          .measure = Damage(B_0, heroHpPercent),
+          .before = 1,
+          .after = 1,
+          .tuned = true};
+}
+
 const std::vector<Card> kCards = {
     {1, MaxHp, 1000, 1200},
-    {2, Damage(B_0), 1, 1.2},
+    RaisesDamage(2, 100),
     {.number = 3, .measure = AtCombo(32, B_1), .before = 0, .after = 2, .alongWith = 14},
-    {4, ExpForALevel, 10, 8},
+    {4, FifthsOffALevel, 0, 1},
     {5, Heal, 100, 110},
     {6, HealOverFiveWaves, 0, 50},
     {7, HitOnHero, 100, 0},
     {8, HitOnHero, 100, 1},
-    {9, Damage(B_0), 1, 1.2},
-    {10, Damage(B_0, 40), 1, 1.4},
+    RaisesDamage(9, 100),
+    RaisesDamage(10, 40),
     {11, FreeRevives, 0, 1},
     AddsBall(12, B_1),
     {13, PercentSpread(Burn), 0, 100},
@@ -144,7 +154,8 @@ TEST_P(CardTest, DoesWhatItSays) {
 
   Clear();
   Take(card.number);
-  EXPECT_NEAR(card.measure(*this), card.after, card.tolerance);
+  const double bonus = card.tuned ? OwnPercent(card.number) / 100.0 : 0;
+  EXPECT_NEAR(card.measure(*this), card.after + bonus, card.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CardTest, testing::ValuesIn(kCards),

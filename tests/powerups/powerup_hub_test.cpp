@@ -1,8 +1,11 @@
 #include "battle/developer_switches.h"
 #include "battle/resume/rezone_container.h"
 #include "data/data_constants.h"
+#include "engine/assets/document.h"
+#include "engine/render/sprite.h"
 #include "foundations/pools/resource_cache.h"
 #include "powerups/arena.h"
+#include "powerups/kinds/weapons.h"
 #include "powerups/offers/powerup_calculator.h"
 #include "powerups/powerup_binding.h"
 
@@ -83,15 +86,18 @@ TEST_F(PowerupsTest, SlotsFavourTheKindsInPlayAndThoseJustPicked) {
     }
     return drawn / 20.0;
   };
+  const Document odds = Document::LoadAsset(PowerupCalculator::kFile);
+  const double kindWeight = odds["kindWeight"].Int();
   // Each of the five equipped kinds also wins outright once in 101 draws.
   EXPECT_NEAR(share(B_0, [] {}), 95, 2);
   for (BallType kind : {B_1, B_2, B_3}) Level().ballHub->AddBall(kind);
-  EXPECT_NEAR(share(B_2, [] {}), 95 * 19 / 62.0 + 1, 3);
+  EXPECT_NEAR(share(B_2, [] {}), 95 * kindWeight / (3 * kindWeight + odds["basicWeight"].Int()) + 1,
+              3);
   const auto pickThrice = [] {
     Offers().Pooling();
     for (int i = 0; i < 3; ++i) Offers().UpgradeSpecialRate(B_5);
   };
-  EXPECT_NEAR(share(B_5, pickThrice), 30, 3);
+  EXPECT_NEAR(share(B_5, pickThrice), 3 * odds["specialRatePerPick"].Int(), 3);
 }
 
 TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
@@ -111,7 +117,8 @@ TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
   EXPECT_EQ(Level().ballHub->GetBall(), balls);
   EXPECT_EQ(Hero().currentHp, 1100);
   EXPECT_EQ(Hero().data.Hp, 1200);
-  EXPECT_EQ(Hero().PercentDamageUp, 20) << "1100 is full only until the maximum is restored";
+  EXPECT_EQ(Hero().PercentDamageUp, OwnPercent(2))
+      << "1100 is full only until the maximum is restored";
   EXPECT_FALSE(Hero().revivaByPowerup);
 }
 
@@ -150,7 +157,7 @@ TEST_F(PowerupsTest, AnEnemyKilledByTheComboOfItsOwnHitDiesOnce) {
   int deaths = 0;
   Object listener;
   Bus().AddListener<EventKey::EnemyDied>(listener, [&deaths] { ++deaths; });
-  Enemy& enemy = Stand(3, 2, 201);
+  Enemy& enemy = Stand(3, 2, 2 * BaseDamage(B_0) + 1);
   Hit(enemy, B_0);
   Hit(enemy, B_0);
   Settle();
@@ -160,7 +167,7 @@ TEST_F(PowerupsTest, AnEnemyKilledByTheComboOfItsOwnHitDiesOnce) {
 TEST_F(PowerupsTest, NothingOutlivesItsRun) {
   for (int number : {2, 7, 9, 11, 16, 80}) Take(number);
   Take(2);
-  EXPECT_EQ(Hero().PercentDamageUp, 40) << "a second pick does nothing";
+  EXPECT_EQ(Hero().PercentDamageUp, OwnPercent(2) + OwnPercent(9)) << "a second pick does nothing";
 
   ReturnHome();
   StartBattle();
@@ -171,18 +178,20 @@ TEST_F(PowerupsTest, NothingOutlivesItsRun) {
   BeginTurn();
   Settle();
   EXPECT_EQ(Lost(enemy), 0);
-  EXPECT_EQ(Hit(enemy, B_0), 100);
+  EXPECT_EQ(Hit(enemy, B_0), BaseDamage(B_0));
 
   Take(9);
-  EXPECT_EQ(Hero().PercentDamageUp, 20) << "the reused object starts afresh";
+  EXPECT_EQ(Hero().PercentDamageUp, OwnPercent(9)) << "the reused object starts afresh";
   EXPECT_EQ(HitHero(10), 10);
 }
 
 TEST_F(PowerupsTest, HpBonusesLastExactlyAsLongAsTheirStates) {
   Take(9);
   Take(10);
+  const int full = OwnPercent(9);
+  const int low = OwnPercent(10);
   for (auto [change, bonus] :
-       {std::pair{0, 20}, {-1, 0}, {-1, 0}, {-598, 40}, {-1, 40}, {2, 0}, {999, 20}}) {
+       {std::pair{0, full}, {-1, 0}, {-1, 0}, {-598, low}, {-1, low}, {2, 0}, {999, full}}) {
     Hero().AddHP(change);
     EXPECT_EQ(Hero().PercentDamageUp, bonus) << "at " << Hero().currentHp;
   }
@@ -193,7 +202,50 @@ TEST_F(PowerupsTest, HpBonusesLastExactlyAsLongAsTheirStates) {
   EXPECT_EQ(Hero().currentHp, 1200);
   Take(64);
   EXPECT_EQ(Hero().currentHp, 500);
-  EXPECT_EQ(Hero().PercentDamageUp, 20);
+  EXPECT_EQ(Hero().PercentDamageUp, full);
+}
+
+TEST_F(PowerupsTest, AHalvedMaximumEndsTheLowHpBonusAtOnce) {
+  SetHpPercent(30);
+  Take(10);
+  ASSERT_EQ(Hero().PercentDamageUp, OwnPercent(10));
+  Take(64);
+  EXPECT_EQ(Hero().currentHp, 300);
+  EXPECT_EQ(Hero().PercentDamageUp, 0) << "300 of 500 is not low";
+}
+
+TEST_F(PowerupsTest, TheDrillUpgradeChangesThePictureOfDrillsForItsRun) {
+  const auto drillPicture = [] {
+    Ball& ball = Level().ballHub->MakeBall(BallTemplate(B_8), {0, 0});
+    ball.EventShoot(0);
+    const Picture shown = ball.GetNode().Find("Picture")->Get<Sprite>()->GetPicture();
+    ball.SetPoolObject();
+    return shown;
+  };
+  const Picture plain = drillPicture();
+  Take(88);
+  EXPECT_EQ(drillPicture(), Picture("balls/drill_special"));
+  ReturnHome();
+  StartBattle();
+  EXPECT_EQ(drillPicture(), plain);
+}
+
+TEST_F(PowerupsTest, ATyphoonSpreadsOnlyWhatItsTargetHasAndNeverOntoIt) {
+  for (int number : {36, 61, 62, 63}) Take(number);
+  Enemy& struck = Stand(3, 2);
+  const auto typhoon = [&struck] { weapon::Typhoon(struck, 1); };
+  typhoon();
+  EXPECT_FALSE(struck.DebuffControl().HasDebuff());
+
+  const Enemy& other = Stand(1, 1);
+  typhoon();
+  EXPECT_TRUE(other.DebuffControl().IsStatic()) << "static alone comes from nothing";
+  EXPECT_FALSE(other.DebuffControl().IsFrozen());
+
+  struck.DebuffControl().SetDebuff(DebuffType::Frozen);
+  weapon::Typhoon(struck, kSturdy);
+  ASSERT_TRUE(struck.Died());
+  EXPECT_TRUE(other.DebuffControl().IsFrozen()) << "a killing blow spreads too";
 }
 
 TEST_F(PowerupsTest, TheInvincibleShieldFallsAfterAHitAndReturnsFiveWavesLater) {

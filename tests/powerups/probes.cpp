@@ -5,7 +5,6 @@
 #include "board/items/item_hub.h"
 #include "data/data_constants.h"
 #include "data/tables/ball_calculator.h"
-#include "data/tables/ball_default.h"
 #include "enemies/enemies_action_manager.h"
 #include "powerups/arena.h"
 #include "powerups/effects/strikes.h"
@@ -35,7 +34,7 @@ double PercentOf(Arena& arena, int trials, Trial trial) {
   return 100.0 * successes / trials;
 }
 
-double Base(BallType kind) { return DataConstants::BallData().GetBall(kind).DamageBase; }
+double Base(BallType kind) { return Arena::BaseDamage(kind); }
 
 double EffectDamage(BallType kind) {
   return kind == B_0 ? DamageFactory::GetDamage(kind) : DamageFactory::GetBallDamage(kind);
@@ -131,7 +130,14 @@ double HealOverFiveWaves(Arena&) {
 
 double FreeRevives(Arena&) { return Arena::Hero().revivaByPowerup; }
 
-double ExpForALevel(Arena&) { return DataConstants::BallCalculator().GetMaxExp(8); }
+double FifthsOffALevel(Arena&) {
+  const BallCalculator& table = DataConstants::BallCalculator();
+  const auto longest = std::ranges::max_element(table.LevelBall);
+  const int spared =
+      *longest - table.GetMaxExp(static_cast<int>(longest - table.LevelBall.begin()));
+  const int fifth = *longest / 5;
+  return static_cast<double>(spared) / fifth;
+}
 
 double Crystals(Arena&) { return Level().itemHub->Cristal().Quantity; }
 
@@ -142,7 +148,7 @@ double TurnsWithABoon(Arena& arena) {
     Arena::SetHpPercent(100);
     Arena::BeginTurn();
     const bool guarded = Arena::HitHero(100, &boss) == 80;
-    const bool stronger = Arena::Hit(boss, B_0) == 110;
+    const bool stronger = Arena::Hit(boss, B_0) == Arena::BaseDamage(B_0) * 110 / 100;
     turns += guarded != stronger ? 1 : 0;
   }
   return turns;

@@ -24,7 +24,8 @@ double PercentDodged(Arena& arena);
 /// The HP healed by five new waves.
 double HealOverFiveWaves(Arena& arena);
 double FreeRevives(Arena& arena);
-double ExpForALevel(Arena& arena);
+/// The EXP that the longest run level is spared, in fifths of it.
+double FifthsOffALevel(Arena& arena);
 double Crystals(Arena& arena);
 /// Of 20 turns, those with either more damage or softer bosses.
 double TurnsWithABoon(Arena& arena);

@@ -25,6 +25,7 @@ struct AbilityParameter {
   int PercentDamageTouchOnBoss = 0;
   int PercentDamageEnemyRow1 = 0;
   int PercentAddNormalBall = 0;
+  int PercentAddParameterPlayer = 0;  ///< Raises both HP and damage; no node gives it.
 };
 
 /// What a family of nodes says and which sums it feeds.

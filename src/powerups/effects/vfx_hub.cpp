@@ -37,8 +37,8 @@ Vfx SparkOf(DamageType element) {
 }
 
 /// An owner that is switched off gets none, since it would play whenever the owner came back.
-void SpawnOn(Node& owner, Vfx kind, Vec2 offset) {
-  if (owner.IsActive()) Spawn(VfxContainer::Get(kind), &owner, owner.Position() + offset);
+void SpawnOn(Node& owner, Vfx kind, Vec2 position, float degrees) {
+  if (owner.IsActive()) Spawn(VfxContainer::Get(kind), &owner, position, degrees);
 }
 
 }  // namespace
@@ -58,12 +58,20 @@ void VfxHub::SpawnVfx(Vfx kind, Vec2 position, float degrees) {
   GetVfx(kind, position).SetRotation(degrees);
 }
 
+void VfxHub::SpawnVfxPlayer(Vfx kind, Vec2 position, float degrees) {
+  SpawnOn(Level().playerView->GetNode(), kind, position, degrees);
+}
+
+void VfxHub::SpawnVfxEnemy(Enemy& enemy, Vfx kind, Vec2 position, float degrees) {
+  SpawnOn(enemy.GetNode(), kind, position, degrees);
+}
+
 void VfxHub::SpawnVFXInPlayer(Vfx kind, bool isFoot) {
-  SpawnOn(Level().playerView->GetNode(), kind, isFoot ? kHeroFeet : Vec2{0, 0});
+  SpawnVfxPlayer(kind, Level().playerView->Position() + (isFoot ? kHeroFeet : Vec2{0, 0}));
 }
 
 void VfxHub::SpawnVFXInEnemy(Enemy& enemy, Vfx kind, float dx, float dy) {
-  SpawnOn(enemy.GetNode(), kind, {dx, dy});
+  SpawnVfxEnemy(enemy, kind, enemy.Position() + Vec2{dx, dy});
 }
 
 void VfxHub::EffectComboActive() {

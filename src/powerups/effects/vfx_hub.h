@@ -31,6 +31,9 @@ class VfxHub final : public Behaviour {
   }
   void SpawnVfx(Vfx kind, Vec2 position, float degrees = 0);
   /// These follow the hero or the enemy, and go when they go.
+  void SpawnVfxPlayer(Vfx kind, Vec2 position, float degrees = 0);
+  void SpawnVfxEnemy(Enemy& enemy, Vfx kind, Vec2 position, float degrees = 0);
+  /// The same, placed by where their bearer stands.
   void SpawnVFXInPlayer(Vfx kind, bool isFoot);
   void SpawnVFXInEnemy(Enemy& enemy, Vfx kind, float dx = 0, float dy = 0);
 

@@ -66,9 +66,10 @@ void AimLine::SortLine(float distance, Vec2 target) {
 
 void AimLine::SetLineReflect(Vec2 point, Vec2 nextPoint) {
   const float length = std::min(glm::distance(point, nextPoint), kLongestReflection);
+  const Vec2 end = point + Normalized(nextPoint - point) * length;
   line->SetSpan(arrowHead->Position(), point);
-  lineReflect->SetSpan(point, point + Normalized(nextPoint - point) * length);
-  ballPoint->SetPoint(point, true);
+  lineReflect->SetSpan(point, end);
+  ballPoint->SetPoint(end, true);
 }
 
 void AimLine::ActiveLineReflect(bool on) { lineReflect->SetEnabled(on); }

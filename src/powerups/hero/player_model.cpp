@@ -48,6 +48,15 @@ float Fraction(int part, int whole) {
 /// A tenth, with halves rounded to even.
 int RecoveryBonus(int heal) { return static_cast<int>(std::nearbyint(heal / 10.0)); }
 
+int GetHPFromAbility(const AbilityParameter& bonus, int hp) {
+  return bonus.HP + Percent(hp, bonus.PercentHp) + Percent(hp, bonus.PercentAddParameterPlayer);
+}
+
+int GetDamageFromAbility(const AbilityParameter& bonus, int damage) {
+  return bonus.Damage + Percent(damage, bonus.PercentDamage) +
+         Percent(damage, bonus.PercentAddParameterPlayer);
+}
+
 }  // namespace
 
 void PlayerModel::SetData(PlayerView& owner) {
@@ -59,10 +68,10 @@ void PlayerModel::SetData(PlayerView& owner) {
 
   *this = {};
   view = owner;
-  data = {.Hp = hp + bonus.HP + Percent(hp, bonus.PercentHp),
+  data = {.Hp = hp + GetHPFromAbility(bonus, hp),
           .HpBase = hp,
           .HpDefault = hp,
-          .Damage = damage + bonus.Damage + Percent(damage, bonus.PercentDamage),
+          .Damage = damage + GetDamageFromAbility(bonus, damage),
           .DamageBase = damage};
   currentHp = HPLimited = data.Hp;
   CanRevive = true;
@@ -177,6 +186,9 @@ void PlayerModel::SetHpDefault(int percent) {
 
 void PlayerModel::CutDownTo(int ceiling) {
   if (currentHp > ceiling) AddHP(ceiling - currentHp);
+  // The same HP may be full or low under one maximum, and not under another.
+  EventPlayerFullHP();
+  EventPlayerLowHP();
   Bus().Dispatch(EventKey::RefreshPlayer);
 }
 

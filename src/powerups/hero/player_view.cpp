@@ -202,9 +202,13 @@ void PlayerView::TextHp() { gauges->ShowHp(Model().currentHp); }
 
 void PlayerView::SetShield(bool on) { protectEffect->SetActive(on); }
 
+void PlayerView::HealHP(float percent) {
+  Model().AddHP(DamageFactory::Truncate(static_cast<float>(maxHP) * percent / 100));
+}
+
 void PlayerView::SetRevive(float healHP, bool adsReviva) {
   CanShoot = true;
-  Model().AddHP(DamageFactory::Truncate(static_cast<float>(maxHP) * healHP / 100));
+  HealHP(healHP);
   Control().SetReviva();
   if (adsReviva) RequestTurnStep(WaveStatus::BossMove);
 }

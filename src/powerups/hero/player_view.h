@@ -66,6 +66,8 @@ class PlayerView final : public Player {
   void OnStateEntered(PlayerState state);
   void OnClipCompleted(PlayerState state);
   void EventDeath();
+  /// Heals that percentage of the starting HP.
+  void HealHP(float percent);
   void Pause();
   void UnPause();
   void KillTween();

@@ -54,7 +54,7 @@ Attack DropGear();
 /// A missile that finds its own target, from where the subject stood or from the powerup's node.
 Attack MissileFromSubject(Damage damage);
 Attack MissileFromHub(Damage damage);
-/// A drill through the most wounded enemy.
+/// A drill through the enemy with the smallest maximum HP.
 Attack RowDrill(Damage damage);
 Attack ColumnDrill(Damage damage);
 /// Meteors on free cells, one after another.

@@ -98,11 +98,11 @@ PowerupShape AddEquippedBalls(int quantity) {
   });
 }
 
-PowerupShape AddBalls(BallType kind, Vfx plain, Vfx grand, int grandFrom) {
+PowerupShape AddBalls(BallType kind, Vfx plain, Vfx grand, int fewest, int most) {
   return Gift([=](const PowerupBase& self) {
     const int quantity = self.Tuning().quantity;
     for (int i = 0; i < quantity; ++i) Bus().Dispatch(EventKey::EventCollectBall{kind});
-    ShowAtFeet(quantity < grandFrom ? plain : grand);
+    ShowAtFeet(quantity >= fewest && quantity <= most ? plain : grand);
   });
 }
 

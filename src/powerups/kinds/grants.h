@@ -30,7 +30,8 @@ PowerupShape AddBall(BallType kind);
 PowerupShape AddBasicBalls(int quantity);
 /// Each is drawn afresh from the equipped set.
 PowerupShape AddEquippedBalls(int quantity);
-/// Adds its own `quantity`, and shows the `grand` effect from `grandFrom` balls on.
-PowerupShape AddBalls(BallType kind, Vfx plain, Vfx grand, int grandFrom = 3);
+/// Adds its own `quantity`. It shows the `plain` effect for `fewest` to `most` balls, and the
+/// `grand` one for any other number.
+PowerupShape AddBalls(BallType kind, Vfx plain, Vfx grand, int fewest = 0, int most = 2);
 
 }  // namespace vantor

@@ -179,7 +179,7 @@ std::vector<PowerupClass> NamedPowerups() {
 
       // Missiles.
       {"MissileBallDamage", Marker(Vfx::VfxP65)},
-      {"MoreMissileBall", AddBalls(B_6, Vfx::VfxP66N, Vfx::VfxP66E, /*grandFrom=*/2)},
+      {"MoreMissileBall", AddBalls(B_6, Vfx::VfxP66N, Vfx::VfxP66E, /*fewest=*/1, /*most=*/1)},
       {"MissileBallGuarantee", Guarantee(B_6), {SoleGuarantee(Type::P_76)}},
       {"MissileCombo", OnCombo(5, Flashed(Later(MissileFromSubject(Hundredths()))))},
       {"DeathMissile", OnDeath(Later(MissileFromHub(Hundredths())))},

@@ -1,6 +1,8 @@
 #include "battle/resume/rezone_container.h"
 #include "board/balls/ball_hub.h"
 #include "board/cells/gird_view.h"
+#include "data/data_constants.h"
+#include "data/tables/hero_default.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "foundations/events/event_dispatcher.h"
@@ -134,7 +136,8 @@ TEST_F(HeroTest, KillsEarnPicksAndAResumeEarnsNothing) {
   Hero().heroSkill->LoadDataRezone(saved);
   EXPECT_EQ(Hero().Exp(), 1);
   EXPECT_EQ(Hero().Level(), 2);
-  EXPECT_FLOAT_EQ(Hero().heroSkill->GetProgessSkill(), 0.8f);
+  const int waves = DataConstants::HeroDefault().GetHero(HeroType::H2).SkillCountDown;
+  EXPECT_FLOAT_EQ(Hero().heroSkill->GetProgessSkill(), 1 - 1.f / static_cast<float>(waves));
 }
 
 TEST_F(HeroTest, TheWitchConjuresFromTheFirstWaveAndTheDruidHeals) {
@@ -177,6 +180,26 @@ TEST_F(HeroTest, AnOpeningPickIsOwedOnceHoweverManyNodesGiveIt) {
   Level().abilityHub->abilityParameter.PowerupOnStart = 3;
   ASSERT_TRUE(ReachTurn());
   EXPECT_EQ(Level().powerupHub->PowerupOnActive().size(), 1u);
+  EXPECT_FALSE(Hero().SelectPowerUp());
+}
+
+TEST_F(HeroTest, BoughtAbilitiesOpenARunWithTheWheelAndThenThePickButNotAResumedOne) {
+  for (auto& node : DataDynamic::AblityData().Data) node.SetUnlock(true);
+  EnterBattle({.zone = 3});
+  ASSERT_TRUE(WaitFor([] { return Screens().popupSpin.View()->IsShown(); }));
+  EXPECT_TRUE(Level().enemyHub->AllEnemy().empty());
+  ASSERT_TRUE(ReachTurn());
+  EXPECT_EQ(Level().powerupHub->PowerupOnActive().size(), 1u);
+  EXPECT_FALSE(Level().enemyHub->AllEnemy().empty());
+
+  ASSERT_TRUE(PlayTurn());
+  Kill();
+  UntilLoaded();
+  Level().loadRezone = true;
+  EnterBattle({.zone = 3});
+  // Nothing is touched, so a pick would hold the turn for good.
+  UntilStatus(WaveStatus::UnlockControl);
+  EXPECT_FALSE(Screens().popupSpin.View()->IsShown());
   EXPECT_FALSE(Hero().SelectPowerUp());
 }
 
