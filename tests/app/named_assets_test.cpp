@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "support/asset_names.h"
 
@@ -10,6 +10,21 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The quoted texts of a file that have the form of an asset's name, such as "ui/icons/coin".
+std::vector<std::string> NamesIn(const fs::path& path) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789_-/";
+  std::vector<std::string> names;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream pieces(line.substr(0, line.find("//")));
+    for (std::string text; std::getline(pieces, text, '"') && std::getline(pieces, text, '"');) {
+      const bool hasFolder = text.find('/') != text.npos && std::isalpha(text.front());
+      if (hasFolder && text.find_first_not_of(kLetters) == text.npos) names.push_back(text);
+    }
+  }
+  return names;
+}
 
 /// A missing picture or clip is a logged error, which fails whichever test shows it. This catches
 /// the names on roads that no test happens to take.
@@ -26,18 +41,13 @@ TEST(NamedAssets, EveryNameInTheTablesAndTheCodeExists) {
   };
 
   const fs::path assets = fs::canonical(FindAssetDirectory());
-  const std::regex quotedName(R"name("([a-z_]+/[a-z0-9_/-]+)")name");
   int checked = 0;
   for (const fs::path& root : {assets / "tables", assets.parent_path() / "src"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       if (!entry.is_regular_file() || entry.path().stem() == "asset_directory") continue;
-      std::ifstream file(entry.path());
-      std::smatch found;
-      for (std::string line; std::getline(file, line);) {
-        if (line.find("//") != std::string::npos) continue;
-        for (; std::regex_search(line, found, quotedName); line = found.suffix(), ++checked) {
-          EXPECT_TRUE(beginsAName(found[1])) << entry.path() << " names " << found[0];
-        }
+      for (const std::string& name : NamesIn(entry.path())) {
+        EXPECT_TRUE(beginsAName(name)) << entry.path() << " names " << name;
+        ++checked;
       }
     }
   }
