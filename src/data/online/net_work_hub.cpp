@@ -21,8 +21,9 @@ constexpr float kSpinSeconds = 2;
 /// How long quitting waits for the server. The save is safe on this device either way.
 constexpr std::chrono::milliseconds kLastUploadPatience(1500);
 
+/// An empty text is no save, and no fault either.
 bool LoadData(std::string_view text) {
-  return DataManager::Instance()->Factory().FillStringToData(text);
+  return !text.empty() && DataManager::Instance()->Factory().FillStringToData(text);
 }
 
 }  // namespace

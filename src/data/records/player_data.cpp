@@ -6,6 +6,7 @@
 #include "data/data_dynamic.h"
 #include "data/game_link.h"
 #include "data/saturate.h"
+#include "platform/log.h"
 
 namespace vantor {
 namespace {
@@ -55,6 +56,7 @@ void PlayerData::AddRewardEXP(int quantity) {
 
 void PlayerData::CheckPassEXP() {
   const int need = GetMaxEXP();
+  Log::Warning("CheckPassEXP: {}", need);
   if (Exp < need) return;
   Exp -= need;
   LevelUpgrade(1);

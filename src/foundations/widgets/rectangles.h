@@ -19,6 +19,11 @@ inline void SetTop(Node& rect, float y) {
   rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().x, -y});
 }
 
+/// Makes the rectangle fill its anchors.
+inline void SetDefault(Node& rect) { rect.SetOffsets({0, 0}, {0, 0}); }
+
+inline void ResetRect(Node& rect) { rect.SetScale(1); }
+
 class ScrollView;
 
 /// The anchored position of a scroll view's content that brings the target to where the content's

@@ -1,6 +1,7 @@
 #include "foundations/widgets/ui_invisible.h"
 
 #include "engine/render/canvas.h"
+#include "platform/log.h"
 
 namespace vantor {
 
@@ -27,6 +28,8 @@ void UiInvisible::Invisble() {
   const bool inView = OverlapsViewPort();
   if (inView != GetNode().Get<Canvas>()->IsEnabled()) Active(inView);
 }
+
+void UiInvisible::Invisbles() const { Log::Info("{}", OverlapsViewPort() ? "True" : "False"); }
 
 void UiInvisibleHub::GetItems() {
   ClearList();

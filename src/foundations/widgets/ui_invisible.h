@@ -19,6 +19,8 @@ class UiInvisible : public Component {
   void Active(bool state);
   /// Shows or hides the entry, if it has come into or gone out of view.
   void Invisble();
+  /// Writes to the log whether it is in view.
+  void Invisbles() const;
   /// By a whole pixel at least.
   bool OverlapsViewPort() const;
 
