@@ -56,7 +56,9 @@ struct Bench : Driver {
   /// Steps and batches one frame, as the window does; returns the number of batches.
   std::size_t Frame() {
     Step();
-    return Renderer::Current().Draw(1, Finish::Prompt).batches.size();
+    DrawList& frame = Renderer::Current().Draw(1, Finish::Prompt);
+    frame.textureChanges.clear();  // a display would take them
+    return frame.batches.size();
   }
 
   void StartBattle(int zone) {

@@ -40,6 +40,8 @@ void GameControl::AddEXP(int point) { expPoint = SaturatingAdd(expPoint, point);
 
 void GameControl::AddGear() { gearCount = std::min(gearCount + 1, kMostGears); }
 
+void GameControl::AddHeadshot() { headshotCount = std::min(headshotCount + 1, kMostHeadshots); }
+
 void GameView::Start() {
   InputManager::Instance()->eventUp.Connect(*this, [](const SwipeInfo& swipe) {
     Bus().Dispatch(EventKey::EventShootBall{.Rotation = swipe.Rotation});

@@ -188,7 +188,8 @@ void WaveView::UnlockControl() {
   if (Hero().Died()) return ReviveOrDie();
   Phases().Poolling();
   Hud().SetRaycaster(true);
-  InputManager::Instance()->SetLock(false);
+  // A shot fired now would be in flight under the piece-trial picker, which unlocks as it closes.
+  InputManager::Instance()->SetLock(Level().IsPickerPending());
   Hero().ResetStateOnNewWave();
   if (std::exchange(model.firstWave, false)) Hud().SetAlpla(true);
   Screens().uiPause->lockPause = false;

@@ -7,7 +7,7 @@ namespace vantor {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::min(std::max(channel * 255 + 0.5f, 0.f), 255.f));
+  return static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel * 255 + 0.5f), 0, 255));
 }
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
@@ -15,7 +15,8 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
   const auto mixByte = [&](std::uint8_t Pixel::*channel) {
     return static_cast<std::uint8_t>(mix(a.colour.*channel, b.colour.*channel) + 0.5f);
   };
-  const Pixel colour{mixByte(&Pixel::r), mixByte(&Pixel::g), mixByte(&Pixel::b), mixByte(&Pixel::a)};
+  const Pixel colour{mixByte(&Pixel::r), mixByte(&Pixel::g), mixByte(&Pixel::b),
+                     mixByte(&Pixel::a)};
   // SDL refuses a whole batch for one coordinate that rounding has put outside its texture.
   return {mix(a.x, b.x), mix(a.y, b.y), colour, std::clamp(mix(a.u, b.u), 0.f, 1.f),
           std::clamp(mix(a.v, b.v), 0.f, 1.f)};
@@ -73,7 +74,8 @@ void Batcher::CutPolygon(const HalfPlane& plane) {
     const float fromDepth = depth(from);
     const float toDepth = depth(to);
     if (fromDepth >= 0) kept.push_back(from);
-    if (fromDepth * toDepth < 0) kept.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+    if (fromDepth * toDepth < 0)
+      kept.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
   }
   polygon.swap(kept);
 }

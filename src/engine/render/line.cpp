@@ -10,7 +10,7 @@ namespace vantor {
 namespace {
 
 /// However short the frames, a trail bends at no more places than this.
-constexpr float kMarksPerTrail = 4;
+constexpr float kMarksPerTrail = 2;
 /// From its spine to where it has faded out, against its width.
 constexpr float kSoftEdgeReach = 0.7f;
 constexpr Colour kClear = kWhite.WithAlpha(0);
@@ -57,7 +57,8 @@ void Line::Draw(Painter& painter) {
 
 void Trail::Arrange() {
   const double now = Time::Now();
-  // The last mark rides with the node, and is left behind once it is far enough from the one before.
+  // The last mark rides with the node, and is left behind once it is far enough from the one
+  // before.
   const std::size_t count = marks.size();
   if (count >= 2 && marks[count - 1].time - marks[count - 2].time < seconds / kMarksPerTrail) {
     marks.pop_back();
@@ -79,8 +80,12 @@ void Trail::Draw(Painter& painter) {
     const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
     const Vec2 after = marks[std::min(i + 1, marks.size() - 1)].position;
     const Vec2 side = LeftOf(Normalized(after - before)) * (width * kSoftEdgeReach * strength);
-    band = {band[3], band[4], band[5], MeshVertex{at + side, {}, kClear},
-            MeshVertex{at, {}, kWhite.WithAlpha(strength)}, MeshVertex{at - side, {}, kClear}};
+    band = {band[3],
+            band[4],
+            band[5],
+            MeshVertex{at + side, {}, kClear},
+            MeshVertex{at, {}, kWhite.WithAlpha(strength)},
+            MeshVertex{at - side, {}, kClear}};
     if (i > 0) painter.DrawMesh({}, {}, band, kIndices, GetPaint());
   }
 }

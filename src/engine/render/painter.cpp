@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <memory_resource>
 
 #include "engine/render/batcher.h"
 #include "engine/render/picture_source.h"
@@ -53,7 +54,8 @@ void Painter::Cut(Vec2 point, Vec2 inward) {
   ++state.cutCount;
 }
 
-/// Calls `emit` for the picture and then, while it flashes, for the white shape that is added to it.
+/// Calls `emit` for the picture and then, while it flashes, for the white shape that is added to
+/// it.
 template <class Emit>
 void Painter::InLayers(Picture picture, float areaScale, const Paint& paint, Emit emit) {
   const auto rasterOf = [&](Look look) -> const Raster& {
@@ -155,12 +157,17 @@ void Painter::DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVe
   const float areaScale =
       picture ? AreaScaleOf(state.toScreen) * AreaOf(pictureSize / picture.Size()) : 1;
   InLayers(picture, areaScale, paint, [&](const Raster& raster, Colour colour, Blend blend) {
-    const auto corner = [&](std::size_t i) {
-      const MeshVertex& vertex = vertices[static_cast<std::size_t>(indices[i])];
+    // Triangles share their corners, and nearly every mesh is small enough for the stack.
+    std::array<std::byte, 32 * sizeof(Vertex)> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::vector<Vertex> placed(&arena);
+    placed.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) {
       const Vec2 at = state.toScreen.Point(vertex.position);
       const Vec2 uv = raster.uv.At(glm::clamp(vertex.uv, 0.f, 1.f));
-      return Vertex{at.x, at.y, Premultiplied(colour * vertex.colour, blend), uv.x, uv.y};
-    };
+      placed.push_back({at.x, at.y, Premultiplied(colour * vertex.colour, blend), uv.x, uv.y});
+    }
+    const auto corner = [&](std::size_t i) { return placed[static_cast<std::size_t>(indices[i])]; };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
       batcher.AddConvex(raster.texture, std::array{corner(i), corner(i + 1), corner(i + 2)}, state);
     }

@@ -9,6 +9,7 @@
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/screens/ui_hub.h"
 #include "foundations/widgets/ui_button.h"
+#include "platform/log.h"
 #include "powerups/powerup_hub.h"
 
 namespace vantor {
@@ -27,8 +28,9 @@ void UiPause::Start() {
 }
 
 void UiPause::Active() {
-  if (lockPause || !Manager().IsPlaying() || !Screens().UiGameOnActive()) return;
   if (IsPickShown() || Level().IsPickerPending()) return;
+  if (const UiBaseView* top = Ui().CurrentUiIs()) Log::Info("{}", top->GetNode().Name());
+  if (lockPause || !Manager().IsPlaying() || !Screens().UiGameOnActive()) return;
   FadingScreen::Active();
   Manager().SetState(GameState::Pause);
 }

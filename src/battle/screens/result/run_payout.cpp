@@ -1,7 +1,7 @@
 #include "battle/screens/result/run_payout.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include "battle/level_manager.h"
 #include "battle/run/game_view.h"
 #include "board/items/item_hub.h"
@@ -37,6 +37,7 @@ void PayOutRun(int waveReached) {
   }
   DataDynamic::StoreData().AddCoins(coins);
   DataDynamic::StoreData().AddGems(gems);
+  DataDynamic::StoreData().AddMagicStone(run.MagicStone());
   DataDynamic::SeasonPassData().AddPoint(waveReached * kSeasonPointsPerWave);
   for (const ItemCollected& line : Level().itemHub->ItemCollecteds()) CreditLoot(line);
 }
