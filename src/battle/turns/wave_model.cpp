@@ -70,4 +70,8 @@ int WaveModel::GetMaxWave(int zone) const { return DataConstants::ZoneData().Get
 
 bool WaveModel::Is60WaveEndZone() const { return CurrentZone().MaxWave == kLongZoneWaves; }
 
+int WaveModel::GetCurrentZone() const {
+  return std::min(wave + 1, GetMaxWave(DataDynamic::ZoneData().Zone));
+}
+
 }  // namespace vantor

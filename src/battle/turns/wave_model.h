@@ -24,6 +24,8 @@ struct WaveModel {
   bool EndZone() const;
   /// The wave reached, as far as that zone goes.
   int GetWave(int zone) const;
+  /// The wave to come, as far as the selected zone goes.
+  int GetCurrentZone() const;
   int GetMaxWave(int zone) const;
   bool Is60WaveEndZone() const;
   /// A wave's number as the daily modes show it, counted from where they start.

@@ -134,6 +134,13 @@ void WaveView::IgnoreWave() {
   SetState(IsWaveHeld() ? WaveStatus::SpawnUnitAndEnemies : WaveStatus::AddWave);
 }
 
+void WaveView::NewWave() {
+  Bus().Dispatch(EventKey::StartWave);
+  model.NewWave();
+  Snapshot().SaveData();
+  Hud().SetRaycaster(true);
+}
+
 void WaveView::AddWave() { Run(CountWave()); }
 
 Routine WaveView::CountWave() {

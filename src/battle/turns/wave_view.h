@@ -28,6 +28,10 @@ class WaveView final : public Behaviour {
   void Poolling();
   /// After the lucky wheel: starts the first wave once the prize has landed.
   void WaitForCllectItemSpin();
+  /// Counts a wave and saves the run, out of turn.
+  void NewWave();
+  /// Collects the drops once the balls are home, out of turn.
+  void EventWaiForCollectBalls() { ClaimItem(); }
 
   void OnCreate() override;
 

@@ -33,6 +33,14 @@ struct PacksData {
   void ResetTriggerOpenPopup();
   /// Builds the season's entries if there are none.
   void SeasonPassDefault();
+
+  // Each starts one offer or event afresh.
+  void ResetDailyTask() { DailyTaskData.ResetData(); }
+  void ResetDailyPack() { TimePacksData.ResetDaily(); }
+  void ResetGrowthFund() { GrowthFundData.ResetData(); }
+  void Reset7DaysMission() { Pack7DaysData.ResetData(); }
+  void ResetBeginMission() { BeginnerMisionData.SetNewData(); }
+  void ResetSeasonPass() { SeasonPassData.ResetData(); }
 };
 
 }  // namespace vantor

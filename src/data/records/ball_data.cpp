@@ -79,4 +79,8 @@ void BallData::UpgradeBall(BallType type, int pieces) {
   AddPieceBall(type, -pieces);
 }
 
+void BallData::ClearBallData() {
+  for (BallValue& ball : Balls) ball.BallPiece = 0;
+}
+
 }  // namespace vantor

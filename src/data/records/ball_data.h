@@ -63,6 +63,8 @@ struct BallData {
   /// Puts a kind into a slot of one of the three sets.
   void SwapCardBall(int set, BallType type, int slot) { ListCombo.at(set).at(slot) = type; }
   void ResetBallToDefault() { ListCombo.fill(kStartingBallSet); }
+  /// Takes every piece away.
+  void ClearBallData();
 
  private:
   BallValue& Owned(BallType type) { return Balls.at(static_cast<std::size_t>(type)); }

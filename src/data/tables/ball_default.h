@@ -71,6 +71,7 @@ struct BallDefault {
 
   /// A marker such as NullBall reads as B_1.
   const BallContainer& GetBall(BallType type) const;
+  static int GetBallIndex(BallType type) { return static_cast<int>(type); }
   Rarity GetRarity(BallType type) const { return GetBall(type).Rarity; }
   DamageType GetDamageType(BallType type) const { return GetBall(type).DamageType; }
   int GetBaseDamage(BallType type) const { return GetBall(type).DamageBase; }

@@ -68,4 +68,9 @@ int HeroDefault::GetPricePassiveHero(HeroType type, int currentLevel) const {
   return currentLevel >= 0 && currentLevel < std::ssize(prices) ? prices[currentLevel] : 0;
 }
 
+int HeroDefault::GetValueOnPercentage(int value, int level, float percent) {
+  const float gain = std::floor(static_cast<float>(value) * percent / 100);
+  return value + static_cast<int>(gain) * (level - 1);
+}
+
 }  // namespace vantor

@@ -56,6 +56,8 @@ struct HeroDefault {
   int GetDamage(HeroType type, int level) const;
   int GetHP(HeroType type) const;
   int GetHP(HeroType type, int level) const;
+  /// The value after a whole-number gain of that percentage at every level beyond the first.
+  static int GetValueOnPercentage(int value, int level, float percent);
   /// The crystals for a passive's next level; 0 once it is at the highest.
   int GetPricePassiveHero(HeroType type, int currentLevel) const;
 };

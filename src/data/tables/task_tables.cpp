@@ -3,6 +3,7 @@
 #include "data/data_constants.h"
 #include "data/tables/table_reading.h"
 #include "data/tables/zone_data.h"
+#include "platform/log.h"
 
 namespace vantor {
 namespace {
@@ -70,5 +71,14 @@ BeginnerMission::BeginnerMission(const Document& table)
     : BeginnerMissions(ReadRows(table["missions"], [](const Document& row) {
         return ReadTask<BeginnerMissionInfo>(row, "pieces");
       })) {}
+
+int Pack7DaysDefault::CheckPoint() const {
+  int points = 0;
+  for (const Task7DayInfo& day : List7Days) {
+    for (const TaskDailyInfo& task : day.TaskDaily) points += task.RewardPoint;
+  }
+  Log::Info("CheckPoint: {}", points);
+  return points;
+}
 
 }  // namespace vantor

@@ -56,6 +56,8 @@ struct Pack7DaysDefault {
   std::vector<Task7DayInfo> List7Days;
   std::vector<Reward7DaysInfo> ListRewards;
 
+  /// The points of all the tasks together.
+  int CheckPoint() const;
   const TaskDailyInfo& GetTask(int day, int row) const {
     return List7Days.at(day).TaskDaily.at(row);
   }

@@ -104,4 +104,8 @@ void SlideBar::OnChangerEnd(int page) {
   }
 }
 
+void SlideBar::ResetBot() {
+  for (const ButtonTab& tab : tabs) tab.txtDes->SetAlpha(0);
+}
+
 }  // namespace vantor

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
 #include "engine/tween/tween.h"
 #include "home/shell/home_canvas.h"
 
@@ -13,7 +13,8 @@ class Image;
 class Label;
 class UIButton;
 
-/// The home's tab bar. A highlight slides to the chosen tab, whose icon then rises over its caption.
+/// The home's tab bar. A highlight slides to the chosen tab, whose icon then rises over its
+/// caption.
 class SlideBar final : public Component {
  public:
   static SlideBar& Build(Node& screen);
@@ -27,6 +28,8 @@ class SlideBar final : public Component {
   void OnChanger(int page, int oldPage);
   /// Shows or hides the padlocks.
   void LoadState();
+  /// Hides every caption, until the next change of page.
+  void ResetBot();
 
  private:
   struct ButtonTab {
