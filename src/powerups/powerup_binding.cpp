@@ -16,7 +16,8 @@ BindingRow ReadBinding(const Document& row) {
   const PowerupClass* carried = FindPowerupClass(row["class"].Text());
   row.Require(carried != nullptr, "no class of powerup has that name");
   const PowerupTuning tuning{.percent = row.Or("percent", 0), .quantity = row.Or("quantity", 0)};
-  row.Require(tuning.percent >= 0 && tuning.quantity >= 0, "percent and quantity cannot be negative");
+  row.Require(tuning.percent >= 0 && tuning.quantity >= 0,
+              "percent and quantity cannot be negative");
   return {ReadEnum<PowerupType>(row["type"]), carried, tuning};
 }
 

@@ -54,7 +54,8 @@ IapMonBox ReadBox(const Document& row) {
 }
 
 IapCoinPack ReadCoinPack(const Document& row) {
-  return {row["title"].Text(), ReadPositive(row["multiplier"]), ReadPositive(row["gems"]), row.Or("video", false)};
+  return {row["title"].Text(), ReadPositive(row["multiplier"]), ReadPositive(row["gems"]),
+          row.Or("video", false)};
 }
 
 IapPack ReadPack(const Document& row) { return {row["title"].Text(), ReadLines(row["grants"])}; }

@@ -163,7 +163,8 @@ int Document::OneOf(std::span<const std::string_view> names) const {
 void Document::Fail(std::string_view reason) const {
   std::string place = PathTo(JsonOf(value), tree->root).value_or("");
   if (place.starts_with('.')) place.erase(0, 1);
-  throw BadDocument(fmt::format("{}: {}{}{}", tree->source, place, place.empty() ? "" : ": ", reason));
+  throw BadDocument(
+      fmt::format("{}: {}{}{}", tree->source, place, place.empty() ? "" : ": ", reason));
 }
 
 }  // namespace vantor

@@ -85,7 +85,8 @@ void Physics::Remove(Collider& collider) {
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask) {
   const Vec2 way = Normalized(direction) * reach;
   b2RayCastInput ray{ToB2(origin), ToB2(origin + way), 1};
-  Rect area{glm::min(origin, origin + way) - kSeamOverlap, glm::max(origin, origin + way) + kSeamOverlap};
+  Rect area{glm::min(origin, origin + way) - kSeamOverlap,
+            glm::max(origin, origin + way) + kSeamOverlap};
   RayHit nearest;
   // Not through the tree: a ray must see a collider that was moved earlier in this very frame.
   for (const Ref<Collider>& collider : Engine::Service<Physics>().colliders) {
@@ -93,7 +94,9 @@ RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask
     const auto hit = CastAt(*collider, ray);
     if (!hit) continue;
     ray.maxFraction = hit->fraction;
-    nearest = {collider, origin + way * hit->fraction, {hit->normal.x, hit->normal.y},
+    nearest = {collider,
+               origin + way * hit->fraction,
+               {hit->normal.x, hit->normal.y},
                reach * hit->fraction};
   }
   return nearest;

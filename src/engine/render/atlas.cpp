@@ -82,7 +82,8 @@ const Raster& Atlas::Add(RasterSet& set, int key, const Bitmap& bitmap, const Re
   const std::size_t index = Place(place);
   Cell& cell = cells[index];
   cell.lastFrame = frame;
-  list.textureChanges.push_back({TextureChange::Kind::Write, cell.texture, place, std::move(framed)});
+  list.textureChanges.push_back(
+      {TextureChange::Kind::Write, cell.texture, place, std::move(framed)});
 
   const Vec2 textureSize = cell.texture == kSharedTexture
                                ? Vec2(kColumns * kCellPixels, kRows * kCellPixels)

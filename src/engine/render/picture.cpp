@@ -72,7 +72,8 @@ bool Picture::IsSliced() const {
 Rect Picture::FittedIn(const Rect& box) const {
   if (!source) return box;
   const Vec2 room = glm::abs(box.Size()) / source->size;
-  return Rect::Around(box.Centre(), source->size * std::min(room.x, room.y) * glm::sign(box.Size()));
+  return Rect::Around(box.Centre(),
+                      source->size * std::min(room.x, room.y) * glm::sign(box.Size()));
 }
 
 }  // namespace vantor

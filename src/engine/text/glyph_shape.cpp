@@ -51,7 +51,8 @@ class DistanceTransform {
   }
 
   float Crossing(int a, int b) const {
-    return (line[b] - line[a] + static_cast<float>(b * b - a * a)) / static_cast<float>(2 * (b - a));
+    return (line[b] - line[a] + static_cast<float>(b * b - a * a)) /
+           static_cast<float>(2 * (b - a));
   }
 
   int width;

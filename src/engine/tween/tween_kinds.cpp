@@ -93,21 +93,49 @@ Vec2 AlongBezier(const std::array<Vec2, 4>& points, float fraction) {
 
 }  // namespace
 
-Tween Tween::Move(Node& node, Vec2 to, float seconds) { return WorldPosition::Whole(node, to, seconds); }
-Tween Tween::MoveX(Node& node, float to, float seconds) { return WorldPosition::Axis(node, kX, to, seconds); }
-Tween Tween::MoveY(Node& node, float to, float seconds) { return WorldPosition::Axis(node, kY, to, seconds); }
-Tween Tween::LocalMove(Node& node, Vec2 to, float seconds) { return LocalPosition::Whole(node, to, seconds); }
-Tween Tween::LocalMoveX(Node& node, float to, float seconds) { return LocalPosition::Axis(node, kX, to, seconds); }
-Tween Tween::LocalMoveY(Node& node, float to, float seconds) { return LocalPosition::Axis(node, kY, to, seconds); }
-Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) { return AnchoredPosition::Whole(node, to, seconds); }
-Tween Tween::AnchoredMoveX(Node& node, float to, float seconds) { return AnchoredPosition::Axis(node, kX, to, seconds); }
-Tween Tween::AnchoredMoveY(Node& node, float to, float seconds) { return AnchoredPosition::Axis(node, kY, to, seconds); }
-Tween Tween::Scale(Node& node, Vec2 to, float seconds) { return LocalScale::Whole(node, to, seconds); }
+Tween Tween::Move(Node& node, Vec2 to, float seconds) {
+  return WorldPosition::Whole(node, to, seconds);
+}
+Tween Tween::MoveX(Node& node, float to, float seconds) {
+  return WorldPosition::Axis(node, kX, to, seconds);
+}
+Tween Tween::MoveY(Node& node, float to, float seconds) {
+  return WorldPosition::Axis(node, kY, to, seconds);
+}
+Tween Tween::LocalMove(Node& node, Vec2 to, float seconds) {
+  return LocalPosition::Whole(node, to, seconds);
+}
+Tween Tween::LocalMoveX(Node& node, float to, float seconds) {
+  return LocalPosition::Axis(node, kX, to, seconds);
+}
+Tween Tween::LocalMoveY(Node& node, float to, float seconds) {
+  return LocalPosition::Axis(node, kY, to, seconds);
+}
+Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
+  return AnchoredPosition::Whole(node, to, seconds);
+}
+Tween Tween::AnchoredMoveX(Node& node, float to, float seconds) {
+  return AnchoredPosition::Axis(node, kX, to, seconds);
+}
+Tween Tween::AnchoredMoveY(Node& node, float to, float seconds) {
+  return AnchoredPosition::Axis(node, kY, to, seconds);
+}
+Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
+  return LocalScale::Whole(node, to, seconds);
+}
 Tween Tween::Scale(Node& node, float to, float seconds) { return Scale(node, {to, to}, seconds); }
-Tween Tween::ScaleX(Node& node, float to, float seconds) { return LocalScale::Axis(node, kX, to, seconds); }
-Tween Tween::ScaleY(Node& node, float to, float seconds) { return LocalScale::Axis(node, kY, to, seconds); }
-Tween Tween::Resize(Node& node, Vec2 to, float seconds) { return NodeProperty<&Node::Size, &Node::SetSize>::Whole(node, to, seconds); }
-Tween Tween::Pivot(Node& node, Vec2 to, float seconds) { return NodeProperty<&Node::Pivot, &Node::SetPivot>::Whole(node, to, seconds); }
+Tween Tween::ScaleX(Node& node, float to, float seconds) {
+  return LocalScale::Axis(node, kX, to, seconds);
+}
+Tween Tween::ScaleY(Node& node, float to, float seconds) {
+  return LocalScale::Axis(node, kY, to, seconds);
+}
+Tween Tween::Resize(Node& node, Vec2 to, float seconds) {
+  return NodeProperty<&Node::Size, &Node::SetSize>::Whole(node, to, seconds);
+}
+Tween Tween::Pivot(Node& node, Vec2 to, float seconds) {
+  return NodeProperty<&Node::Pivot, &Node::SetPivot>::Whole(node, to, seconds);
+}
 
 Tween Tween::Rotate(Node& node, float toDegrees, float seconds) {
   return Property(
@@ -142,7 +170,8 @@ Tween Tween::ShakeRotation(Node& node, float degrees, float seconds, int vibrato
   const auto rock = [&node, reach, swings](const Track& track, float t) {
     node.SetLocalRotation(track.from.x + reach * DyingSwing(t, swings));
   };
-  return Begin(node, seconds, {}, [&node] { return Pack(node.LocalRotation()); }, rock)
+  return Begin(
+             node, seconds, {}, [&node] { return Pack(node.LocalRotation()); }, rock)
       .Ease(vantor::Ease::Linear);
 }
 
@@ -165,10 +194,12 @@ Tween Tween::ColourProperty(Object& target, std::function<Colour()> read,
 
 Tween Tween::Value(Object& target, float from, float to, float seconds,
                    std::function<void(float)> write) {
-  return Property(target, [from] { return from; }, std::move(write), to, seconds);
+  return Property(
+      target, [from] { return from; }, std::move(write), to, seconds);
 }
 
-Tween Tween::Count(Object& target, int from, int to, float seconds, std::function<void(int)> write) {
+Tween Tween::Count(Object& target, int from, int to, float seconds,
+                   std::function<void(int)> write) {
   return Begin(target, seconds, {}, {}, [=](const Track&, float t) {
     write(static_cast<int>(std::llround(from + (static_cast<double>(to) - from) * t)));
   });

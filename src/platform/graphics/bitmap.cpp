@@ -33,7 +33,8 @@ Bitmap Bitmap::FromSvg(std::string_view svg) {
     const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < bitmap.width; ++x, from += sizeof(Pixel)) {
       const std::uint8_t alpha = from[3];
-      bitmap.At(x, y) = {Times(from[0], alpha), Times(from[1], alpha), Times(from[2], alpha), alpha};
+      bitmap.At(x, y) = {Times(from[0], alpha), Times(from[1], alpha), Times(from[2], alpha),
+                         alpha};
     }
   }
   return bitmap;

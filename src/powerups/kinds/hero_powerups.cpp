@@ -83,8 +83,8 @@ void FreeRevive::SetStack(int value) { Hero().revivaByPowerup = value > 0; }
 
 const HpStateDamage::State HpStateDamage::kFull = {
     EventKey::EventPlayerFullHp, &PlayerModel::IsFullHP, &PlayerModel::EventPlayerFullHP};
-const HpStateDamage::State HpStateDamage::kLow = {
-    EventKey::EventPlayerLowHp, &PlayerModel::IsLowHP, &PlayerModel::EventPlayerLowHP};
+const HpStateDamage::State HpStateDamage::kLow = {EventKey::EventPlayerLowHp, &PlayerModel::IsLowHP,
+                                                  &PlayerModel::EventPlayerLowHP};
 
 void HpStateDamage::OnEnable() {
   bonus = 0;

@@ -71,7 +71,8 @@ std::vector<PowerupClass> NumberedPowerups() {
 
       {"P30", AddBall(B_4)},
       {"P31", Switch(&Rule::p31Active)},
-      {"P32", OnCombo(40, IfSubjectStands(Flashed(StrikeSubject(ColumnLaser, BallDamage(B_4, 2)))))},
+      {"P32",
+       OnCombo(40, IfSubjectStands(Flashed(StrikeSubject(ColumnLaser, BallDamage(B_4, 2)))))},
       {"P33", OnDeath(StrikeSubject(ColumnLaser, BallDamage(B_4, 2)))},
       {"P34", OnTurnStart(Strike(ColumnLaser, WoundedByRow(3), BallDamage(B_4)))},
 

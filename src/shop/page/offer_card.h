@@ -24,7 +24,8 @@ struct OfferCard {
   Label& amount;
 };
 
-/// Writes "Free in: 23:59:59" while a deadline lies ahead, and fades the label away once it is past.
+/// Writes "Free in: 23:59:59" while a deadline lies ahead, and fades the label away once it is
+/// past.
 void ShowFreeIn(Label& label, std::int64_t secondsPast);
 
 }  // namespace vantor

@@ -14,7 +14,8 @@ class UiHub;
 /// Shows what is about to be bought, over a button with its price. It closes before it sells.
 class PurchaseConfirmation : public UiPopup {
  protected:
-  static constexpr kit::PopupStyle kStyle{.title = "Buy", .size{820, 820}, .ribbon = kit::Hue::Blue};
+  static constexpr kit::PopupStyle kStyle{
+      .title = "Buy", .size{820, 820}, .ribbon = kit::Hue::Blue};
 
   void AddWidgets(const kit::ScaffoldParts& ui);
   void Ask(std::string_view name, Picture goods, int count, std::string_view priceText);

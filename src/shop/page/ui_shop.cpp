@@ -20,7 +20,8 @@ constexpr float kNearPacksUnits = 200;
 void StockDailyStore() {
   StoreData& store = DataDynamic::StoreData();
   const auto isGoods = [](DailyStoreType type) { return type < DailyStoreType::NumberOfTypes; };
-  if (store.type1 == store.type2 || !isGoods(store.type1) || !isGoods(store.type2)) store.RollDailyStore();
+  if (store.type1 == store.type2 || !isGoods(store.type1) || !isGoods(store.type2))
+    store.RollDailyStore();
   if (store.ZoneDailyStore == 0) store.ZoneDailyStore = DataDynamic::ZoneData().ZoneUnlocked;
 }
 

@@ -48,7 +48,8 @@ UiShop& UiShop::Build(UiHub& hub, Node& page) {
   shop.scroller = list;
 
   const std::size_t gemRows = (DataConstants::IapData().IapGems.size() + 2) / 3;
-  const float gemsHeight = kHeadingUnits + static_cast<float>(gemRows) * (OfferCard::kHeight + kGapUnits);
+  const float gemsHeight =
+      kHeadingUnits + static_cast<float>(gemRows) * (OfferCard::kHeight + kGapUnits);
   shop.limitedPackHub = LimitedPackHub::Build(Section(list, "Strip", kStripUnits));
   shop.BuildDailyStore(TitledSection(list, "Daily Store", kDailyStoreUnits, Hue::Green));
   shop.BuildBoxes(TitledSection(list, "Ball Boxes", kBoxesUnits, Hue::Blue));

@@ -46,9 +46,8 @@ Spotlight& Spotlight::Build(Node& parent, Sorting sorting) {
 
   spotlight.note = Panel(sheet, Sized(kNoteSize.x, kNoteSize.y), kCream).GetNode();
   spotlight.txtDes = Text(spotlight.note, "", Fill(40), kInked.Sized(52));
-  spotlight.txtTabTocontinue =
-      Text(spotlight.note, "TAP TO CONTINUE", Bottom(0, -56, kNoteSize.x, 70),
-           kBody.Sized(50).Tinted(kMist));
+  spotlight.txtTabTocontinue = Text(spotlight.note, "TAP TO CONTINUE",
+                                    Bottom(0, -56, kNoteSize.x, 70), kBody.Sized(50).Tinted(kMist));
   spotlight.btnTabToContinue = TapAnywhere(sheet, "Continue");
   spotlight.hand = HandTutorial::Build(sheet);
 

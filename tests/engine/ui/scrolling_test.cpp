@@ -17,9 +17,8 @@ class Scrolling : public TouchFixture {
     page.SetSiblingIndex(1);
     list.Content().Add<Layout>(Layout::Column().Fitted());
     for (int i = 0; i < 10; ++i) AddButton(list.Content(), fmt::format("row{}", i), {800, 200});
-    pager.pageChanged.Connect(owner, [this](int to) {
-      diary.push_back(fmt::format("{}>{}", pager.PreviousPage(), to));
-    });
+    pager.pageChanged.Connect(
+        owner, [this](int to) { diary.push_back(fmt::format("{}>{}", pager.PreviousPage(), to)); });
     Step();
   }
 

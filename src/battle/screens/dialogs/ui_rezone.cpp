@@ -1,7 +1,7 @@
 #include "battle/screens/dialogs/ui_rezone.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
 #include "battle/resume/rezone_container.h"

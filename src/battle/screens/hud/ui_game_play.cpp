@@ -1,7 +1,7 @@
 #include "battle/screens/hud/ui_game_play.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
 #include "battle/run/game_view.h"

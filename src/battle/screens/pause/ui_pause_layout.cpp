@@ -25,8 +25,7 @@ void UiPause::Build(UiHub& hub) {
 
   kit::Text(ui.body, "POWERUPS", kit::Top(0, -135, 800, 60), kHeading);
   const Image& shelf = kit::Panel(ui.body, kit::Top(0, -460, 910, 570), kit::kWell);
-  pause.tfParentContent =
-      kit::List(shelf, "Powerups", kit::Fill(12), kCellsPerRow, 20).Content();
+  pause.tfParentContent = kit::List(shelf, "Powerups", kit::Fill(12), kCellsPerRow, 20).Content();
   pause.txtNoPowerups = kit::Text(shelf, "No powerups yet.\nHit a chest to earn one!",
                                   kit::Fill(40), kit::kBody.Tinted(kit::kMist));
 
@@ -41,8 +40,10 @@ void UiPause::Build(UiHub& hub) {
   pause.btnHome = kit::Slab(buttons, "Home", "", kit::Sized(150, 140), kit::Hue::Red)
                       .SetIcon("ui/icons/home")
                       .SetUpEvent(pause, [] { Screens().uiExit.Open(); });
-  pause.btnResume = kit::Slab(buttons, "Resume", "Resume", kit::Sized(440, 140))
-                        .SetUpEvent(pause, [] { Ui().Pop(); });
+  pause.btnResume =
+      kit::Slab(buttons, "Resume", "Resume", kit::Sized(440, 140)).SetUpEvent(pause, [] {
+        Ui().Pop();
+      });
   pause.btnSound = kit::Slab(buttons, "Music", "", kit::Sized(150, 140), kit::Hue::Blue)
                        .SetIcon("ui/icons/music")
                        .SetUpEvent(pause, &UiPause::EventButtonSound);
@@ -51,10 +52,10 @@ void UiPause::Build(UiHub& hub) {
 
 void UiPause::AddPowerupCell(PowerupType type, int index) {
   const PowerupDefault& table = DataConstants::PowerupData();
-  Image& cell = kit::Panel(tfParentContent, kit::Sized(150),
-                           UiHub::GetFrameBall(table.GetRarity(type) == PowerupRarity::Elite
-                                                   ? Rarity::Epic
-                                                   : Rarity::Rare));
+  Image& cell =
+      kit::Panel(tfParentContent, kit::Sized(150),
+                 UiHub::GetFrameBall(table.GetRarity(type) == PowerupRarity::Elite ? Rarity::Epic
+                                                                                   : Rarity::Rare));
   kit::Icon(cell, table.GetSprite(type), kit::Centre(0, 3, 128));
 
   const int column = index % kCellsPerRow;

@@ -90,8 +90,8 @@ void PopupPowerup::BuildTutorialHint(Node& parent) {
 }
 
 void UiPowerupModePiece::Build(UiHub& hub) {
-  auto ui = kit::Popup<UiPowerupModePiece>(
-      hub, "UiPowerupModePiece", PickStyle("Choose 3 powerups", 1720, kit::Hue::Purple));
+  auto ui = kit::Popup<UiPowerupModePiece>(hub, "UiPowerupModePiece",
+                                           PickStyle("Choose 3 powerups", 1720, kit::Hue::Purple));
   UiPowerupModePiece& picker = ui.screen;
   picker.cgMain = picker.GetNode().Add<FadeGroup>();
   for (std::size_t slot = 0; slot < picker.contents.size(); ++slot) {

@@ -71,7 +71,8 @@ void PopupPowerup::ShowTutorialHint(bool shown) {
   hint = After(kHintSeconds, [this] {
     hintTutorial->SetActive(true);
     handTutorial->SetAnchoredPosition({0, 0});
-    hint = Tween::AnchoredMoveY(*handTutorial, -30, 0.3f).Loops(Tween::kForever, Loop::BackAndForth);
+    hint =
+        Tween::AnchoredMoveY(*handTutorial, -30, 0.3f).Loops(Tween::kForever, Loop::BackAndForth);
   });
 }
 

@@ -83,22 +83,23 @@ void PowerupGroup::Spin(PowerupType type, float delaySeconds) {
   Stop();
   card->Clear();
   Node& landing = card->Icon().GetNode();
-  const Tween reel = Tween::Sequence(*this)
-                         .AppendInterval(delaySeconds)
-                         .AppendCallback([&landing] {
-                           landing.SetAnchoredPosition({0, kReelTopY});
-                           PlaySfx(SfxDefine::SspinRoll);
-                         })
-                         .AppendInterval(kPassGapSeconds * static_cast<float>(passing.size() + 1))
-                         .AppendCallback([this, type] {
-                           card->Icon().SetPicture(DataConstants::PowerupData().GetSprite(type));
-                         })
-                         .Append(Tween::AnchoredMoveY(landing, 0, kSettleSeconds).Ease(Ease::OutBack))
-                         .OnComplete([this, type] {
-                           PlaySfx(SfxDefine::SpinEnd);
-                           card->SetData(type);
-                           TypeIn(card->Description(), 0.5f);
-                         });
+  const Tween reel =
+      Tween::Sequence(*this)
+          .AppendInterval(delaySeconds)
+          .AppendCallback([&landing] {
+            landing.SetAnchoredPosition({0, kReelTopY});
+            PlaySfx(SfxDefine::SspinRoll);
+          })
+          .AppendInterval(kPassGapSeconds * static_cast<float>(passing.size() + 1))
+          .AppendCallback([this, type] {
+            card->Icon().SetPicture(DataConstants::PowerupData().GetSprite(type));
+          })
+          .Append(Tween::AnchoredMoveY(landing, 0, kSettleSeconds).Ease(Ease::OutBack))
+          .OnComplete([this, type] {
+            PlaySfx(SfxDefine::SpinEnd);
+            card->SetData(type);
+            TypeIn(card->Description(), 0.5f);
+          });
   for (std::size_t i = 0; i < passing.size(); ++i) {
     Node& icon = passing[i]->SetPicture(PoolPicture(i)).GetNode();
     icon.SetAnchoredPosition({0, kReelTopY});

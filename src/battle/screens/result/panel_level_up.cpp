@@ -56,9 +56,8 @@ void PanelLevelUp::Shower(int level) {
   for (int i = 0; i < kGemIcons; ++i) Fly(gem, PlayerData::GetRewardGem(level));
   Tween lastCoin;
   for (int i = 0; i < kCoinIcons; ++i) lastCoin = Fly(coin, PlayerData::GetRewardCoin(level));
-  lastCoin.OnComplete([this] {
-    TypeIn(*txtcontinue, kStepSeconds).OnComplete([this] { btnContinue->UnLock(); });
-  });
+  lastCoin.OnComplete(
+      [this] { TypeIn(*txtcontinue, kStepSeconds).OnComplete([this] { btnContinue->UnLock(); }); });
 }
 
 Tween PanelLevelUp::Fly(const Prize& prize, int amount) {

@@ -1,9 +1,9 @@
+#include "battle/game_manager.h"
 #include "battle/screens/result/panel_level_up.h"
 #include "battle/screens/result/result_logo.h"
 #include "battle/screens/result/reward_heading.h"
 #include "battle/screens/result/ui_result.h"
 #include "battle/screens/widgets.h"
-#include "battle/game_manager.h"
 #include "engine/particles/particles.h"
 #include "engine/ui/button.h"
 #include "foundations/decor/bling.h"
@@ -67,8 +67,8 @@ void UiResult::BuildRewards(Node& parent) {
   lootList->GetNode().Add<Button>().clicked.Connect(*this, [this] {
     if (!btnClose->IsLocked()) btnClose->Click();
   });
-  txtNoLoot = kit::Text(window, "No loot this time", kit::Sized(800, 80),
-                        kit::kBody.Tinted(kit::kMist));
+  txtNoLoot =
+      kit::Text(window, "No loot this time", kit::Sized(800, 80), kit::kBody.Tinted(kit::kMist));
 }
 
 PanelLevelUp& PanelLevelUp::Build(Node& parent) {

@@ -1,6 +1,5 @@
 #include "battle/screens/result/result_logo.h"
 
-
 namespace vantor {
 namespace {
 

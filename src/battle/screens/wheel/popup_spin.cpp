@@ -1,7 +1,7 @@
 #include "battle/screens/wheel/popup_spin.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
 #include "battle/run/game_view.h"

@@ -10,8 +10,8 @@ class Image;
 class Label;
 class UiHub;
 
-/// The lucky wheel that an ability puts at the start of a run. It turns by itself, adds its prize to
-/// the run's loot, and hands over to the first wave.
+/// The lucky wheel that an ability puts at the start of a run. It turns by itself, adds its prize
+/// to the run's loot, and hands over to the first wave.
 class PopupSpin final : public FadingScreen {
  public:
   static void Build(UiHub& hub);
