@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "data/kinds/ball_type.h"
 #include "engine/scene/behaviour.h"
 
 namespace vantor {
@@ -12,6 +15,11 @@ struct StepInfo;
 class TutorialHub final : public Behaviour {
  public:
   static void Build(Node& parent);
+
+  /// What the first and the second ball pick of a ball lesson give, by the pick's slot. The reel
+  /// of the first battle lands on B_1, so both give it first.
+  std::array<BallType, 3> BallTutorial{BallType::B_1, BallType::B_2, BallType::B_3};
+  std::array<BallType, 3> BallTutorial1{BallType::B_1, BallType::B_3, BallType::B_2};
 
   bool IsShowing() const { return !!step; }
   /// Does nothing while a step shows, or for a completed tutorial. An index past the last step

@@ -23,13 +23,16 @@ RezoneContainer SmallRun() {
 TEST(SnapshotForm, KeepsItsStoredNamesAndOrder) {
   const std::string json =
       R"({"CanRezone":true,"PlayerRezone":{"hp":70,"playerDamages":[{"Type":0,"Damage":0,)"
-      R"("DamageDefault":0,"Position":{"x":0.0,"y":0.0,"z":0.0},"NonIgnore":false,"Kill":false}],)"
+      R"("DamageDefault":0,"Position":{"x":0.0,"y":0.0},"NonIgnore":false,"Kill":false}],)"
       R"("Exp":2,"coin":9,"curWave":7,"CurZone":0,"Level":0,"CoutDownSkill":0},)"
       R"("enemyRezones":[{"Type":1,"debuff":7,"isBoss":false,"IdBoss":0,"Row":3,"Col":5,"hp":4,)"
       R"("hpDefault":8}],"ballRezones":[{"Type":0}],"powerupRezones":[{"Type":1,"stack":1}],)"
       R"("itemRezones":[{"Type":1,"idR":2,"IdC":1}]})";
   EXPECT_EQ(SmallRun().ToJson(), json);
   EXPECT_EQ(RezoneContainer::FromJson(json).value().ToJson(), json);
+  std::string older = json;
+  older.insert(older.find(R"("y":0.0)") + 7, R"(,"z":0.0)");
+  EXPECT_EQ(RezoneContainer::FromJson(older).value().ToJson(), json) << "an earlier save's form";
   EXPECT_FALSE(RezoneContainer::FromJson(json.substr(0, json.size() / 2)));
   EXPECT_FALSE(RezoneContainer::FromJson("[]"));
 }

@@ -124,5 +124,23 @@ TEST_F(TurnLoop, AReviveKeepsTheShotLockedUntilThePlayersTurn) {
   EXPECT_EQ(Manager().State(), GameState::Lose);
 }
 
+TEST_F(TurnLoop, LockAllHoldsTheBattleStillUntilItIsLeft) {
+  StartBattle();
+  Level().waveView->SetState(WaveStatus::LockAll);
+  Wait(0.5f);
+  EXPECT_FALSE(InputManager::Instance()->CanAim());
+  EXPECT_FALSE(CanTap("Pause"));
+  for (const WaveStatus next : {WaveStatus::UnlockControl, WaveStatus::AddWave}) {
+    Level().waveView->SetState(next);
+    Wait(1.5f);
+    EXPECT_EQ(Level().waveView->Status(), WaveStatus::LockAll) << NameOf(next);
+  }
+  EXPECT_EQ(Wave(), 1);
+
+  ReturnHome();
+  StartBattle();
+  EXPECT_TRUE(InputManager::Instance()->CanAim());
+}
+
 }  // namespace
 }  // namespace vantor

@@ -104,13 +104,15 @@ void RezoneContainer::SaveData() {
   // The revive popup and the result screen have erased the run, and a late save must not undo that.
   if (!Manager().IsInBattle() || Level().playerView->Died()) return;
   *this = {true, RecordHero(), RecordEnemies(), RecordBalls(), RecordPowerups(), RecordItems()};
-  StoreRecord(kStoreKey, ToJson());
+  Store();
 }
 
 void RezoneContainer::ResetData() {
   *this = {false, PlayerRezone, {}, {}, {}, {}};
-  StoreRecord(kStoreKey, ToJson());
+  Store();
 }
+
+void RezoneContainer::Store() const { StoreRecord(kStoreKey, ToJson()); }
 
 void RezoneContainer::Load() {
   *this = {};

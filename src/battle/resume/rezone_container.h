@@ -67,6 +67,8 @@ struct RezoneContainer {
   void SaveData();
   /// Empties it, in the store too.
   void ResetData();
+  /// Stores it as it stands.
+  void Store() const;
   /// Takes the stored one, if the first tutorial is over and it describes a battle that can exist.
   void Load();
   /// Whether there is no run to offer.

@@ -19,11 +19,11 @@ void Fields(Form& form, DamagePlayer& damage) {
   form.Enum("Type", damage.Type);
   form.Int("Damage", damage.Damage);
   form.Int("DamageDefault", damage.DamageDefault);
+  // A plane vector; a "z" that older saves wrote is ignored.
   form.Record("Position", [&](Form& position) {
-    double x = damage.Position.x, y = damage.Position.y, z = 0;
+    double x = damage.Position.x, y = damage.Position.y;
     position.Real("x", x);
     position.Real("y", y);
-    position.Real("z", z);
     damage.Position = {x, y};
   });
   form.Flag("NonIgnore", damage.NonIgnore);

@@ -79,7 +79,7 @@ Zone ReadZone(const Document& row, const Document& looks) {
   zone.BossEnd = ReadBoss(row["endBoss"]);
   zone.IndexOutWave = row["reinforcementWaves"].Int(0, kMostWaves);
   zone.SpawnOutZone = zone.IndexOutWave > 0;
-  zone.ZoneData = zone.OutZoneData = ReadTiers(row["tiers"]);
+  zone.ZoneData = ReadTiers(row["tiers"]);
   zone.Enemies = KindsMet(zone);
   ReadLook(looks[row["look"].Text()], zone);
   return zone;
@@ -96,6 +96,12 @@ ZoneData::ZoneData(const Document& table)
                     [&](const Document& row) { return ReadZone(row, table["looks"]); })) {
   // Zones count from 1, but the daily modes look one zone back.
   Data.insert(Data.begin(), Data.front());
+  // The table lists one set of tiers; the waves past the last draw from a copy of it.
+  CreateOutZoneData();
+}
+
+void ZoneData::CreateOutZoneData() {
+  for (Zone& zone : Data) zone.CreateOutZoneData();
 }
 
 const Zone& ZoneData::CurrentZone() const { return GetZone(DataDynamic::ZoneData().Zone); }

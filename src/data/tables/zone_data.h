@@ -57,6 +57,9 @@ struct Zone {
   Colour SquareColor;
   Colour TopColor;
   Colour DownColor;
+
+  /// Makes the tiers past the last wave the same as those before it.
+  void CreateOutZoneData() { OutZoneData = ZoneData; }
 };
 
 /// What each wave adds to an enemy's HP, in multiples of its table HP.
@@ -81,6 +84,8 @@ struct ZoneData {
   const std::string& GetZoneName(int zone) const { return GetZone(zone).ZoneName; }
   int GetMaxWave(int zone) const { return GetZone(zone).MaxWave; }
   const std::string& GetZoneImage(int zone) const { return GetZone(zone).Info; }
+  /// The same for every zone.
+  void CreateOutZoneData();
 };
 
 }  // namespace vantor

@@ -9,6 +9,7 @@
 #include "powerups/offers/powerup_calculator.h"
 #include "powerups/powerup_hub.h"
 #include "support/battle_fixture.h"
+#include "tutorial/tutorial_hub.h"
 
 namespace vantor {
 namespace {
@@ -51,6 +52,35 @@ TEST_F(Picks, TheBallReelGivesOneBallWhetherItIsWatchedOrCutShort) {
   }
   EXPECT_EQ(closes, 2);
   EXPECT_EQ(Level().ballHub->GetBall(), 3);
+}
+
+TEST_F(Picks, ALessonsTwoBallPicksGiveFromItsListsInItsOwnZoneOnly) {
+  using enum BallType;
+  StartBattle({.zone = 0});
+  Level().tutorialHub->BallTutorial1 = {B_3, B_3, B_3};
+  DataDynamic::TutorialData().DataTutorials.at(0).Completed = false;
+  PopupBall& pick = *Screens().popupBall;
+  const auto take = [&](bool lesson) {
+    const int before = closes;
+    pick.PopCalback(pick, [this] { ++closes; });
+    pick.Active(lesson);
+    for (int taps = 0; taps < 20 && closes == before; ++taps) {
+      Tap(Vec2{540, 1700});
+      Wait(0.3f);
+    }
+  };
+
+  take(true);
+  EXPECT_TRUE(pick.onTutorial_2) << "the first opening leads to the second";
+  take(false);
+  EXPECT_FALSE(pick.onTutorial_1 || pick.onTutorial_2);
+  EXPECT_THAT(Level().ballHub->listBall, ElementsAre(B_0, B_3, B_1));
+
+  DataDynamic::ZoneData().Zone = 1;
+  take(true);
+  EXPECT_FALSE(pick.onTutorial_1 || pick.onTutorial_2) << "only the lesson's zone keeps them";
+  EXPECT_EQ(Level().ballHub->listBall.back(), B_1);
+  DataDynamic::TutorialData().DataTutorials.at(0).Completed = true;
 }
 
 TEST_F(Picks, OneOpeningServesEveryPowerupAndARedrawCostsTwentyGems) {

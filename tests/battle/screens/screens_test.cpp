@@ -1,6 +1,8 @@
 #include "battle/resume/rezone_container.h"
 #include "battle/run/game_view.h"
 #include "battle/screens/hud/ui_game_play.h"
+#include "battle/screens/pause/ball_hub_info.h"
+#include "battle/screens/pause/ui_pause.h"
 #include "battle/screens/result/run_payout.h"
 #include "board/aim/input_manager.h"
 #include "board/items/item_hub.h"
@@ -130,6 +132,44 @@ TEST_F(BattleScreens, ANewAccountLevelIsCelebratedAheadOfTheResult) {
   EXPECT_EQ(Wallet().Gem, before.Gem + 150);
   Tap(Vec2{540, 1420});  // on the loot
   EXPECT_EQ(Manager().State(), GameState::ReturnHome);
+}
+
+TEST_F(BattleScreens, AWinInTheLessonZoneGivesItsGiftAndOpensZoneOne) {
+  StartBattle({.zone = 0});
+  Level().gameView->Control().AddCoin(30);
+  const StoreData before = Wallet();
+  Manager().SetState(GameState::Win);
+  Until("WELL DONE!");
+  EXPECT_FALSE(Sees("CONGRATULATION!"));
+  EXPECT_EQ(DataDynamic::ZoneData().ZoneUnlocked, 1);
+  EXPECT_EQ(DataDynamic::ZoneData().Zone, 1);
+  EXPECT_EQ(Wallet().Gem, before.Gem + 2500);
+
+  Wait(0.5f);
+  Tap("Close");
+  Until("CONGRATULATION!");
+  EXPECT_EQ(Wallet().Coin, before.Coin + 2000 + 30);
+}
+
+TEST_F(BattleScreens, ThePauseScreensBallsSlideInAndTheirOwnButtonPutsThemAway) {
+  StartBattle();
+  Tap("Pause");
+  Wait(0.5f);
+  BallHubInfo& balls = *Screens().uiPause->BallInfo();
+  EXPECT_TRUE(balls.IsActive());
+  EXPECT_FALSE(balls.OnAnim());
+  EXPECT_TRUE(CanTap("Ball1") && Sees("BALLS"));
+
+  balls.Hide();
+  EXPECT_FALSE(Sees("BALLS"));
+  Wait(0.5f);
+  EXPECT_FALSE(balls.IsActive() || balls.OnAnim());
+  EXPECT_FALSE(CanTap("Ball1"));
+  Back();
+  Wait(0.5f);
+  Tap("Pause");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap("Ball1"));
 }
 
 TEST(BeatPlayers, IsShownToTwoDecimalsAtMost) {

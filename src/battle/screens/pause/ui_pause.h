@@ -25,6 +25,8 @@ class UiPause final : public FadingScreen {
   void Refresh() override;
   void Start() override;
 
+  BallHubInfo* BallInfo() const { return ballInfo.Get(); }
+
  private:
   static constexpr int kCellsPerRow = 5;
 

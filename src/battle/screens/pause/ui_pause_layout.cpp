@@ -29,10 +29,10 @@ void UiPause::Build(UiHub& hub) {
   pause.txtNoPowerups = kit::Text(shelf, "No powerups yet.\nHit a chest to earn one!",
                                   kit::Fill(40), kit::kBody.Tinted(kit::kMist));
 
-  kit::Text(ui.body, "BALLS", kit::Top(0, -800, 800, 60), kHeading);
+  const Label& ballsTitle = kit::Text(ui.body, "BALLS", kit::Top(0, -800, 800, 60), kHeading);
   const Image& tray = kit::Panel(ui.body, kit::Top(0, -955, 910, 230), kit::kWell);
   tray.GetNode().Add<ClipMask>();
-  pause.ballInfo = BallHubInfo::Build(kit::Group(tray, "Balls"));
+  pause.ballInfo = BallHubInfo::Build(kit::Group(tray, "Balls"), ballsTitle.GetNode());
   kit::Text(ui.body, "Hold a powerup or a ball to read about it", kit::Top(0, -1112, 880, 50),
             kit::kSmall.Tinted(kit::kMist));
 

@@ -15,6 +15,8 @@ constexpr float kPitch = 220;
 constexpr std::array kTurnSpeeds = {40.f, 30.f, 20.f, 10.f};
 constexpr float kSideScale = 0.9f;
 constexpr float kCentreScale = 1.1f;
+constexpr float kPointerFlickDegrees = 60;
+constexpr float kPointerFlickSeconds = 0.15f;
 
 }  // namespace
 
@@ -76,8 +78,11 @@ void BallGroup::Place(float steps) {
 void BallGroup::Tick() {
   PlaySfx(SfxDefine::SspinRoll);
   Tween::KillOf(*tfDirection);
-  tfDirection->SetLocalRotation(40);
-  Tween::Rotate(*tfDirection, 0, 0.15f).Ease(Ease::Linear);
+  tfDirection->SetLocalRotation(0);
+  // The pointer is flicked aside by the ball passing under it, and snaps back.
+  Tween::Rotate(*tfDirection, kPointerFlickDegrees, kPointerFlickSeconds)
+      .Ease(Ease::Linear)
+      .OnComplete([this] { tfDirection->SetLocalRotation(0); });
 }
 
 }  // namespace vantor

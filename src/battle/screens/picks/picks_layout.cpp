@@ -51,7 +51,23 @@ void PopupBall::Build(UiHub& hub) {
   popup.panelBallInfo->CloseButton().SetUpEvent(popup, &PopupBall::EventButtonClose);
   popup.flyingBall = BallTile::Build(ui.content, kit::Sized(250));
   popup.flyingBall->GetNode().SetActive(false);
+  popup.BuildTutorialHint(ui.content);
   hub.popupBall = popup;
+}
+
+void PopupBall::BuildTutorialHint(Node& parent) {
+  // Dims all but the reel's window.
+  maskTutorial = kit::Group(parent, "TutorialMask");
+  for (const float y : {520.f, -520.f}) {
+    kit::Panel(maskTutorial, kit::Centre(0, y, 1080, 690), Picture(), kBlack.WithAlpha(0.6f));
+  }
+  txtTutorial = kit::Group(parent, "TutorialHint");
+  const Image& note = kit::Panel(txtTutorial, kit::Centre(0, -420, 900, 170), kit::kCream);
+  kit::Text(note, "Each new level brings a ball:\nwatch which one you get!", kit::Fill(28),
+            kit::kInked.Sized(46));
+  handTutorial = kit::Group(parent, "Hand");
+  kit::Icon(handTutorial, "ui/icons/tutorial_hand", kit::Centre(30, -230, 192));
+  for (Node* hint : {&*maskTutorial, &*handTutorial, &*txtTutorial}) hint->SetActive(false);
 }
 
 void PopupPowerup::Build(UiHub& hub) {

@@ -14,12 +14,20 @@
 #include "foundations/sound/sound_hub.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/offers/powerup_calculator.h"
+#include "tutorial/tutorial_hub.h"
 
 namespace vantor {
 namespace {
 
 constexpr float kSkippableAfterSeconds = 1;
 constexpr float kStepSeconds = 0.25f;
+constexpr float kHintSeconds = 0.5f;
+/// The banner that names the new balls waits for the popup to have gone.
+constexpr float kInfoDelaySeconds = 0.5f;
+/// The zone that the lesson belongs to.
+constexpr int kLessonZone = 0;
+
+bool InFirstBattle() { return !DataDynamic::TutorialData().CheckTusCompleted(0); }
 
 }  // namespace
 
@@ -27,7 +35,21 @@ void PopupBall::Active() {
   if (!IsHomeShown()) FadingScreen::Active();
 }
 
+void PopupBall::Active(bool tutorial) {
+  if (IsHomeShown()) return;
+  onTutorial_1 = tutorial;
+  for (Node* hint : {&*maskTutorial, &*handTutorial, &*txtTutorial}) hint->SetActive(tutorial);
+  Active();
+}
+
 void PopupBall::Refresh() {
+  typeActive.clear();
+  maskTutorial->SetActive(false);
+  After(kHintSeconds, [this] {
+    handTutorial->SetActive(false);
+    txtTutorial->SetActive(false);
+  });
+  AdvanceTutorial();
   Present(*cgBall, true);
   panelBallInfo->Hide();
   ballGroup->Show(DataDynamic::BallData().BallEquip());
@@ -42,8 +64,29 @@ void PopupBall::Refresh() {
 void PopupBall::StartSelection() {
   const BallSet& equipped = DataDynamic::BallData().BallEquip();
   drawn = control.Draw(equipped);
-  if (!DataDynamic::TutorialData().CheckTusCompleted(0)) drawn = BallType::B_1;
+  if (InFirstBattle()) drawn = BallType::B_1;
   ballGroup->Spin(equipped, drawn);
+}
+
+void PopupBall::AdvanceTutorial() {
+  if (onTutorial_1) {
+    onTutorial_1 = false;
+    onTutorial_2 = true;
+  } else if (onTutorial_2) {
+    onTutorial_1 = onTutorial_2 = false;
+    maskTutorial->SetActive(false);
+    handTutorial->SetActive(false);
+  }
+  if (DataDynamic::ZoneData().Zone == kLessonZone) return;
+  onTutorial_1 = onTutorial_2 = false;
+  for (Node* hint : {&*maskTutorial, &*handTutorial, &*txtTutorial}) hint->SetActive(false);
+}
+
+BallType PopupBall::TutorialBall(BallType kind) const {
+  if (!InFirstBattle()) return kind;
+  const TutorialHub& lesson = *Level().tutorialHub;
+  if (onTutorial_1) return lesson.BallTutorial.front();
+  return onTutorial_2 ? lesson.BallTutorial1.front() : kind;
 }
 
 void PopupBall::EventButtonContinue() {
@@ -76,10 +119,11 @@ void PopupBall::PresentBall() {
 }
 
 void PopupBall::SelectBall() {
-  granted = drawn;
   PlaySfx(SfxDefine::SlectItem);
+  const BallType granted = TutorialBall(drawn);
   Bus().Dispatch(EventKey::EventCollectBall{granted});
   DataConstants::PowerupCalculator().UpgradeSpecialRate(granted);
+  typeActive.push_back(granted);
   Snapshot().SaveData();
 
   PlayerView& hero = *Level().playerView;
@@ -91,10 +135,12 @@ void PopupBall::SelectBall() {
 
 void PopupBall::EventButtonClose() {
   Ui().Pop();
-  const BallContainer& ball = DataConstants::BallData().GetBall(granted);
-  After(0.5f, [info = InfoEventSelectItem{.Des = ball.ballName, .Title = ball.Name}] {
-    Bus().Dispatch(EventKey::EventShowInfoItemIngame{{info}});
-  });
+  EventKey::EventShowInfoItemIngame news;
+  for (const BallType kind : typeActive) {
+    const BallContainer& ball = DataConstants::BallData().GetBall(kind);
+    news.Infos.push_back({.Des = ball.ballName, .Title = ball.Name});
+  }
+  After(kInfoDelaySeconds, [news] { Bus().Dispatch(news); });
 }
 
 void PopupBall::Hidden() {
@@ -106,6 +152,8 @@ void PopupBall::Hidden() {
 void PopupBall::Closed() {
   Level().playerView->SetPowerup();
   Bus().Dispatch(EventKey::EventGetItem);
+  handTutorial->SetActive(false);
+  Snapshot().Store();
 }
 
 }  // namespace vantor

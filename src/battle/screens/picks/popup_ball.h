@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vector>
 #include "battle/screens/fading_screen.h"
 #include "battle/screens/picks/ball_draw.h"
 
@@ -22,7 +23,14 @@ class PopupBall final : public FadingScreen {
 
   /// Does nothing over the home screen.
   void Active() override;
+  /// The same, as a lesson: the tutorial's two lists then decide the next two balls given in the
+  /// first battle, and a hand points at the reel.
+  void Active(bool tutorial);
   void Refresh() override;
+
+  /// Whether the next pick is the first or the second of the lesson.
+  bool onTutorial_1 = false;
+  bool onTutorial_2 = false;
 
  private:
   void Opened() override { StartSelection(); }
@@ -34,6 +42,12 @@ class PopupBall final : public FadingScreen {
   void PresentBall();
   void SelectBall();
   void EventButtonClose();
+  /// A lesson's first opening leads to its second, and the second ends it. Only the tutorial zone
+  /// keeps them.
+  void AdvanceTutorial();
+  /// What the lesson gives in place of the drawn ball, in the first battle.
+  BallType TutorialBall(BallType drawn) const;
+  void BuildTutorialHint(Node& parent);
 
   PopupBallControl control;
   Ref<FadeGroup> cgBall;
@@ -41,8 +55,12 @@ class PopupBall final : public FadingScreen {
   Ref<PanelBallInfo> panelBallInfo;
   Ref<Label> txtTaptoContinue;
   Ref<BallTile> flyingBall;
+  Ref<Node> maskTutorial;
+  Ref<Node> handTutorial;
+  Ref<Node> txtTutorial;
   BallType drawn = BallType::B_1;
-  BallType granted = BallType::B_1;
+  /// The kinds given since it opened.
+  std::vector<BallType> typeActive;
   bool CanContinue = false;
 };
 
