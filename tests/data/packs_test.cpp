@@ -95,6 +95,19 @@ TEST_F(Packs, OfflineEarningsAccrueFromTheFirstLookUpToTheCap) {
   EXPECT_EQ(afk.GetTotalTime(), 16 * 3600);
 }
 
+TEST_F(Packs, TheSingleResetsStartTheirEventAfresh) {
+  DailyTaskData& daily = packs.DailyTaskData;
+  daily.ListDailyTask.front().CompletedCount = 3;
+  daily.ListDailyTask.front().IsClaimed = true;
+  packs.ResetDataDailyTask();
+  EXPECT_EQ(daily.ListDailyTask.front().CompletedCount, 0);
+  EXPECT_FALSE(daily.ListDailyTask.front().IsClaimed);
+
+  packs.TimePacksData.DailyPackData[2] = true;
+  packs.ResetDailyPack();
+  EXPECT_FALSE(packs.TimePacksData.DailyPackData[2]);
+}
+
 TEST_F(Packs, StartingOverKeepsTodaysTimePacks) {
   state.StoreData.Gem = 500;
   packs.SeasonPassData.AddPoint(5000);

@@ -2,7 +2,11 @@
 
 #include "data/data_constants.h"
 #include "data/tables/wave_reward_default.h"
+#include "engine/ui/virtual_list.h"
+#include "home/campaign/popup_zone_info.h"
+#include "home/campaign/zone_info_item.h"
 #include "home/home_fixture.h"
+#include "home/shell/slide_bar.h"
 
 namespace vantor {
 namespace {
@@ -25,8 +29,20 @@ TEST_F(Campaign, TheZoneListPicksOnlyUnlockedZones) {
   EXPECT_TRUE(Sees("WAVE 08/40"));
 
   Use("ZoneCard");
+  const Node& popup = Screens().popupInfoZone->GetNode();
+  EXPECT_EQ(popup.GetInChildren<VirtualList>()->Count(), 6);
   Use("ZONE 6");
   EXPECT_EQ(DataDynamic::ZoneData().Zone, 3);
+
+  // A row drawn again follows the progress made since it was drawn.
+  ZoneInfoItem& top = *popup.Find("Cell 0")->Get<ZoneInfoItem>();
+  DataDynamic::ZoneData().ZoneUnlocked = 6;
+  top.UpdateUI(ZoneInfoItem::kSameZone);
+  Use("ZONE 6");
+  EXPECT_EQ(DataDynamic::ZoneData().Zone, 6);
+  DataDynamic::ZoneData().ZoneUnlocked = 3;
+  ReachZone(3);
+  Use("ZoneCard");
   Drag({540, 1400}, {540, 400});
   Wait(2);
   Use("ZONE 2");
@@ -115,6 +131,22 @@ TEST_F(Campaign, AWonZoneIsAnnouncedBeforeItsNewContent) {
   EXPECT_TRUE(CanTap("Play"));
 }
 
+TEST_F(Campaign, TheTabBarAndTheTouchesCanBeSwitchedOffAndBackOn) {
+  const Node& shopDot = Screens().uiHome->Tabs().Dot(kShopPage);
+  ASSERT_TRUE(shopDot.IsActive()) << "a new player's boxes are free";
+  Screens().uiHome->HideSlideBar();
+  EXPECT_FALSE(shopDot.IsActive());
+  Redraw();
+  EXPECT_TRUE(shopDot.IsActive());
+
+  Screens().uiHome->SetStateUi(false);
+  EXPECT_FALSE(CanTap("Play"));
+  EXPECT_FALSE(CanTap("TabShop"));
+  Screens().uiHome->SetStateUi(true);
+  Tap("Play");
+  EXPECT_NE(Manager().State(), GameState::None);
+}
+
 TEST_F(Campaign, NoOrderOfTouchesLeavesTheHomeWithoutInput) {
   ReachZone(15);
   for (const char* opener : {"DailyModes", "ZoneCard", "Stamina"}) {
@@ -140,6 +172,7 @@ TEST_F(DailyModes, ATuesdayOffersThePieceTrialForWhateverStaminaIsLeft) {
   Use("DailyModes");
   EXPECT_FALSE(CanTap("PlayGoldMiner"));
   EXPECT_TRUE(Sees("Ends in: 01h:30m"));
+  EXPECT_TRUE(Sees("Entry lefts: 2"));
 
   DataDynamic::StaminaData().Quantity = 9;
   Use("PlayPiecetrial");

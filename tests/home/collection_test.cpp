@@ -16,6 +16,12 @@ TEST(HeroUpgrade, GetsDearerAboveLevelTwenty) {
   }
 }
 
+/// Whether the card whose button has that name shows the upgrade arrow.
+bool ShowsBadge(std::string_view card) {
+  const Node* button = Screens().uiHome->Page(kBallsPage).Find(card);
+  return button && button->Parent()->Find("UpgradeBadge")->IsActive();
+}
+
 TEST_F(Collection, ABallNeedsTheSecondZoneItsPiecesAndItsCoins) {
   DataDynamic::BallData().SetPieceBall(B_1, 5);
   Wallet().Coin = 100;
@@ -26,11 +32,16 @@ TEST_F(Collection, ABallNeedsTheSecondZoneItsPiecesAndItsCoins) {
   ReachZone(2);
   Wallet().Coin = 99;
   EXPECT_FALSE(NotificationHub::IsDue(Notice::Ball));
+  Use("TabBattle");
+  Use("TabBalls");
+  EXPECT_FALSE(ShowsBadge("SetCard1"));
   Wallet().Coin = 100;
   EXPECT_TRUE(NotificationHub::IsDue(Notice::Ball));
 
   Use("TabBattle");
   Use("TabBalls");
+  EXPECT_TRUE(ShowsBadge("SetCard1"));
+  EXPECT_FALSE(ShowsBadge("SetCard2"));
   Use("SetCard1");
   Use("Upgrade");
   EXPECT_TRUE(Sees("Level 2/50"));
@@ -96,9 +107,11 @@ TEST_F(Collection, RebornIsSoldOnceAndOnlyAtItsFullPrice) {
 
 TEST_F(Collection, AbilitiesAreBoughtOnceEachAndInOrder) {
   Wallet().Coin = 5000;
+  Wallet().MagicStone = 4321;
   ReachZone(2);
   Use("TabAbilities");
   EXPECT_FALSE(Sees("30/30"));
+  EXPECT_TRUE(Sees("4321"));
   Use("Ability4");
   EXPECT_TRUE(Sees("Level Insufficient"));
   Use("Ability2");

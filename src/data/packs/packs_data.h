@@ -35,7 +35,9 @@ struct PacksData {
   void SeasonPassDefault();
 
   // Each starts one offer or event afresh.
-  void ResetDailyTask() { DailyTaskData.ResetData(); }
+  void ResetDailyTask() { ResetDataDailyTask(); }
+  /// Today's tasks from the table, with nothing counted or claimed; the same as the one above.
+  void ResetDataDailyTask() { DailyTaskData.ResetData(); }
   void ResetDailyPack() { TimePacksData.ResetDaily(); }
   void ResetGrowthFund() { GrowthFundData.ResetData(); }
   void Reset7DaysMission() { Pack7DaysData.ResetData(); }

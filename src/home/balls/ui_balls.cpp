@@ -7,6 +7,7 @@
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/tables/hero_default.h"
+#include "foundations/events/event_dispatcher.h"
 #include "foundations/formatting.h"
 #include "foundations/kit/kit.h"
 #include "foundations/sound/sound_hub.h"
@@ -29,6 +30,8 @@ void FadeTo(FadeGroup& group, bool shown) {
 }
 
 }  // namespace
+
+void UiBalls::OnCreate() { Bus().AddListener(*this, &UiBalls::OnSwapCardBall); }
 
 void UiBalls::Refresh() {
   if (!swapBall) combo = DataDynamic::PlayerData().BallCombo;
@@ -105,10 +108,17 @@ void UiBalls::DrawSwapMode() {
 }
 
 void UiBalls::EventCardCombo(int slot) {
+  indexComboCard = slot;
   if (!swapBall) return Screens().popupInfoBall->Active(SetCard(slot).Type());
-  DataDynamic::BallData().SwapCardBall(combo, *swapBall, slot);
-  PlaySfx(SfxDefine::Equip);
+  const BallType chosen = *swapBall;
   SetActiveEventSwapCard(std::nullopt);
+  Bus().Dispatch(EventKey::EventSwapCardBall{.indexCard = slot, .ballType = chosen});
+}
+
+void UiBalls::OnSwapCardBall(const EventKey::EventSwapCardBall& swap) {
+  if (swap.indexCard != indexComboCard) return;
+  DataDynamic::BallData().SwapCardBall(combo, swap.ballType, swap.indexCard);
+  PlaySfx(SfxDefine::Equip);
   UpdateComboUI(combo, false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/records/ball_data.h"
 #include "engine/scene/behaviour.h"
+#include "foundations/events/event_key.h"
 
 namespace vantor {
 
@@ -39,6 +40,8 @@ class UiBalls final : public Behaviour {
   void SetActiveEventSwapCard(std::optional<BallType> candidate);
   void EventUpgradeHero();
 
+  void OnCreate() override;
+
  private:
   void BuildHeroPanel(Node& panel);
   void BuildSetPanel(Node& panel);
@@ -49,9 +52,13 @@ class UiBalls final : public Behaviour {
   void DrawSet(bool haveAnim);
   void DrawSwapMode();
   void EventCardCombo(int slot);
+  /// Puts the chosen ball into the set shown, if the card it names is the one tapped last.
+  void OnSwapCardBall(const EventKey::EventSwapCardBall& swap);
 
   int combo = 0;
   std::optional<BallType> swapBall;
+  /// The card of the set tapped last: the only one that answers a swap.
+  int indexComboCard = -1;
 
   Ref<Image> imgAvatar;
   Ref<Label> txtHeroName;

@@ -59,7 +59,7 @@ void ZoneInfoItem::BuildEnemyIcons(Node& row) {
 }
 
 void ZoneInfoItem::UpdateUI(int zoneNumber) {
-  zone = zoneNumber;
+  if (zoneNumber != kSameZone) zone = zoneNumber;
   const Zone& row = RowOf(zone);
   const bool unlocked = zone <= DataDynamic::ZoneData().ZoneUnlocked;
   txtZone->SetText(fmt::format("ZONE {}", zone));

@@ -14,9 +14,12 @@ class UIButton;
 /// One row of the zone list. Its enemies can be held for their descriptions.
 class ZoneInfoItem final : public Component {
  public:
+  /// Asks a row to draw its zone again, as the player's progress now stands.
+  static constexpr int kSameZone = -1;
+
   static void Build(Node& row);
 
-  void UpdateUI(int zoneNumber);
+  void UpdateUI(int zoneNumber = kSameZone);
 
  private:
   void BuildEnemyIcons(Node& row);

@@ -108,4 +108,9 @@ void SlideBar::ResetBot() {
   for (const ButtonTab& tab : tabs) tab.txtDes->SetAlpha(0);
 }
 
+void SlideBar::SetCanvasState(bool status) {
+  for (const ButtonTab& tab : tabs) tab.icon->SetActive(status);
+  if (!status) ResetBot();
+}
+
 }  // namespace vantor

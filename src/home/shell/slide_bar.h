@@ -30,6 +30,9 @@ class SlideBar final : public Component {
   void LoadState();
   /// Hides every caption, until the next change of page.
   void ResetBot();
+  /// Shows or hides the tabs' icons with their padlocks and red dots. Hiding also hides the
+  /// captions; the next change of page brings the chosen one back.
+  void SetCanvasState(bool status);
 
  private:
   struct ButtonTab {

@@ -19,6 +19,9 @@
 namespace vantor {
 namespace {
 
+/// Until it is done, the shop's tutorial decides when the bars take touches.
+constexpr int kShopTutorial = 2;
+
 /// A page whose edge only touches the screen's is not in view.
 bool IsInView(const Node& page) {
   return std::abs(page.Position().x) < kScreenInWorld.Size().x - kUnitsPerPixel;
@@ -58,6 +61,7 @@ void UiHome::Push() {
 void UiHome::Pop() {
   playerIsHome = false;
   DisablePagesBut(kHomePageCount);
+  HideSlideBar();
   HideCanvas();
   UiBaseView::Pop();
 }
@@ -66,6 +70,7 @@ void UiHome::Refresh() {
   DataDynamic::StaminaData().CheckMaxStamina();
   TimeHub::OnNewDay();
 
+  slideBar->SetCanvasState(true);
   slideBar->LoadState();
   topBar->UpdateUI();
   RefreshUIResources();
@@ -87,6 +92,15 @@ void UiHome::SetRaycaster(bool active) {
   if (GetCanvas().TakesInput() != active) Log::Info("SetRaycaster:{}", active);
   SetInput(active);
 }
+
+void UiHome::SetStateUi(bool state) {
+  if (DataDynamic::TutorialData().CheckTusCompleted(kShopTutorial)) SetInput(state);
+  for (int index = 0; index < kHomePageCount; ++index) {
+    homeCanvas[index].canvas->SetTakesInput(state && index == CurrentPage());
+  }
+}
+
+void UiHome::HideSlideBar() { slideBar->SetCanvasState(false); }
 
 int UiHome::CurrentPage() const { return scroller->CurrentPage(); }
 

@@ -49,6 +49,11 @@ class UiHome final : public UiBaseView {
   void SetPage(int indexPage, bool setDefault = false);
   /// Whether the pages and both bars take touches.
   void SetRaycaster(bool active);
+  /// The same, except that the bars keep their state until the shop's tutorial is done, which
+  /// leads the player there itself. Only the current page is given touches.
+  void SetStateUi(bool state);
+  /// Hides the icons and red dots of the tab bar until the next refresh.
+  void HideSlideBar();
   /// Starts a run, or offers stamina to a player who lacks it.
   void EventButtonPlay(bool addStamina, GameMode mode);
   /// Decides what greets the player now, unless a battle is on its way or under way.

@@ -84,6 +84,8 @@ Routine UiShopReward::Flash() {
 }
 
 Routine UiShopReward::DealCards() {
+  // A chest clip that ended without its key event still has to deal what was paid for.
+  DrawContents();
   const std::vector<Ref<Node>> hand = LayOutCards();
   Tween::Fade(*rewards, 1, kFadeSeconds);
   co_await Seconds(kFadeSeconds);
