@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/kinds/ball_type.h"
+#include "data/kinds/powerup_type.h"
 #include "engine/scene/behaviour.h"
 
 namespace vantor {
@@ -20,6 +21,9 @@ class TutorialHub final : public Behaviour {
   /// of the first battle lands on B_1, so both give it first.
   std::array<BallType, 3> BallTutorial{BallType::B_1, BallType::B_2, BallType::B_3};
   std::array<BallType, 3> BallTutorial1{BallType::B_1, BallType::B_3, BallType::B_2};
+  /// What the first battle's powerup pick shows in place of a drawn offer; only the first can be
+  /// taken.
+  std::array<PowerupType, 3> powerupTypes{PowerupType::P_1, PowerupType::P_2, PowerupType::P_4};
 
   bool IsShowing() const { return !!step; }
   /// Does nothing while a step shows, or for a completed tutorial. An index past the last step

@@ -98,6 +98,34 @@ TEST_F(Resume, AKilledRunComesBackAsItWasAndDoesNotHauntTheNext) {
   EXPECT_EQ(Level().gameView->Control().Coin(), 0);
 }
 
+TEST_F(Resume, AKillAfterStayingInThePauseBringsTheRunBack) {
+  StartBattle();
+  Level().powerupHub->Active(PowerupType::P_2, false);
+  player.Play(6);
+  ASSERT_EQ(Wave(), 7);
+  const int hp = Level().playerView->Model().currentHp;
+  const std::vector<BallType> balls = Level().ballHub->listBall;
+  const std::vector<PowerupType> powerups = Level().powerupHub->PowerupOnActive();
+  Tap("Pause");
+  Wait(0.5f);
+  Tap("Home");
+  Wait(0.5f);
+  Tap("Stay");
+  Wait(0.5f);
+
+  KillAndResume();
+  EXPECT_TRUE(Sees("7/40"));
+  EXPECT_EQ(Level().playerView->Model().currentHp, hp);
+  EXPECT_EQ(Level().ballHub->listBall, balls);
+  EXPECT_EQ(Level().powerupHub->PowerupOnActive(), powerups);
+
+  Manager().SetState(GameState::Lose);
+  Until("END OF BATTLE");
+  ReturnHome();
+  StartBattle();
+  EXPECT_TRUE(Sees("1/40"));
+}
+
 TEST_F(Resume, AKillAsTheLastWaveEntersStillLetsTheZoneBeWon) {
   for (const float delay : {0.f, 0.3f, 1.2f}) {
     SCOPED_TRACE(delay);

@@ -1,7 +1,13 @@
+#include <set>
+
 #include "battle/run/game_view.h"
 #include "board/balls/ball_hub.h"
 #include "board/items/item_hub.h"
+#include "data/data_constants.h"
+#include "data/tables/zone_data.h"
+#include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
+#include "playtest/sight.h"
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
@@ -9,6 +15,22 @@
 
 namespace vantor {
 namespace {
+
+/// Notes the waves at which the boss warning is on the screen, and when each boss first stands.
+class WarningWatch final : public Component {
+ public:
+  std::set<int> waves;
+  std::map<int, EnemyDefine> bosses;
+
+  void Update() override {
+    if (const Enemy* boss = Level().enemyHub->Boss()) {
+      bosses.emplace(Level().waveView->Model().wave, boss->Type());
+    }
+    const std::vector<std::string> texts = VisibleTexts();
+    if (std::ranges::find(texts, "A BOSS IS COMING") == texts.end()) return;
+    waves.insert(Level().waveView->Model().wave);
+  }
+};
 
 class WholeBattle : public BattleFixture {
  protected:
@@ -42,6 +64,52 @@ TEST_F(WholeBattle, ANewPlayerWinsTheFirstZone) {
   EXPECT_EQ(DataDynamic::ZoneData().ZoneUnlocked, 2);
   ReturnHome();
   ExpectFreshBattle();
+}
+
+TEST_F(WholeBattle, AFortyWaveZoneWarnsOfBothBossesAndItsWinOpensTheNext) {
+  MakeHeroMighty();
+  StartBattle({.zone = 2});
+  EXPECT_TRUE(Sees("1/40"));
+  EXPECT_EQ(Level().ballHub->GetBall(), 1);
+  const WarningWatch& watch = Level().GetNode().Add<WarningWatch>();
+  const Zone& zone = DataConstants::ZoneData().CurrentZone();
+  const auto playTo = [&](int last) {
+    while (Wave() < last && PlayTurn()) {
+    }
+  };
+  SetWave(17);
+  playTo(21);
+  SetWave(37);
+  playTo(40);
+  PlayToEnd();
+
+  EXPECT_EQ(watch.waves, (std::set{19, 39}));
+  EXPECT_EQ(watch.bosses, (std::map<int, EnemyDefine>{{20, zone.BossCenter}, {40, zone.BossEnd}}));
+  ASSERT_EQ(Manager().State(), GameState::Win);
+  if (WaitFor([this] { return Sees("LEVEL UP!"); }, 1)) {
+    // A new account level is celebrated first.
+    Until("TAP TO CONTINUE");
+    Wait(0.5f);
+    Tap("Continue");
+  }
+  Until("CONGRATULATION!");
+  EXPECT_TRUE(Sees("40/40"));
+  EXPECT_EQ(DataDynamic::SeasonPassData().CurrentPoint, 200);
+  EXPECT_EQ(DataDynamic::ZoneData().ZoneUnlocked, 3);
+}
+
+TEST_F(WholeBattle, ALossAtWaveTwelveShowsItAndPaysTheRun) {
+  StartBattle({.zone = 2});
+  SetWave(11);
+  ASSERT_TRUE(PlayTurn());
+  const int coins = DataDynamic::StoreData().Coin + Level().gameView->Control().Coin();
+  Level().playerView->Model().currentHp = 0;
+  EXPECT_FALSE(PlayTurn()) << "the revive is declined";
+  Until("END OF BATTLE");
+  EXPECT_TRUE(Sees("12/40"));
+  EXPECT_EQ(DataDynamic::SeasonPassData().CurrentPoint, 60);
+  EXPECT_GE(DataDynamic::StoreData().Coin, coins);
+  EXPECT_EQ(DataDynamic::ZoneData().ZoneUnlocked, 2);
 }
 
 TEST_F(WholeBattle, GoldMinerEndsWithItsBoardAndLeavesTheCampaignAlone) {

@@ -96,8 +96,12 @@ TEST_F(Picks, OneOpeningServesEveryPowerupAndARedrawCostsTwentyGems) {
 
   Tap("Redraw");
   EXPECT_EQ(DataDynamic::StoreData().Gem, 0);
+  Wait(0.85f);
+  Tap("Powerup1");
+  Wait(0.4f);
+  EXPECT_TRUE(Held().empty()) << "a card was taken before 0.95 s";
   for (const char* card : {"Powerup2", "Powerup3"}) {
-    Wait(1.5f);
+    Wait(1.3f);
     EXPECT_EQ(closes, 0);
     Tap(card);
   }

@@ -6,6 +6,8 @@
 #include "battle/screens/result/run_payout.h"
 #include "board/aim/input_manager.h"
 #include "board/items/item_hub.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_hub.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
 #include "support/battle_fixture.h"
@@ -84,6 +86,38 @@ TEST_F(BattleScreens, AGemReviveTappedTwiceAsItOpensChargesOnceAndNeverTimesOut)
   EXPECT_TRUE(Manager().IsPlaying());
   EXPECT_TRUE(Screens().UiGameOnActive());
   EXPECT_TRUE(Hero().IsFullHP());
+}
+
+TEST_F(BattleScreens, AHundredGemReviveSweepsAllButTheBossAndIsTheRunsLast) {
+  StartBattle();
+  SetWave(19);
+  ASSERT_TRUE(PlayTurn());
+  ASSERT_NE(Level().enemyHub->Boss(), nullptr);
+  Wallet().Gem = 100;
+  Hero().currentHp = 0;
+  Level().waveView->SetState(WaveStatus::CheckLose);
+  Until("REVIVE?");
+  Wait(2.4f);
+  Tap("GiveUp");
+  EXPECT_FALSE(Sees("TAP HERE TO GIVE UP"));
+  Wait(1.2f);
+  EXPECT_TRUE(Sees("TAP HERE TO GIVE UP"));
+  EXPECT_EQ(Manager().State(), GameState::Reviva) << "giving up is refused for 3 s";
+
+  Tap("ReviveByGem");
+  const auto onlyBosses = [] {
+    return std::ranges::all_of(Level().enemyHub->AllEnemy(),
+                               [](const Enemy* enemy) { return enemy->Died() || enemy->IsBoss(); });
+  };
+  EXPECT_TRUE(WaitFor(onlyBosses, 10));
+  EXPECT_NE(Level().enemyHub->Boss(), nullptr);
+  EXPECT_EQ(Wallet().Gem, 0);
+  EXPECT_TRUE(Hero().IsFullHP());
+
+  ASSERT_TRUE(ReachTurn());
+  Hero().currentHp = 0;
+  EXPECT_FALSE(PlayTurn());
+  EXPECT_EQ(Manager().State(), GameState::Lose);
 }
 
 TEST_F(BattleScreens, AReviveThatCannotBePaidForRunsOutIntoALoss) {

@@ -11,6 +11,7 @@
 #include "foundations/sound/sound_hub.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/offers/powerup_calculator.h"
+#include "tutorial/tutorial_hub.h"
 
 namespace vantor {
 namespace {
@@ -44,7 +45,7 @@ void PopupPowerup::Refresh() {
 }
 
 PowerupType PopupPowerup::Shown(std::size_t slot) const {
-  return (onTutorial ? tutorialOffer : offer.PowerupTypes()).at(slot);
+  return (onTutorial ? Level().tutorialHub->powerupTypes : offer.PowerupTypes()).at(slot);
 }
 
 void PopupPowerup::StartSelection() {

@@ -19,8 +19,6 @@ class PopupPowerup final : public FadingScreen {
 
   /// It has opened in this battle.
   bool FirstSelect = false;
-  /// What the first battle's pick shows in place of a drawn offer; only the first can be taken.
-  PowerupOffer::Types tutorialOffer{PowerupType::P_1, PowerupType::P_2, PowerupType::P_4};
 
   void Poolling() { FirstSelect = false; }
   /// Does nothing over the home screen. With nothing left to offer it counts as closed at once.
