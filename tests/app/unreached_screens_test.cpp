@@ -17,7 +17,8 @@ TEST_F(UnreachedScreens, TheChestPreviewClosesByItselfAndPaysNothing) {
 
 TEST_F(UnreachedScreens, TheWelcomeGiftPays) {
   Screens().uiTutorialReward.Open();
-  Wait(2);
+  // The title pulses; a second after the fade-in it is at its brightest.
+  Wait(1.15f);
   Shot("tour_welcome_gift.png");
   EXPECT_EQ(Wallet().Coin, 2000);
   EXPECT_EQ(Wallet().Gem, 2500);

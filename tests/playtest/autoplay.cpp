@@ -79,7 +79,8 @@ bool Autoplayer::ReachTurn() {
   auto last = progress();
   float idle = 0;
   for (float waited = 0; waited < kLongestTurnSeconds; waited += kGlanceSeconds) {
-    if (driver.WaitFor([] { return IsBattleOver() || IsPlayersTurn(); }, kGlanceSeconds)) {
+    if (driver.WaitFor([this] { return IsBattleOver() || IsPlayersTurn() || HasArrived(); },
+                       kGlanceSeconds)) {
       return !IsBattleOver();
     }
     AnswerScreen();
@@ -111,12 +112,20 @@ void Autoplayer::Shoot(float heading) {
   driver.Fail("the hero does not shoot");
 }
 
+bool Autoplayer::HasArrived() const { return !awaited.empty() && driver.Sees(awaited); }
+
 void Autoplayer::Play(int turns) {
-  for (int turn = 0; ReachTurn() && turn < turns; ++turn) {
+  for (int turn = 0; ReachTurn() && !HasArrived() && turn < turns; ++turn) {
     if (turn == kMostTurns) driver.Fail("the battle does not end");
     UseSkill();
-    if (ReachTurn()) Shoot(ChooseHeading());
+    if (ReachTurn() && !HasArrived()) Shoot(ChooseHeading());
   }
+}
+
+void Autoplayer::PlayUntil(std::string_view text) {
+  awaited = text;
+  Play();
+  if (!HasArrived()) driver.Fail(fmt::format("the battle ended before \"{}\" showed", text));
 }
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -23,12 +24,18 @@ class Autoplayer {
   void Shoot(float heading);
   /// Plays that many turns, or as many as the battle has left.
   void Play(int turns = std::numeric_limits<int>::max());
+  /// Plays on until a visible label contains the text, and leaves that screen unanswered; the
+  /// battle ending first is a `PlayFailure`.
+  void PlayUntil(std::string_view text);
 
  private:
   /// Answers whatever is waiting for a tap.
   void AnswerScreen();
+  /// Whether the screen that `PlayUntil` waits for has come.
+  bool HasArrived() const;
 
   Driver& driver;
+  std::string awaited;
   /// Its own, so that its choices draw nothing from the game's luck.
   std::minstd_rand whim;
 };

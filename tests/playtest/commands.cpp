@@ -60,7 +60,9 @@ void SwitchNetwork(Call call) {
 void Autoplay(Call call) {
   if (IsBattleOver()) call.driver.Fail("no battle is running");
   Autoplayer player(call.driver);
-  call.line.AtEnd() ? player.Play() : player.Play(call.line.Count());
+  if (call.line.AtEnd()) return player.Play();
+  if (call.line.NextIsQuoted()) return player.PlayUntil(call.line.Text());
+  player.Play(call.line.Count());
 }
 
 constexpr Command kCommands[] = {
@@ -92,7 +94,8 @@ constexpr Command kCommands[] = {
      [](Call call) { call.out << call.driver.Describe(); }},
     {"state", "", "print the compact save text",
      [](Call call) { call.out << call.driver.State() << '\n'; }},
-    {"autoplay", "[N]", "play the battle to its end, or N turns of it", Autoplay},
+    {"autoplay", "[N | \"T\"]",
+     "play the battle to its end, or N turns of it, or until a visible label contains T", Autoplay},
     {"follow", "", "do as the home's tutorials say, until none is running",
      [](Call call) { FollowTutorials(call.driver); }},
     {"monkey", "N", "N random taps, drags, backs and waits",

@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "platform/asset_directory.h"
+#include "platform/device.h"
 #include "platform/network.h"
 #include "playtest/autoplay.h"
 #include "playtest/player_state.h"
@@ -50,8 +51,15 @@ void Driver::Boot() {
     gameOptions.dataDirectory = scratch->Path();
   }
   game = std::make_unique<Game>(std::move(platform), gameOptions);
+  if (options.noSignIn) RefuseSignIn();
   if (options.save && starts == 1) PlantSave(*options.save);
   SetNetwork(networkReachable);
+}
+
+void Driver::RefuseSignIn() {
+  auto* desktop = dynamic_cast<DesktopDevice*>(game->GetEngine().GetPlatform().device.get());
+  if (!desktop) throw PlayFailure("only the desktop's own device can refuse a sign-in");
+  desktop->services.signIn = false;
 }
 
 void Driver::Quit() {

@@ -36,6 +36,8 @@ struct DriverOptions {
   std::optional<std::string> save;
   /// Marks all six tutorials complete at every start.
   bool noTutorial = false;
+  /// The platform turns every sign-in down, so that the sign-in screen waits for a choice.
+  bool noSignIn = false;
 };
 
 /// Plays the real game with no window, by touch alone, on a clock that moves with its frames.
@@ -120,6 +122,7 @@ class Driver {
 
  private:
   void RequireRunning() const;
+  void RefuseSignIn();
   void Send(InputEvent event);
   void OnLog(LogLevel level, std::string_view line);
   int FramesIn(float seconds) const;

@@ -27,6 +27,7 @@ void AddFlags(CLI::App& app, DriverOptions& options) {
   app.add_option_function<std::string>("--save", readSave, "A compact save for the server to hold")
       ->check(CLI::ExistingFile);
   app.add_flag("--no-tutorial", options.noTutorial, "Mark all six tutorials complete");
+  app.add_flag("--no-sign-in", options.noSignIn, "Turn every sign-in down, as a phone may");
   app.add_option("--server", options.game.serverUrl, "The save server's URL");
   app.add_option("--ca-file", options.game.caFile, "The authorities to trust for that server");
   app.add_flag("--developer", options.game.developer, "Act as a developer build");

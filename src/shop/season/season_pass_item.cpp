@@ -41,7 +41,7 @@ SeasonPassItem& SeasonPassItem::Build(Parent list, int level) {
   Image& row = Panel(list, Sized(920, 200), kTile);
   auto& item = row.GetNode().Add<SeasonPassItem>();
   item.level = level;
-  Panel(row, Right(-186, 4, 340, 164), "ui/kit/rounded", kGold.WithAlpha(0.22f));
+  Panel(row, Right(-186, 4, 260, 164), "ui/kit/rounded", kGold.WithAlpha(0.22f));
   item.free = item.AddPrize(Track::Free, -274);
   item.premium = item.AddPrize(Track::Premium, 274);
   item.padlock = Icon(item.premium.tile, "ui/icons/lock", TopRight(-4, -12, 72)).GetNode();
@@ -49,7 +49,7 @@ SeasonPassItem& SeasonPassItem::Build(Parent list, int level) {
        kButton);
   item.mask = Panel(row, Fill(3), "ui/kit/rounded", kInk.WithAlpha(0.5f)).GetNode();
   item.btnUnlock = Slab(row, fmt::format("BuyLevel{}", level), fmt::format("Level {}", level),
-                        Centre(0, 4, 290, 150));
+                        Centre(0, 4, 270, 150));
   item.btnUnlock->SetUpEvent(item, &SeasonPassItem::EventUnlockLevel);
   return item;
 }
