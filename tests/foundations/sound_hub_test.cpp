@@ -1,9 +1,14 @@
 #include "foundations/sound/sound_hub.h"
 
+#include <set>
+
 #include "data/data_dynamic.h"
+#include "engine/assets/document.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "foundations/pools/pool_manager.h"
 #include "foundations/stage_fixture.h"
+#include "support/asset_names.h"
 
 namespace vantor {
 namespace {
@@ -25,10 +30,11 @@ TEST_F(SoundTest, AnEffectKeepsTheMuteItStartedWithAndVoicesAreLimited) {
   EXPECT_TRUE(Source("Sfx").IsMuted());
 
   for (int i = 0; i < 50; ++i) PlaySfx(SfxDefine::BallSpawn);
+  // Four launches at most, but another clip still gets through.
   PlaySfx(SfxDefine::Win);
-  EXPECT_EQ(Voices(), 5);
+  EXPECT_EQ(Voices(), 1 + 4 + 1);
   Tween::KillAll();
-  Wait(2);
+  Wait(AudioClip::Named("battle/win").Seconds() + 0.5f);
   EXPECT_EQ(Voices(), 0);
 }
 
@@ -56,6 +62,23 @@ TEST_F(SoundTest, HitsAreThrottledForHalfAClipWhateverHappensToTweens) {
 
   hub.BallSound(SfxDefine::Coin);
   EXPECT_TRUE(Source("BallElictric").IsPlaying());
+}
+
+// A kind without a row plays nothing at all, and a sound without a row is never heard.
+TEST_F(SoundTest, TheShippedTableGivesEveryKindARowAndPlaysEverySound) {
+  const SoundContainer table = SoundContainer::Read(Document::LoadAsset("tables/sounds.json"));
+  std::set<SfxDefine> kinds{table.Music.Type};
+  std::set<std::string> clips{table.Music.Clip};
+  for (const auto* rows : {&table.SfxContents, &table.BallHits}) {
+    for (const SfxContent& row : *rows) {
+      kinds.insert(row.Type);
+      clips.insert(row.Clip);
+    }
+  }
+  for (std::size_t kind = 0; kind < kSfxDefineNames.size(); ++kind) {
+    EXPECT_TRUE(kinds.contains(static_cast<SfxDefine>(kind))) << kSfxDefineNames[kind];
+  }
+  for (const std::string& name : AssetNames("sounds")) EXPECT_TRUE(clips.contains(name)) << name;
 }
 
 }  // namespace
