@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kChannelCount = 48;
 constexpr int kBufferSamples = 1024;
+/// A sound cut off mid-wave clicks; this short a fade is heard as a plain stop.
+constexpr int kStopFadeMilliseconds = 12;
 
 class MixerDevice final : public AudioDevice {
  public:
@@ -51,7 +53,11 @@ class MixerDevice final : public AudioDevice {
   }
 
   void Stop(Playback playback) override {
-    if (const int index = ChannelOf(playback); index >= 0) Mix_HaltChannel(index);
+    if (const int index = ChannelOf(playback); index >= 0) {
+      // The channel is not handed out again until the fade is over, so its samples stay alive.
+      Mix_FadeOutChannel(index, kStopFadeMilliseconds);
+      channels[index].playback = 0;
+    }
   }
 
   void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
