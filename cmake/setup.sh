@@ -28,11 +28,12 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Builds a CMake preset: the given targets, or all of them.
+# Builds a CMake preset: the given targets, or all of them. The warnings setting is passed on only
+# when it is given, since changing it rebuilds everything.
 build() {
   local preset=$1
   shift
   cmake --preset "$preset" --log-level=WARNING \
-    -DVANTOR_WARNINGS_AS_ERRORS="${VANTOR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+    ${VANTOR_WARNINGS_AS_ERRORS:+-DVANTOR_WARNINGS_AS_ERRORS="$VANTOR_WARNINGS_AS_ERRORS"} >/dev/null
   cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
