@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/engine.h"
@@ -38,6 +40,9 @@ TEST_F(ShippedAssets, EverySoundIsAudibleAndNeitherClipsNorClicks) {
     const int peak = std::max<int>(-lowest, highest);
     EXPECT_GT(peak, kFullScale / 20);
     EXPECT_LT(peak, kFullScale * 9 / 10);
+    // An offset from zero thumps when the sound starts and stops over others.
+    const double sum = std::accumulate(samples.begin(), samples.end(), 0.0);
+    EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), kFullScale / 500.0);
     // A loop runs from its end into its beginning, and any other sound from and into silence.
     EXPECT_NEAR(samples.front(), recipe.loop ? samples.back() : 0, kFullScale / 100);
     EXPECT_NEAR(samples.back(), recipe.loop ? samples.front() : 0, kFullScale / 100);
