@@ -106,12 +106,7 @@ TEST_F(Resume, AKillAfterStayingInThePauseBringsTheRunBack) {
   const int hp = Level().playerView->Model().currentHp;
   const std::vector<BallType> balls = Level().ballHub->listBall;
   const std::vector<PowerupType> powerups = Level().powerupHub->PowerupOnActive();
-  Tap("Pause");
-  Wait(0.5f);
-  Tap("Home");
-  Wait(0.5f);
-  Tap("Stay");
-  Wait(0.5f);
+  TapEach({"Pause", "Home", "Stay"});
 
   KillAndResume();
   EXPECT_TRUE(Sees("7/40"));

@@ -69,6 +69,13 @@ class BattleFixture : public GameFixture {
     if (WaitFor([status] { return Level().waveView->Status() == status; }, 90)) return;
     Fail(fmt::format("the turn never reached {}", NameOf(status)));
   }
+  /// Taps each in turn, and lets each screen settle.
+  void TapEach(std::initializer_list<std::string_view> widgets) {
+    for (const std::string_view widget : widgets) {
+      Tap(widget);
+      Wait(0.5f);
+    }
+  }
   int Wave() const { return Level().waveView->Model().wave; }
   /// Makes it that wave now, so that the next turn brings the one after.
   void SetWave(int wave) { DataDynamic::ZoneData().Wave = Level().waveView->Model().wave = wave; }

@@ -53,12 +53,7 @@ TEST_F(BattleScreens, StayingKeepsTheBattlePausedAndSavedAndLeavingPaysNothing) 
   StartBattle();
   Level().gameView->Control().AddCoin(500);
   const int coins = Wallet().Coin;
-  Tap("Pause");
-  Wait(0.5f);
-  Tap("Home");
-  Wait(0.5f);
-  Tap("Stay");
-  Wait(0.5f);
+  TapEach({"Pause", "Home", "Stay"});
   EXPECT_EQ(Manager().State(), GameState::Pause);
   EXPECT_FALSE(Snapshot().IgnoreRezone());
   Back();
