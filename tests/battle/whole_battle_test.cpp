@@ -1,6 +1,8 @@
 #include <set>
 
 #include "battle/run/game_view.h"
+#include "battle/screens/pause/ui_pause.h"
+#include "board/aim/input_manager.h"
 #include "board/balls/ball_hub.h"
 #include "board/items/item_hub.h"
 #include "data/data_constants.h"
@@ -141,6 +143,26 @@ TEST_F(WholeBattle, PieceTrialOffersOnePickerForEachOfItsTwoBosses) {
   EXPECT_EQ(pickers, 2);
   ReturnHome();
   ExpectFreshBattle();
+}
+
+TEST_F(WholeBattle, TheWaitForTheSecondPieceTrialPickerCannotBePausedOrShot) {
+  MakeHeroMighty();
+  EnterBattle({.zone = 5, .mode = GameMode::Piecetrial});
+  bool waited = false;
+  while (!waited && ReachTurn()) {
+    Shoot(ChooseHeading());
+    waited = WaitFor(
+        [] { return Level().IsPickerPending() && Level().enemyHub->B1ModePieceDeath(); }, 20);
+  }
+  ASSERT_TRUE(waited) << "the first boss never fell";
+  // The turn comes round before the picker does.
+  WaitFor([] { return Level().waveView->Status() == WaveStatus::UnlockControl; }, 1.4f);
+  ASSERT_TRUE(Level().IsPickerPending());
+  Back();
+  Wait(0.1f);
+  EXPECT_FALSE(Screens().uiPause.View()->IsShown());
+  EXPECT_FALSE(InputManager::Instance()->CanAim());
+  Until("SELECTED:0/3");
 }
 
 // Each stay is longer, so that together they leave during the boss's warning, the volley, the
