@@ -49,9 +49,13 @@ ToolPage& HackIneventory::Build(Node& page) {
   AddHeroRow(form, HeroType::H2);
   AddHeroRow(form, HeroType::H3);
   form.Heading("DEVELOPER RUNS");
-  form.Choice("Every ball", kRunKinds, SetRunKind);
+  self.dropdownBall = form.Choice("Every ball", kRunKinds, SetRunKind);
   return self;
 }
+
+bool HackIneventory::T(int number) const { return number == dropdown->Value() + 1; }
+
+bool HackIneventory::Tb(int number) const { return number == dropdownBall->Value() + 1; }
 
 bool HackIneventory::SetPieces(int quantity) const {
   if (quantity < 0) return false;

@@ -1,5 +1,7 @@
 #include "devtools/run_read_outs.h"
 
+#include <algorithm>
+
 #include "battle/level_manager.h"
 #include "board/balls/ball_hub.h"
 #include "board/damage/damage_factory.h"
@@ -76,11 +78,23 @@ std::string PlayerInfoTool::Summary() const {
                      hero.data.Damage);
 }
 
+std::string PlayerInfoTool::DescribePowerup(PowerupType type) {
+  const std::vector<PowerupType>& held = Level().powerupHub->PowerupOnActive();
+  const bool active = std::ranges::find(held, type) != held.end();
+  Log::Info("Active {}", active);
+  if (const PowerupBase* powerup = active ? Level().powerupHub->GetPowerupBase(type) : nullptr) {
+    return powerup->GetInfo();
+  }
+  std::string text = fmt::format("{}:{}", NameOf(type), active ? " On Active" : " not active");
+  std::ranges::replace(text, '_', '.');
+  return text;
+}
+
 std::vector<RunReadOut::Entry> PlayerInfoTool::Entries() const {
   std::vector<Entry> entries;
   for (const PowerupContainer& row : DataConstants::PowerupData().Powerup) {
-    if (const PowerupBase* held = Level().powerupHub->GetPowerupBase(row.Type)) {
-      entries.push_back({row.Sprite, held->GetInfo()});
+    if (Level().powerupHub->GetPowerupBase(row.Type)) {
+      entries.push_back({row.Sprite, DescribePowerup(row.Type)});
     }
   }
   return entries;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/kinds/powerup_type.h"
 #include "devtools/tool_page.h"
 #include "engine/render/picture.h"
 
@@ -46,6 +47,9 @@ class RunReadOut : public ToolPage {
 class PlayerInfoTool final : public RunReadOut {
  public:
   static ToolPage& Build(Node& page);
+
+  /// The rules of a powerup that the run holds; of one it does not, its name and " not active".
+  static std::string DescribePowerup(PowerupType type);
 
  private:
   std::string Summary() const override;

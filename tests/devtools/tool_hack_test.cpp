@@ -1,5 +1,11 @@
 #include "devtools/tool_hack.h"
 
+#include "devtools/drag_button.h"
+#include "devtools/hack_inventory.h"
+#include "devtools/run_read_outs.h"
+#include "devtools/test_mode_controller.h"
+#include "engine/ui/image.h"
+
 #include "board/balls/ball_hub.h"
 #include "data/data_constants.h"
 #include "data/tables/ball_default.h"
@@ -33,10 +39,14 @@ class DeveloperPanel : public BattleFixture {
     Wait(0.4f);
   }
 
-  void Enter(const std::string& field, const std::string& text) {
+  void Enter(const std::string& field, const std::string& text, const std::string& verb = "Set") {
     Tap(field);
     Type(text);
-    Use("Set " + field);
+    Use(verb + " " + field);
+  }
+
+  static const Image& FloatingButton() {
+    return *Screens().GetNode().GetInChildren<DragButton>()->GetNode().Get<Image>();
   }
 
   static DesktopDevice& ThisDevice() {
@@ -73,6 +83,60 @@ TEST_F(DeveloperPanel, FloatingButtonHidesOnlyOnTheBottomEdgeAndComesBack) {
   LoseFocus();
   Tap(kFloatingButton);
   EXPECT_TRUE(Screens().toolHack->IsShown());
+}
+
+TEST_F(DeveloperPanel, FloatingButtonTurnsRedOverTheBottomEdge) {
+  Press(kFloatingButton);
+  MoveTo({540, 1890}, 0.3f);
+  EXPECT_EQ(FloatingButton().Tint(), Colour::Hex(0xff0000));
+  MoveTo({540, 1860}, 0.2f);
+  EXPECT_EQ(FloatingButton().Tint(), kWhite);
+  Release();
+  Step();
+  EXPECT_TRUE(CanTap("DEV"));
+}
+
+TEST_F(DeveloperPanel, PagesSwipeAndTheirButtonsReachTheGame) {
+  Use("Developer");
+  const int videos = ThisDevice().Used().videoAds;
+  Use("Show Video ad");
+  EXPECT_EQ(ThisDevice().Used().videoAds, videos + 1);
+  Enter("Stamina", "-10", "Add");
+  EXPECT_EQ(DataDynamic::StaminaData().Quantity, 20);
+  EXPECT_NE(DataDynamic::StaminaData().TimeToRecovery, 0) << "recovery starts as after a run";
+  Enter("Stamina", "25", "Add");
+  EXPECT_EQ(DataDynamic::StaminaData().Quantity, 45);
+
+  Drag({700, 1000}, {150, 1000}, 0.2f);
+  Wait(1);
+  EXPECT_TRUE(CanTap("Set Coins"));
+  EXPECT_FALSE(CanTap("Add Stamina"));
+  Enter("Coins", "777");
+  EXPECT_EQ(DataDynamic::StoreData().Coin, 777);
+  Use("Unlock Hero H2");
+  EXPECT_TRUE(DataDynamic::HeroesData().CheckUnlock(HeroType::H2));
+  DataDynamic::HeroesData().AddPieceHero(HeroType::H2, 7);
+  Use("Reset Hero H2");
+  EXPECT_FALSE(DataDynamic::HeroesData().CheckUnlock(HeroType::H2));
+  EXPECT_EQ(DataDynamic::HeroesData().GetHeroPieces(HeroType::H2), 0);
+
+  Use("Every ball");
+  Use("B_6 " + DataConstants::BallData().GetBall(BallType::B_6).Name);
+  Use("Set Every ball");
+  const auto& inventory = *Screens().toolHack->GetNode().GetInChildren<HackIneventory>();
+  EXPECT_TRUE(inventory.Tb(6));
+  EXPECT_FALSE(inventory.Tb(5) || inventory.T(6));
+  EXPECT_TRUE(inventory.T(1));
+  Drag({150, 1000}, {700, 1000}, 0.2f);
+  Wait(1);
+  EXPECT_TRUE(CanTap("Add Stamina"));
+  Use("Close");
+
+  Switches().hack = true;
+  Switches().totalEnemy = 1;
+  Switches().totalBall = 3;
+  StartBattle();
+  EXPECT_EQ(Level().ballHub->listBall, std::vector<BallType>(3, BallType::B_6));
 }
 
 TEST_F(DeveloperPanel, TakesSoundNumbersOnlyAndLeavesASaveThatLoads) {
@@ -137,6 +201,7 @@ TEST_F(DeveloperPanel, PausesABattleAndEditsIt) {
   Use("P_2");
   Use("Hero stats");
   EXPECT_TRUE(Sees("P2: "));
+  EXPECT_EQ(PlayerInfoTool::DescribePowerup(PowerupType::P_3), "P.3: not active");
   Use("Add ball");
   Tap("B_3");
 
@@ -156,6 +221,15 @@ TEST_F(DeveloperPanel, PausesABattleAndEditsIt) {
   EXPECT_EQ(Manager().State(), GameState::Pause);
   Wait(0.2f);
   EXPECT_EQ(Manager().State(), GameState::Playing);
+}
+
+TEST_F(DeveloperPanel, TheTestModeControllerHidesItsStandInAtCreation) {
+  Node& screen = Screens().GetNode().AddChild("Screen");
+  Node& standIn = screen.AddChild("StandIn");
+  screen.Add<TestModeController>(&standIn);
+  EXPECT_FALSE(standIn.IsActiveSelf());
+  screen.Add<TestModeController>();
+  screen.Destroy();
 }
 
 TEST_F(DeveloperPanel, RaysAreDrawnOnlyWithTheirSwitch) {

@@ -92,6 +92,32 @@ TEST_F(Tutorials, ANewPlayerIsHeldUntilTheFirstLessonsAreRead) {
   EXPECT_FALSE(Level().tutorialHub->IsShowing());
 }
 
+TEST_F(Tutorials, TheAimHandLeavesARingWhereItPressesAndTheLevelBarLessonIsLogged) {
+  ASSERT_TRUE(ReachTurn());
+  Until("Drag to aim");
+  const Node* ring = Level().tutorialHub->GetNode().Find("TapEffect");
+  ASSERT_NE(ring, nullptr);
+  // One round of the hand: press, drag across, let go, drag back.
+  int framesShown = 0;
+  std::optional<Vec2> pressedAt;
+  for (int frame = 0; frame < options.fps * 12 / 5; ++frame) {
+    Step();
+    if (!ring->IsActive()) continue;
+    ++framesShown;
+    if (!pressedAt) pressedAt = ring->Position();
+    EXPECT_EQ(ring->Position(), *pressedAt);
+  }
+  EXPECT_NEAR(static_cast<float>(framesShown) / static_cast<float>(options.fps), 0.7f, 0.05f);
+
+  Shoot();
+  Wait(0.1f);
+  std::vector<std::string> lines;
+  const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Level().tutorialHub->ShowTutorial(kFirstBattleTutorial, 6);
+  Wait(0.5f);
+  EXPECT_EQ(std::ranges::count(lines, "SetFullExp"), 1);
+}
+
 TEST_F(Tutorials, AStepWithNothingToPointAtCompletesOnce) {
   ASSERT_TRUE(ReachTurn());
   Shoot();

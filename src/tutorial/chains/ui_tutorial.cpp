@@ -5,11 +5,13 @@
 #include "battle/screens/hud/ui_game_play.h"
 #include "battle/turns/wave_view.h"
 #include "board/aim/input_manager.h"
+#include "engine/render/canvas.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/screens/back_key_lock.h"
 #include "foundations/screens/ui_hub.h"
 #include "foundations/widgets/ui_button.h"
 #include "home/shell/ui_home.h"
+#include "platform/log.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
 #include "tutorial/overlay/spotlight.h"
@@ -39,7 +41,12 @@ void UiTutorial::Build(UiHub& hub) {
 }
 
 void UiTutorial::Start() {
+  SetCamera();
   Bus().AddListener(EventKey::Playing, *this, &UiTutorial::OnBattleSetUp);
+}
+
+void UiTutorial::SetCamera() const {
+  if (!GetNode().GetInChildren<Canvas>()) Log::Info("{} Null Canvas", GetNode().Name());
 }
 
 bool UiTutorial::BeginnerTutorialStatus() {

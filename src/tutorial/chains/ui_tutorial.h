@@ -35,6 +35,9 @@ class UiTutorial final : public Behaviour {
   void Start() override;
 
  private:
+  /// Canvases are drawn in the camera's space already; a tutorial without one is worth a line.
+  void SetCamera() const;
+
   using Chain = Routine (UiTutorial::*)();
 
   void StartAtHome(Chain chain);

@@ -1,5 +1,6 @@
 #include "tutorial/overlay/hand_tutorial.h"
 
+#include "engine/ui/image.h"
 #include "foundations/kit/kit.h"
 
 namespace vantor {
@@ -15,6 +16,10 @@ constexpr float kPressSeconds = 0.2f;
 constexpr float kDragSeconds = 1;
 /// How far the dragging hand leans at either end, as the aim would.
 constexpr float kLeanDegrees = 60;
+constexpr float kTapEffectUnits = 150;
+constexpr float kTapEffectSeconds = 0.7f;
+constexpr float kTapEffectStartScale = 0.3f;
+constexpr float kTapEffectEndScale = 1.4f;
 
 }  // namespace
 
@@ -22,8 +27,9 @@ HandTutorial& HandTutorial::Build(Node& parent) {
   using namespace kit;
   Node& tip = Group(parent, "Hand", Sized(0));
   auto& hand = tip.Add<HandTutorial>();
-  hand.ripple = Icon(tip, "ui/kit/ring", Sized(120)).GetNode();
-  hand.ripple->SetScale(0);
+  hand.tapEffect = Icon(parent, "ui/kit/ring", Sized(kTapEffectUnits));
+  hand.tapEffect->GetNode().SetName("TapEffect");
+  hand.tapEffect->GetNode().SetActive(false);
   hand.glove = Group(tip, "Glove", Sized(0));
   Icon(hand.glove, "ui/icons/tutorial_hand", Centre(kGloveOffset.x, kGloveOffset.y, kSideUnits));
   tip.SetActive(false);
@@ -43,6 +49,7 @@ void HandTutorial::SetPostion(Vec2 position, Vec2 offset, float angle) {
 
 void HandTutorial::SetActive(bool status) {
   anim.Kill();
+  StopTapEffect();
   GetNode().SetActive(status);
   if (!status) return;
   glove->SetAnchoredPosition({0, 0});
@@ -52,20 +59,38 @@ void HandTutorial::SetActive(bool status) {
 }
 
 void HandTutorial::ShowDrag(Vec2 from, Vec2 to) {
-  anim.Kill();
+  SetActive(false);
   SetPostion(from, false);
   glove->SetLocalRotation(kLeanDegrees);
   GetNode().SetActive(true);
   anim = Tween::Sequence(*this)
              .Append(Tween::Scale(*glove, kPressedScale, kPressSeconds))
-             .Join(Tween::Scale(*ripple, 1.f, kPressSeconds))
+             .AppendCallback([this] { PlayTapEffect(); })
              .Append(Tween::Move(GetNode(), to, kDragSeconds).Ease(Ease::Linear))
              .Join(Tween::Rotate(*glove, -kLeanDegrees, kDragSeconds).Ease(Ease::Linear))
              .Append(Tween::Scale(*glove, 1.f, kPressSeconds))
-             .Join(Tween::Scale(*ripple, 0.f, kPressSeconds))
              .Append(Tween::Move(GetNode(), from, kDragSeconds))
              .Join(Tween::Rotate(*glove, kLeanDegrees, kDragSeconds))
              .Loops(Tween::kForever);
+}
+
+void HandTutorial::StopTapEffect() {
+  Tween::KillOf(tapEffect->GetNode());
+  Tween::KillOf(*tapEffect);
+  tapEffect->GetNode().SetActive(false);
+}
+
+void HandTutorial::PlayTapEffect() {
+  StopTapEffect();
+  Node& ring = tapEffect->GetNode();
+  ring.SetPosition(GetNode().Position());
+  ring.SetScale(kTapEffectStartScale);
+  tapEffect->SetAlpha(1);
+  ring.SetActive(true);
+  Tween::Scale(ring, kTapEffectEndScale, kTapEffectSeconds).Ease(Ease::OutQuad);
+  Tween::Fade(*tapEffect, 0, kTapEffectSeconds).Ease(Ease::Linear).OnComplete([this] {
+    tapEffect->GetNode().SetActive(false);
+  });
 }
 
 }  // namespace vantor

@@ -4,6 +4,8 @@
 
 namespace vantor {
 
+class Image;
+
 /// The pointing hand. Its node is the tip of its finger.
 class HandTutorial final : public Behaviour {
  public:
@@ -16,12 +18,17 @@ class HandTutorial final : public Behaviour {
   void SetPostion(Vec2 position, Vec2 offset, float angle);
   /// Shows it beckoning, or hides it.
   void SetActive(bool status);
-  /// Shows it pressing, dragging from one side to the other and letting go, over and over.
+  /// Shows it pressing, dragging from one side to the other and letting go, over and over. Each
+  /// press leaves a ring that spreads where the finger went down.
   void ShowDrag(Vec2 from, Vec2 to);
 
  private:
+  void PlayTapEffect();
+  void StopTapEffect();
+
   Ref<Node> glove;
-  Ref<Node> ripple;
+  /// Beside the hand rather than on it, so that it stays where the press was.
+  Ref<Image> tapEffect;
   Tween anim;
 };
 

@@ -113,9 +113,13 @@ class TutorialEvent final : public BaseTutorial {
  public:
   using BaseTutorial::BaseTutorial;
 
+  /// Marks in the log the moment the lesson's bar is shown full.
+  static void SetFullExp() { Log::Info("SetFullExp"); }
+
  private:
   Routine Show() override {
     Screens().uiGamePlay->ActiveTutorilExp(true);
+    SetFullExp();
     co_await AwaitAction();
   }
 };
