@@ -93,6 +93,8 @@ void MonoBoxContent::Refresh() {
   ShowFreeIn(*freeIn, SecondsPastFree(monType));
 }
 
+void MonoBoxContent::HideCountdown() { freeIn->SetAlpha(0); }
+
 bool MonoBoxContent::Pay() {
   StoreData& wallet = DataDynamic::StoreData();
   if (IsFree(monType)) {

@@ -20,6 +20,7 @@ class MonoBoxContent final : public OfferCell {
   void SetAnimated(bool on);
 
   void Refresh() override;
+  void HideCountdown() override;
 
  private:
   /// False if the player cannot.

@@ -14,6 +14,8 @@ class OfferCell : public Behaviour {
  public:
   /// Redraws it from the player's records.
   virtual void Refresh() = 0;
+  /// Makes its countdown transparent, so that the next redraw fades it in.
+  virtual void HideCountdown() {}
 
   void OnCreate() override;
 };

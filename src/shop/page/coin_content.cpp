@@ -49,6 +49,8 @@ void CoinContent::Refresh() {
   if (Pack().CanCollectByAds) ShowFreeIn(*freeIn, DataDynamic::StoreData().GetResetAdsGem());
 }
 
+void CoinContent::HideCountdown() { freeIn->SetAlpha(0); }
+
 void CoinContent::EventButtonIap() {
   if (RequireGems(Pack().GemPrice)) Screens().uiShopCoin->Offer(index, Coins());
 }

@@ -12,6 +12,7 @@ class CoinContent final : public OfferCell {
   explicit CoinContent(std::size_t index) : index(index) {}
 
   void Refresh() override;
+  void HideCountdown() override;
 
  private:
   const IapCoinPack& Pack() const;

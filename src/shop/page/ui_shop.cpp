@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kShopTutorial = 2;
 constexpr float kScrollSeconds = 0.5f;
+constexpr float kCountdownFadeSeconds = 0.25f;
 /// A page that is this close to the packs is left where the player has it.
 constexpr float kNearPacksUnits = 200;
 
@@ -51,6 +52,11 @@ void UiShop::Preview() {
 void UiShop::OnChanger() {
   Restock();
   SetAnimated(true);
+  // The countdowns fade in with every showing; the first tick fades in those of the cells.
+  for (const Ref<OfferCell>& cell : liveCells) cell->HideCountdown();
+  Tween::KillOf(*dailyCountdown);
+  dailyCountdown->SetAlpha(0);
+  Tween::Fade(*dailyCountdown, 1, kCountdownFadeSeconds);
   countdown.Start(*this, [this] { Tick(); });
   std::exchange(isTargetPacks, false) ? ScrollToPacks() : scroller->ScrollToTop();
 }
