@@ -88,6 +88,13 @@ const BallContainer& BallDefault::GetBall(BallType type) const {
   return Ball[index < Ball.size() ? index : 1];
 }
 
+std::optional<InfoEventSelectItem> BallDefault::GetInfo(BallType type, bool fullDes) const {
+  const auto index = static_cast<std::size_t>(type);
+  if (index >= Ball.size()) return std::nullopt;
+  const BallContainer& row = Ball[index];
+  return InfoEventSelectItem{.Des = fullDes ? row.BallFullDes : row.ballName, .Title = row.Name};
+}
+
 const std::string& BallDefault::GetSprite(BallType type) const {
   const BallContainer& ball = GetBall(type);
   for (const BallVariant& variant : ball.Variants) {

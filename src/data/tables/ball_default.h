@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/kinds/damage_type.h"
 #include "data/kinds/powerup_type.h"
 #include "data/kinds/rarity.h"
+#include "foundations/events/event_key.h"
 
 namespace vantor {
 
@@ -79,6 +81,8 @@ struct BallDefault {
 
   /// The ball's picture as the running battle's powerups have changed it.
   const std::string& GetSprite(BallType type) const;
+  /// Its name, and its whole description or the short one. None for a kind without a row.
+  std::optional<InfoEventSelectItem> GetInfo(BallType type, bool fullDes) const;
   const std::string& GetElementIcon(DamageType element) const;
   const std::string& GetFrame(Rarity rarity) const;
 

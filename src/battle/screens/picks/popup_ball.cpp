@@ -137,8 +137,7 @@ void PopupBall::EventButtonClose() {
   Ui().Pop();
   EventKey::EventShowInfoItemIngame news;
   for (const BallType kind : typeActive) {
-    const BallContainer& ball = DataConstants::BallData().GetBall(kind);
-    news.Infos.push_back({.Des = ball.ballName, .Title = ball.Name});
+    if (auto info = DataConstants::BallData().GetInfo(kind, false)) news.Infos.push_back(*info);
   }
   After(kInfoDelaySeconds, [news] { Bus().Dispatch(news); });
 }
