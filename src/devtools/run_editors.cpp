@@ -24,7 +24,7 @@ UIButton& AddTile(Node& grid, std::string_view type, Picture picture, std::strin
   tile.GetNode().Add<FadeGroup>();
   Icon(tile, picture, Left(72, 2, 112));
   Text(tile, type, Fill(140, 12, 16, 118), kSmall.Tinted(kGold).Left());
-  Text(tile, text, Fill(140, 52, 16, 18), kSmall.Sized(26).Left());
+  Text(tile, text, Fill(140, 50, 14, 12), kSmall.Sized(30).Left());
   return Tappable(tile, std::string(type));
 }
 

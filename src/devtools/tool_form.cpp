@@ -38,7 +38,7 @@ UIButton& AddButton(Node& row, const std::string& caption, const char* verb, Hue
 
 /// The pale box left of a row's button; returns its label.
 Label& AddField(Node& row, const std::string& name) {
-  Image& box = Panel(row, Right(-392, 0, 380, 76), kCreamWell);
+  Image& box = Panel(row, Right(-392, 0, 380, 88), kCreamWell);
   box.GetNode().SetName(name);
   return Text(box, "", Fill(20, 0, 20, 0), kFieldText);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/virtual_list.h"
 #include "playtest/game_fixture.h"
 #include "playtest/script.h"
+#include "playtest/sight.h"
 
 namespace vantor {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(Playtest, KeepsTheCalendarAcrossAKillAndReportsOnlyErrorsNotAllowed) {
   Log::Error("an expected fault");
   Log::Error("a surprise");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("a surprise"));
+}
+
+TEST_F(Playtest, FindsLettersAndTargetsBelowTheLooksFloors) {
+  MakeButton(sheet->AddChild("Roomy"), "Fine");
+  EXPECT_THAT(LookFaults(), testing::IsEmpty());
+
+  Node& note = sheet->AddChild("Note");
+  note.SetSize({400, 100});
+  note.Add<Label>("Tiny print", 24);
+  Node& narrow = sheet->AddChild("Narrow");
+  narrow.SetAnchoredPosition({0, -300});
+  MakeButton(narrow, "");
+  narrow.SetSize({400, 60});
+  EXPECT_THAT(LookFaults(), testing::UnorderedElementsAre(HasSubstr("\"Tiny print\" is drawn 24"),
+                                                          HasSubstr("\"Narrow\" is 400 x 60")));
 }
 
 TEST(Script, FailsAtTheFirstBadLineAndSaysWhy) {

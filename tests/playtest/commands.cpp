@@ -1,12 +1,15 @@
 #include "playtest/commands.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "playtest/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/pupil.h"
 #include "playtest/script_line.h"
+#include "playtest/sight.h"
 
 namespace vantor {
 namespace {
@@ -57,6 +60,14 @@ void SwitchNetwork(Call call) {
   call.driver.SetNetwork(state == "on");
 }
 
+void Look(Call call) {
+  const std::vector<std::string> faults = LookFaults();
+  if (faults.empty()) return;
+  std::string reason = "the screen breaks the look's rules:";
+  for (const std::string& fault : faults) reason += "\n  " + fault;
+  call.driver.Fail(reason);
+}
+
 void Autoplay(Call call) {
   if (IsBattleOver()) call.driver.Fail("no battle is running");
   Autoplayer player(call.driver);
@@ -92,6 +103,7 @@ constexpr Command kCommands[] = {
      [](Call call) { call.driver.Shot(call.line.Text(), ShotSize::Half); }},
     {"texts", "", "print the visible labels and the tappable names",
      [](Call call) { call.out << call.driver.Describe(); }},
+    {"look", "", "the screen keeps the look's floors: no letters or targets too small", Look},
     {"state", "", "print the compact save text",
      [](Call call) { call.out << call.driver.State() << '\n'; }},
     {"autoplay", "[N | \"T\"]",

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/input/hit_test.h"
 #include "engine/input/touch_target.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_order.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
@@ -15,6 +19,11 @@ namespace vantor {
 namespace {
 
 constexpr float kFaintestAlpha = 0.02f;
+/// The look's floors, in pixels: no text is drawn smaller, and nothing to tap is narrower.
+constexpr float kSmallestTextPixels = 30;
+constexpr float kSmallestTargetPixels = 88;
+/// Rounding in the layouts, in pixels.
+constexpr float kLeewayPixels = 1;
 constexpr float kSmallestScale = 1e-5f;
 /// Where a finger tries a partly covered widget, as fractions of each side.
 constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
@@ -103,7 +112,40 @@ Node* FindInList(Node& node, std::string_view text, Match match) {
   return nullptr;
 }
 
+float SmallestLetter(const Label& label) {
+  float smallest = std::numeric_limits<float>::infinity();
+  for (const PlacedCharacter& character : label.Layout().characters) {
+    if (character.size > 0) smallest = std::min(smallest, character.size);
+  }
+  return smallest;
+}
+
+Rect ScreenRectOf(const Rect& world) {
+  const Vec2 a = WorldToScreen(world.min);
+  const Vec2 b = WorldToScreen(world.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace
+
+std::vector<std::string> LookFaults() {
+  std::vector<std::string> faults;
+  for (const Label* label : VisibleLabels()) {
+    const float letter = SmallestLetter(*label);
+    if (letter < kSmallestTextPixels - kLeewayPixels) {
+      faults.push_back(
+          fmt::format("\"{}\" is drawn {:.0f} pixels high", label->PlainText(), letter));
+    }
+  }
+  for (const Reach& reach : ReachableWidgets()) {
+    const Vec2 side = ScreenRectOf(reach.widget->WorldRect()).Size();
+    if (std::min(side.x, side.y) < kSmallestTargetPixels - kLeewayPixels) {
+      faults.push_back(fmt::format("\"{}\" is {:.0f} x {:.0f} pixels to tap", reach.widget->Name(),
+                                   side.x, side.y));
+    }
+  }
+  return faults;
+}
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;

@@ -28,5 +28,8 @@ std::optional<Vec2> FindWidget(std::string_view nameOrLabel);
 std::vector<Reach> ReachableLists();
 /// The active node under `list` with that name or label, in view or not.
 Node* FindInList(Node& list, std::string_view nameOrLabel);
+/// What breaks the look's rules on the screen as it stands: letters drawn smaller than the smallest
+/// text, and a widget that a finger can press but that is narrower than a fingertip. A line each.
+std::vector<std::string> LookFaults();
 
 }  // namespace vantor

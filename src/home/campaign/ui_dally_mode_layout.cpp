@@ -44,8 +44,8 @@ void UiDallyMode::AddCard(const Poster& poster) {
 
   card.cover = Panel(board, Fill(), kSlate, Colour::Hex(0x504c60, 0.86f)).GetNode();
   card.cover->Add<TouchBlocker>();
-  Icon(card.cover, "ui/icons/lock", Centre(0, 20, 130));
-  card.txtOpensIn = Text(card.cover, "", Centre(0, -140, 600, 150), kBody.Sized(56));
+  Icon(card.cover, "ui/icons/lock", Centre(0, 110, 130));
+  card.txtOpensIn = Text(card.cover, "", Centre(0, -30, 600, 150), kBody.Sized(56));
   cards.push_back(card);
 }
 

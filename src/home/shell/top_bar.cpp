@@ -14,6 +14,8 @@ using namespace kit;
 
 constexpr float kBarUnits = 208;
 constexpr float kCounterHeight = 62;
+/// A counter is slimmer than a fingertip, so the bar's full height takes its touches.
+constexpr float kCounterTouchHeight = 100;
 constexpr TextStyle kAmount = kButton.Sized(38);
 
 void AddPlus(Parent counter) { Icon(counter, "ui/icons/plus", Left(24, -24, 36)); }
@@ -40,11 +42,11 @@ void TopBar::BuildLevel() {
 }
 
 void TopBar::BuildResourceBox() {
-  Node& box = Group(*this, "Stamina", Centre(-102, 0, kBarUnits, kCounterHeight));
-  staminaBar = Bar(box, Fill(), Hue::Purple);
+  Node& box = Group(*this, "Stamina", Centre(-102, 0, kBarUnits, kCounterTouchHeight));
+  staminaBar = Bar(box, Sized(kBarUnits, kCounterHeight), Hue::Purple);
   resource.amount = Text(box, "", Fill(44, 0, 16, 0), kAmount);
   resource.icon = Icon(box, {}, Left(0, 0, 80));
-  staminaTrim = Group(box, "StaminaTrim");
+  staminaTrim = Group(box, "StaminaTrim", Sized(kBarUnits, kCounterHeight));
   AddPlus(staminaTrim);
   txtTimer = Text(staminaTrim, "", Bottom(14, -14, 160, 36), kButton.Sized(30).Tinted(kMist));
   Tappable(box, "Stamina").SetUpEvent(*this, [this] {
@@ -53,11 +55,12 @@ void TopBar::BuildResourceBox() {
 }
 
 TopBar::Counter TopBar::BuildPurse(const char* name, ResourcesType currency, float x) {
-  const Image& pill = Panel(*this, Centre(x, 0, kBarUnits, kCounterHeight), "ui/kit/pill");
+  Node& box = Group(*this, name, Centre(x, 0, kBarUnits, kCounterTouchHeight));
+  const Image& pill = Panel(box, Sized(kBarUnits, kCounterHeight), "ui/kit/pill");
   const Counter purse{Icon(pill, ResourceIcon(currency), Left(0, 0, 80)),
                       Text(pill, "", Fill(44, 0, 16, 0), kAmount)};
   AddPlus(pill);
-  Tappable(pill, name).SetUpEvent(*this, [this, currency] { tapped.Emit(currency); });
+  Tappable(box, name).SetUpEvent(*this, [this, currency] { tapped.Emit(currency); });
   return purse;
 }
 
