@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/run/camera_control.h"
 #include "battle/run/combo_view.h"
 #include "battle/run/game_view.h"
 #include "board/aim/input_manager.h"
@@ -122,6 +123,29 @@ TEST_F(TurnLoop, AReviveKeepsTheShotLockedUntilThePlayersTurn) {
   Level().playerView->Model().currentHp = 0;
   EXPECT_FALSE(PlayTurn(0));
   EXPECT_EQ(Manager().State(), GameState::Lose);
+}
+
+TEST_F(TurnLoop, AHitRocksTheCameraAndLeavesItLevel) {
+  StartBattle();
+  CameraControl& camera = *Level().cameraControl;
+  const Node& eye = camera.GetNode();
+  const auto widestWithin = [&](float seconds) {
+    float widest = 0;
+    WaitFor(
+        [&] {
+          widest = std::max(widest, std::abs(eye.LocalRotation()));
+          return false;
+        },
+        seconds);
+    return widest;
+  };
+  camera.Shake();
+  EXPECT_LE(widestWithin(0.2f), 2.f);
+  EXPECT_GT(widestWithin(0.12f), 1.8f) << "it keeps its strength to the end";
+  camera.Shake();
+  EXPECT_EQ(eye.LocalRotation(), 0) << "a second shake starts level";
+  Wait(0.45f);
+  EXPECT_EQ(eye.LocalRotation(), 0);
 }
 
 TEST_F(TurnLoop, LockAllHoldsTheBattleStillUntilItIsLeft) {
