@@ -49,8 +49,8 @@ class UiHome final : public UiBaseView {
   void SetPage(int indexPage, bool setDefault = false);
   /// Whether the pages and both bars take touches.
   void SetRaycaster(bool active);
-  /// The same, except that the bars keep their state until the shop's tutorial is done, which
-  /// leads the player there itself. Only the current page is given touches.
+  /// Switches the pages' touches, of which only the current page's come on, and the home's own
+  /// as `SetRaycaster` does once the shop's tutorial is done; until then that tutorial decides.
   void SetStateUi(bool state);
   /// Hides the icons and red dots of the tab bar until the next refresh.
   void HideSlideBar();
