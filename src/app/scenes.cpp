@@ -2,11 +2,13 @@
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
+#include "battle/run/background_controller.h"
 #include "battle/screens/battle_screens.h"
 #include "data/online/net_work_hub.h"
 #include "data/rating/popup_rating.h"
 #include "data/saving/data_manager.h"
 #include "devtools/tool_hack.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "foundations/loading/loading_scene.h"
 #include "foundations/screens/ui_hub.h"
@@ -32,8 +34,10 @@ void BuildLoading(Node& scene) {
 /// The battlefield and every screen. They are built while the player's save is still on its way,
 /// so a builder must not keep anything that it reads of the player's state.
 void BuildMainGame(Node& scene) {
-  BuildBattle(scene);
+  const LevelManager& battle = BuildBattle(scene);
   UiHub& hub = UiHub::Build(scene);
+  hub.canvasBackgroundGame = battle.bgController->CanvasBackground();
+  hub.SetActiveCanvasBackgroundGame(false);
   BuildHomeScreens(hub);
   BuildShopScreens(hub);
   BuildEventScreens(hub);

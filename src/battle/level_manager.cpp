@@ -93,6 +93,7 @@ void LevelManager::ResetScreens() {
 void LevelManager::Preplaying() {
   DataConstants::PowerupCalculator().Pooling();
   damageHub->Reig();
+  Screens().SetActiveCanvasBackgroundGame(true);
   abilityHub->ApplyData();
   gird->GetNode().SetActive(true);
   SetUpHero();
@@ -149,6 +150,7 @@ void LevelManager::TearDown() {
   PoolManager::Instance()->DestroyAll();
 
   cameraControl->Settle();
+  Screens().SetActiveCanvasBackgroundGame(false);
   gird->GetNode().SetActive(false);
   bgController->GetNode().SetActive(false);
 }

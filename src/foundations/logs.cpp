@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
 #include "platform/log.h"
 
 namespace vantor {
@@ -18,6 +20,10 @@ void Logs::Log(std::string_view message, bool forceLog) {
 
 void Logs::LogError(std::string_view message, bool forceLog) {
   if (forceLog || IsEnable()) vantor::Log::Write(LogLevel::Error, message);
+}
+
+void OnPointBoxColider(const Collider& box, Vec2 /*point*/) {
+  vantor::Log::Write(LogLevel::Info, box.GetNode().Name());
 }
 
 std::string SimpleName(const std::type_info& type) {

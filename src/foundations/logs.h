@@ -4,7 +4,11 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/math/geometry.h"
+
 namespace vantor {
+
+class Collider;
 
 /// The foundations' own log, which is silent unless a switch is on or the caller forces a line.
 /// Lines that must always appear go straight to `Log`.
@@ -24,6 +28,9 @@ struct Logs {
   static void Log(std::string_view message, bool forceLog = false);
   static void LogError(std::string_view message, bool forceLog = false);
 };
+
+/// A debugging aid for touches and rays: names the box that was met at `point`.
+void OnPointBoxColider(const Collider& box, Vec2 point);
 
 /// What a log line calls a class: "GameManager", without its namespace.
 std::string SimpleName(const std::type_info& type);

@@ -168,6 +168,12 @@ TEST_F(SaveForm, TheFullFormUsesTheFieldsOwnNames) {
             R"({"ZoneUnlocked":1,"Zone":1,"WaveReached":0,"Wave":0,"CurrentExp":0})");
   EXPECT_EQ(full["AblityData"]["Data"][110].dump(), R"({"des":"SA1","IsUnlocked":false})");
   EXPECT_EQ(full.size(), 14u);
+
+  state.SettingData.CurrentIDSigned = "player-id";
+  const std::string indented = ToIndentedJson(state);
+  EXPECT_EQ(Json::parse(indented)["ZoneState"], full["ZoneState"]);
+  EXPECT_EQ(Json::parse(indented)["SettingData"]["CurrentIDSigned"], "****");
+  EXPECT_THAT(indented, testing::HasSubstr("\n  \"ZoneState\": {\n    \"ZoneUnlocked\": 1,\n"));
 }
 
 }  // namespace

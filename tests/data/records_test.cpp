@@ -202,6 +202,21 @@ TEST_F(Collection, AnUpgradeTakesPiecesAndShowsThroughTheSet) {
   EXPECT_EQ(balls.GetBalls(Status::Lock).size(), 14u) << "twenty are collectable";
 }
 
+TEST_F(Collection, TheDevelopersUnlockKeepsThePiecesAndCountsNoTask) {
+  BallData& balls = state.BallData;
+  balls.AddPieceBall(B_7, 9);
+  balls.GetBall(B_7)->Level = 0;
+  balls.UnLockBall(B_7);
+  EXPECT_TRUE(balls.IsUnlocked(B_7));
+  EXPECT_EQ(balls.GetLevel(B_7), 1);
+  EXPECT_EQ(balls.GetProgess(B_7), 9);
+  balls.GetBall(B_7)->Level = 12;
+  balls.UnLockBall(B_7);
+  EXPECT_EQ(balls.GetLevel(B_7), 12);
+  balls.UnLockBall(BallType::NullBall);
+  EXPECT_THAT(Reported(TypeMission::GNB), IsEmpty());
+}
+
 TEST_F(Collection, HeroesGrowWithTheirLevelUpToTheCaps) {
   HeroesData& heroes = state.HeroesData;
   const HeroDefault& table = DataConstants::HeroDefault();

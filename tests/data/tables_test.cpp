@@ -84,6 +84,20 @@ TEST_F(Tables, BallDamageAndPricesFollowTheLevel) {
   }
 }
 
+TEST_F(Tables, ABallsInfoIsItsNameOverEitherDescription) {
+  const BallDefault& table = DataConstants::BallData();
+  const BallContainer& row = table.GetBall(BallType::B_7);
+  const auto full = table.GetInfo(BallType::B_7, true);
+  const auto brief = table.GetInfo(BallType::B_7, false);
+  ASSERT_TRUE(full && brief);
+  EXPECT_EQ(full->Title, row.Name);
+  EXPECT_EQ(full->Des, row.BallFullDes);
+  EXPECT_EQ(brief->Title, row.Name);
+  EXPECT_EQ(brief->Des, row.ballName);
+  EXPECT_NE(full->Des, brief->Des);
+  EXPECT_FALSE(table.GetInfo(BallType::NullBall, true)) << "a marker has no row";
+}
+
 TEST_F(Tables, HeldPowerupsChangePicturesAndRunExp) {
   EXPECT_EQ(DataConstants::BallCalculator().GetMaxExp(99), 16);
   GameLink::Instance().holdsPowerup = [](PowerupType type) {

@@ -81,5 +81,36 @@ TEST_F(SoundTest, TheShippedTableGivesEveryKindARowAndPlaysEverySound) {
   for (const std::string& name : AssetNames("sounds")) EXPECT_TRUE(clips.contains(name)) << name;
 }
 
+using SoundTable = StageFixture;
+
+TEST_F(SoundTable, AFreshTableHasASilentLabelledRowForEachKindUpToTheRewardPopup) {
+  SoundContainer table = SoundContainer::Read(Document::LoadAsset("tables/sounds.json"));
+  const SoundContainer original = table;
+  table.CreatSound();
+  const SoundContainer written = SoundContainer::Read(Document::Parse(table.Write(), "written"));
+
+  ASSERT_EQ(written.SfxContents.size(), 23u);
+  for (std::size_t kind = 0; kind < written.SfxContents.size(); ++kind) {
+    const SfxContent& row = written.SfxContents[kind];
+    EXPECT_EQ(row.Type, static_cast<SfxDefine>(kind));
+    EXPECT_EQ(row.Description, kSfxDefineNames[kind]);
+    EXPECT_TRUE(row.Clip.empty() && !row.Loop && !row.Sfx && row.Volume == 1) << row.Description;
+  }
+  EXPECT_EQ(written.SfxContents.back().Type, SfxDefine::PopupReward);
+  EXPECT_EQ(written.BallHits.size(), original.BallHits.size());
+  EXPECT_EQ(written.Music.Clip, original.Music.Clip);
+  EXPECT_TRUE(written.Music.Loop);
+}
+
+TEST_F(SoundTable, RowsWithoutAClipPlayNothing) {
+  SoundContainer table = SoundContainer::Read(Document::LoadAsset("tables/sounds.json"));
+  table.CreatSound();
+  SoundHub& fresh = SoundHub::Build(Stage(), table);
+  for (std::size_t kind = 0; kind < table.SfxContents.size(); ++kind) {
+    fresh.SpawnSfx(static_cast<SfxDefine>(kind));
+  }
+  EXPECT_EQ(fresh.GetNode().Find("Voices")->ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace vantor

@@ -1,8 +1,10 @@
+#include "engine/physics/collider.h"
 #include "foundations/decor/bling.h"
 #include "foundations/decor/motions.h"
 #include "foundations/decor/rounded_quad_mesh.h"
 #include "foundations/decor/shiny_effect.h"
 #include "foundations/kit/controls.h"
+#include "foundations/logs.h"
 #include "foundations/stage_fixture.h"
 #include "foundations/widgets/rectangles.h"
 #include "foundations/widgets/typewriter_text.h"
@@ -116,6 +118,12 @@ TEST_F(WidgetsTest, DecorationsKeepGoing) {
     largestSeen = std::max(largestSeen, sparkle.Scale().x * sparkle.Get<Image>()->Alpha());
   }
   EXPECT_GT(largestSeen, 1.5f);
+}
+
+TEST_F(WidgetsTest, ABoxMetAtAPointIsNamedInTheLog) {
+  Node& box = Stage().AddChild("BoxBoss");
+  OnPointBoxColider(box.Add<Collider>(Vec2(100, 100)), {3, 4});
+  EXPECT_EQ(TakeLog(), Lines{"BoxBoss"});
 }
 
 TEST(RoundedQuadMeshTest, FullOrOversizedRadiiMakeACircle) {

@@ -1,5 +1,9 @@
 #include "playtest/commands.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +72,18 @@ void Look(Call call) {
   call.driver.Fail(reason);
 }
 
+/// Without a file, the text goes to the output; with one, only its size does.
+void PrintOrWrite(Call call, const std::string& text) {
+  if (call.line.AtEnd()) {
+    call.out << text << '\n';
+    return;
+  }
+  const std::filesystem::path file = call.line.Text();
+  std::ofstream(file, std::ios::binary) << text;
+  if (!std::ifstream(file)) throw PlayFailure("cannot write " + file.string());
+  call.out << fmt::format("{}: {} bytes\n", file.string(), text.size());
+}
+
 void Autoplay(Call call) {
   if (IsBattleOver()) call.driver.Fail("no battle is running");
   Autoplayer player(call.driver);
@@ -104,8 +120,12 @@ constexpr Command kCommands[] = {
     {"texts", "", "print the visible labels and the tappable names",
      [](Call call) { call.out << call.driver.Describe(); }},
     {"look", "", "the screen keeps the look's floors: no letters or targets too small", Look},
-    {"state", "", "print the compact save text",
-     [](Call call) { call.out << call.driver.State() << '\n'; }},
+    {"state", "[FILE]", "print the compact save text, or write it to a file",
+     [](Call call) { PrintOrWrite(call, call.driver.State()); }},
+    {"dump", "[FILE]", "the same state under its fields' names, indented",
+     [](Call call) { PrintOrWrite(call, call.driver.ReadableState()); }},
+    {"unlock", "B_N", "unlock that ball as a developer does",
+     [](Call call) { call.driver.UnlockBall(call.line.Text()); }},
     {"autoplay", "[N | \"T\"]",
      "play the battle to its end, or N turns of it, or until a visible label contains T", Autoplay},
     {"follow", "", "do as the home's tutorials say, until none is running",

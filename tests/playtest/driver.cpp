@@ -181,6 +181,17 @@ std::string Driver::State() const {
   return CompactState();
 }
 
+std::string Driver::ReadableState() const {
+  RequireRunning();
+  return vantor::ReadableState();
+}
+
+void Driver::UnlockBall(std::string_view kind) {
+  RequireRunning();
+  vantor::UnlockBall(kind);
+  Step();
+}
+
 void Driver::Shot(const std::filesystem::path& file, ShotSize size) {
   RequireRunning();
   SaveScreenshot(file, size);

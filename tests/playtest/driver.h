@@ -103,6 +103,10 @@ class Driver {
   std::string Describe() const;
   /// The player's state, as a compact save.
   std::string State() const;
+  /// The same, under the fields' own names, indented.
+  std::string ReadableState() const;
+  /// Unlocks a kind of ball, such as "B_7", as the developer's tool does.
+  void UnlockBall(std::string_view kind);
   /// Writes a picture of the screen, by the game's own renderer.
   void Shot(const std::filesystem::path& file, ShotSize size = ShotSize::Full);
 

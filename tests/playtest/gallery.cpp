@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/assets/document.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/engine.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
+#include "foundations/sound/sound_container.h"
 #include "platform/platform.h"
 #include "support/asset_names.h"
 
@@ -196,6 +198,18 @@ void WriteGallery(const Path& directory, std::string_view filter) {
   for (const std::string& name : chosen(AssetNames("sounds"))) {
     WriteWave(directory / fmt::format("sound-{}.wav", FileStem(name)),
               Synthesise(AudioClip::Named(name).Recipe()));
+  }
+}
+
+void WriteFreshSoundTable(const Path& file) {
+  Platform platform;
+  platform.assetDirectory = FindAssetDirectory();
+  Engine engine(platform);
+  SoundContainer table = SoundContainer::Read(Document::LoadAsset("tables/sounds.json"));
+  table.CreatSound();
+  std::ofstream out(file, std::ios::binary);
+  if (!(out << table.Write()).flush()) {
+    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
   }
 }
 

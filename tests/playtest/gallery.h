@@ -11,4 +11,8 @@ namespace vantor {
 /// written.
 void WriteGallery(const std::filesystem::path& directory, std::string_view filter);
 
+/// Writes a new sound table to `file`: one silent row for each kind of sound, named after it and
+/// waiting for its clip, with the ball hits and the music of the game's own table.
+void WriteFreshSoundTable(const std::filesystem::path& file);
+
 }  // namespace vantor

@@ -67,10 +67,21 @@ int RunGallery(const std::string& directory, const std::string& filter) {
   }
 }
 
+int RunSoundTable(const std::string& file) {
+  try {
+    WriteFreshSoundTable(file);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "vantor-playtest: " << error.what() << '\n';
+    return 1;
+  }
+}
+
 int Run(int argc, char** argv) {
   Driver driver;
   std::string path;
   std::vector<std::string> gallery;
+  std::string soundTable;
   CLI::App app("Plays Vantor by a script, with no window.", "vantor-playtest");
   AddFlags(app, driver.options);
   CareerOptions careerOptions;
@@ -79,16 +90,22 @@ int Run(int argc, char** argv) {
   app.add_option("--gallery", gallery, "Write sheets of the art and WAVs of the sounds instead")
       ->expected(1, 2)
       ->option_text("DIR [FILTER]");
+  app.add_option("--sound-table", soundTable,
+                 "Write a new sound table instead, a silent row for each kind")
+      ->type_name("FILE");
   app.footer(ScriptHelp());
   try {
     app.parse(argc, argv);
-    if (path.empty() && gallery.empty() && !career) throw CLI::RequiredError("SCRIPT");
+    if (path.empty() && gallery.empty() && soundTable.empty() && !career) {
+      throw CLI::RequiredError("SCRIPT");
+    }
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 1;
   }
 
   if (career) return RunCareer(driver, careerOptions);
   if (!gallery.empty()) return RunGallery(gallery[0], gallery.size() > 1 ? gallery[1] : "");
+  if (!soundTable.empty()) return RunSoundTable(soundTable);
 
   std::ifstream file;
   if (path != "-") {

@@ -1,6 +1,7 @@
 #include "playtest/player_state.h"
 
 #include "data/data_dynamic.h"
+#include "data/forms/full_form.h"
 #include "data/online/server_requests.h"
 #include "data/saving/data_manager.h"
 #include "platform/device.h"
@@ -28,5 +29,15 @@ void SkipTutorialsWhileLoading() {
 bool HasLoaded() { return DataManager::Instance()->CanSaveData(); }
 
 std::string CompactState() { return DataManager::Instance()->Factory().ConvertDataToSave(); }
+
+std::string ReadableState() { return ToIndentedJson(DataDynamic::GameData()); }
+
+void UnlockBall(std::string_view kind) {
+  const std::optional<BallType> type = EnumFromName<BallType>(kind);
+  if (!type || !DataDynamic::BallData().GetBall(*type)) {
+    throw PlayFailure(fmt::format("{} is not a kind of ball, such as B_7", kind));
+  }
+  DataDynamic::BallData().UnLockBall(*type);
+}
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -15,5 +16,10 @@ bool HasLoaded();
 
 /// The running game's live state, as a compact save.
 std::string CompactState();
+/// The same state under its fields' own names, indented for reading.
+std::string ReadableState();
+
+/// Unlocks a ball as a developer would, without a task counting it. Throws for an unknown kind.
+void UnlockBall(std::string_view kind);
 
 }  // namespace vantor

@@ -36,7 +36,7 @@ BackgroundController& BuildBackground(Node& parent) {
   background.spSquare = floor.Add<Sprite>(Picture(), kBoardBounds.Size(), kFloorOrder);
 
   Node& edges = plane.AddChild("Edges");
-  edges.Add<Canvas>(kEdgeOrder, SortingLayer::Default);
+  background.canvasBackground = edges.Add<Canvas>(kEdgeOrder, SortingLayer::Default);
   background.imgTop = AddHalf(edges, "Top", 0.5f);
   background.imgDown = AddHalf(edges, "Down", 0);
   return background;

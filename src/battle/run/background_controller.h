@@ -4,6 +4,7 @@
 
 namespace vantor {
 
+class Canvas;
 class Image;
 class Sprite;
 
@@ -12,12 +13,15 @@ class BackgroundController final : public Component {
  public:
   /// Also gives the board its two cell colours.
   void UpdateUI();
+  /// The canvas behind the battlefield, which the screens' hub shows and hides.
+  Canvas& CanvasBackground() const { return *canvasBackground; }
 
  private:
   friend BackgroundController& BuildBackground(Node& parent);
 
   Ref<Sprite> spBackground;
   Ref<Sprite> spSquare;
+  Ref<Canvas> canvasBackground;
   /// What shows at the screen's edges while the camera rocks.
   Ref<Image> imgTop;
   Ref<Image> imgDown;

@@ -101,9 +101,9 @@ class FormReader final : public Form {
 
 }  // namespace
 
-std::string Form::Write(FlagStyle style, const Fields& fields) {
+std::string Form::Write(FlagStyle style, const Fields& fields, int indent) {
   // A player's name comes from outside, and a stray byte in it must not cost the save.
-  return FormWriter(style).Object(fields).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return FormWriter(style).Object(fields).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 void Form::Read(std::string_view text, const Fields& fields, FlagStyle style) {

@@ -25,7 +25,9 @@ class Form {
   };
   enum class FlagStyle { ZeroOrOne, TrueOrFalse };
 
-  static std::string Write(FlagStyle style, const Fields& fields);
+  /// With an indent, one value a line, for people to read.
+  static std::string Write(FlagStyle style, const Fields& fields, int indent = kCompact);
+  static constexpr int kCompact = -1;
   /// Throws BadDocument at the first key that is missing or of the wrong type.
   static void Read(std::string_view text, const Fields& fields,
                    FlagStyle style = FlagStyle::ZeroOrOne);

@@ -144,9 +144,25 @@ void Describe(Form& form, GameData& data) {
 
 }  // namespace
 
-std::string ToFullJson(const GameData& data) {
-  GameData copy = data;
-  return Form::Write(Form::FlagStyle::TrueOrFalse, [&](Form& form) { Describe(form, copy); });
+namespace {
+
+constexpr int kReadableIndent = 2;
+/// Stands for the signed-in id, which is the player's only credential.
+constexpr std::string_view kMaskedId = "****";
+
+std::string Written(GameData copy, int indent) {
+  return Form::Write(
+      Form::FlagStyle::TrueOrFalse, [&](Form& form) { Describe(form, copy); }, indent);
+}
+
+}  // namespace
+
+std::string ToFullJson(const GameData& data) { return Written(data, Form::kCompact); }
+
+std::string ToIndentedJson(const GameData& data) {
+  GameData shown = data;
+  if (!shown.SettingData.CurrentIDSigned.empty()) shown.SettingData.CurrentIDSigned = kMaskedId;
+  return Written(shown, kReadableIndent);
 }
 
 }  // namespace vantor

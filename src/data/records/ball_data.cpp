@@ -74,6 +74,13 @@ void BallData::UnlockBall(BallType type) {
   ReportTask(TypeMission::GNB, 1);
 }
 
+void BallData::UnLockBall(BallType type) {
+  BallValue* ball = GetBall(type);
+  if (!ball) return;
+  ball->Status = Status::Unlocked;
+  ball->Level = std::max(ball->Level, 1);
+}
+
 void BallData::UpgradeBall(BallType type, int pieces) {
   Owned(type).UpgradeLevel();
   AddPieceBall(type, -pieces);

@@ -58,6 +58,8 @@ struct BallData {
   void AddPieceBall(BallType type, int quantity);
   void SetPieceBall(BallType type, int quantity);
   void UnlockBall(BallType type);
+  /// The developer's unlock: the pieces stay, no task counts it, and a level of 0 becomes 1.
+  void UnLockBall(BallType type);
   /// Raises the level and takes the pieces; the caller takes the coins.
   void UpgradeBall(BallType type, int pieces);
   /// Puts a kind into a slot of one of the three sets.

@@ -68,6 +68,10 @@ void UiHub::Fading(vantor::Fading fading, std::function<void()> callback) {
       .OnComplete(std::move(callback));
 }
 
+void UiHub::SetActiveCanvasBackgroundGame(bool on) {
+  if (canvasBackgroundGame) canvasBackgroundGame->SetEnabled(on);
+}
+
 bool UiHub::IsFadeShown() const { return imgFading->GetNode().IsActiveSelf(); }
 
 void UiHub::LateUpdate() {

@@ -13,6 +13,7 @@
 
 namespace vantor {
 
+class Canvas;
 class Drawable;
 class UiNotification;
 
@@ -30,6 +31,8 @@ class UiHub : public SingletonBind<UiHub>, public ScreenRegistry {
   static UiHub& Build(Node& scene);
 
   Ref<UiNotification> uiNotification;
+  /// What lies behind the battlefield, shown only while a battle is being played.
+  Ref<Canvas> canvasBackgroundGame;
   /// Sent by `Setup` once the home screen is up, for the game to enter its first state.
   Signal<> enterFirstState;
 
@@ -42,6 +45,7 @@ class UiHub : public SingletonBind<UiHub>, public ScreenRegistry {
   /// Takes a quarter of a second. Touches and the back key are blocked while any of it shows.
   void Fading(vantor::Fading fading, std::function<void()> callback = {});
   bool IsFadeShown() const;
+  void SetActiveCanvasBackgroundGame(bool on);
 
   /// Queues a start-up popup. It is dropped if `wanted` says no at any turn up to its own; one
   /// whose `Active` declines to open is passed over.

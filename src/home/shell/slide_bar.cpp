@@ -105,6 +105,7 @@ void SlideBar::OnChangerEnd(int page) {
 }
 
 void SlideBar::ResetBot() {
+  animation.Kill();
   for (const ButtonTab& tab : tabs) tab.txtDes->SetAlpha(0);
 }
 

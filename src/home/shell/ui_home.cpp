@@ -54,6 +54,8 @@ void UiHome::Push() {
   SetRaycaster(false);
   Campaign().Reset();
   scroller->JumpToPage(kCampaignPage, true);
+  // Nothing of the home stirs behind the fade into the first battle.
+  if (!playerIsHome) slideBar->ResetBot();
   UiBaseView::Push();
   entered.Emit();
 }
