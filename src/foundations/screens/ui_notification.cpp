@@ -26,8 +26,8 @@ void UiNotification::PushNoti(std::string_view text) {
   txtNoti->SetText(text);
   cg->SetAlpha(1);
   Tween::AnchoredMoveY(GetNode(), kRiseUnits, kRiseSeconds).Ease(Ease::Linear);
-  // It stays nearly opaque while it is read, and fades mostly at the end of its rise.
-  Tween::Fade(*cg, 0, kRiseSeconds).Ease(Ease::InCubic);
+  // Both linear, as every toast of the game has always risen and faded.
+  Tween::Fade(*cg, 0, kRiseSeconds).Ease(Ease::Linear);
 }
 
 void UiNotification::Poolling() {
