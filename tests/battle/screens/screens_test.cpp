@@ -6,8 +6,12 @@
 #include "battle/screens/result/run_payout.h"
 #include "board/aim/input_manager.h"
 #include "board/items/item_hub.h"
+#include "data/data_constants.h"
+#include "data/tables/ball_default.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
+#include "engine/render/screen.h"
+#include "playtest/sight.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
 #include "support/battle_fixture.h"
@@ -199,6 +203,24 @@ TEST_F(BattleScreens, ThePauseScreensBallsSlideInAndTheirOwnButtonPutsThemAway) 
   Tap("Pause");
   Wait(0.5f);
   EXPECT_TRUE(CanTap("Ball1"));
+}
+
+TEST_F(BattleScreens, HoldingABallOrAPowerupInThePauseDescribesIt) {
+  StartBattle();
+  Level().powerupHub->Active(PowerupType::P_2, false);
+  TapEach({"Pause"});
+  const BallType first = DataDynamic::BallData().BallEquip()[0];
+  const std::string ball = DataConstants::BallData().GetBall(first).Name;
+  const std::string powerup = std::string(NameOf(PowerupType::P_2));
+  for (const auto& [widget, shown] :
+       {std::pair{std::string("Ball1"), ball}, std::pair{powerup, std::string("Powerup")}}) {
+    Press(WorldToScreen(FindWidget(widget).value()));
+    Wait(0.5f);
+    EXPECT_TRUE(Sees(shown)) << widget << "\n" << Describe();
+    Release();
+    Wait(0.5f);
+    EXPECT_FALSE(Sees(shown)) << widget;
+  }
 }
 
 TEST(BeatPlayers, IsShownToTwoDecimalsAtMost) {
