@@ -187,8 +187,8 @@ TEST_F(ScreensTest, ASecondToastRestartsTheRise) {
   Toast("Second");
   Wait(0.75f);
   EXPECT_NEAR(toast.AnchoredPosition().y, 100, 3);
-  // Halfway through, it has faded by an eighth: it fades mostly at the end.
-  EXPECT_NEAR(toast.Get<FadeGroup>()->Alpha(), 0.875f, 0.02f);
+  // Halfway up, half faded: the rise and the fade are both linear.
+  EXPECT_NEAR(toast.Get<FadeGroup>()->Alpha(), 0.5f, 0.02f);
 }
 
 using LoadingTest = StageFixture;
