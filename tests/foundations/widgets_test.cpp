@@ -118,6 +118,12 @@ TEST_F(WidgetsTest, DecorationsKeepGoing) {
     largestSeen = std::max(largestSeen, sparkle.Scale().x * sparkle.Get<Image>()->Alpha());
   }
   EXPECT_GT(largestSeen, 1.5f);
+
+  // The sweeps keep their rhythm in real time while the game's time stands still.
+  Time::SetScale(0);
+  Wait(3.1f);
+  EXPECT_EQ(shiny.Shine(), 0) << "a new sweep has begun";
+  Time::SetScale(1);
 }
 
 TEST_F(WidgetsTest, ABoxMetAtAPointIsNamedInTheLog) {
