@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <fstream>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -12,6 +15,7 @@
 #include "playtest/game_fixture.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
+#include "support/temporary_directory.h"
 
 namespace vantor {
 namespace {
@@ -100,6 +104,27 @@ TEST_F(Playtest, FindsLettersAndTargetsBelowTheLooksFloors) {
                                                           HasSubstr("\"Narrow\" is 400 x 60")));
 }
 
+TEST(Script, WritesTheStateInBothFormsAndUnlocksABall) {
+  const TemporaryDirectory folder;
+  Driver driver;
+  driver.options.noTutorial = true;
+  std::istringstream script(fmt::format("loaded\nunlock \"B_7\"\nstate \"{}\"\ndump \"{}\"\n",
+                                        (folder / "save.json").string(),
+                                        (folder / "state.json").string()));
+  std::ostringstream out, err;
+  ASSERT_TRUE(PlayScript(driver, script, "tools", out, err)) << err.str();
+  EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("save.json: "), HasSubstr(" bytes")));
+
+  std::ifstream save(folder / "save.json");
+  const std::string compact{std::istreambuf_iterator<char>(save), {}};
+  EXPECT_THAT(compact, testing::StartsWith("{"));
+  EXPECT_THAT(compact, HasSubstr(R"({"t":8,"s":1,)")) << "B_7 is unlocked";
+  std::ifstream dump(folder / "state.json");
+  const std::string readable{std::istreambuf_iterator<char>(dump), {}};
+  EXPECT_THAT(readable, HasSubstr("\n  \"ZoneState\": {\n"));
+  EXPECT_THAT(readable, HasSubstr("\"CurrentIDSigned\": \"****\""));
+}
+
 TEST(Script, FailsAtTheFirstBadLineAndSaysWhy) {
   const std::pair<std::string, std::string> cases[] = {
       {"expect \"No such text\"", "no visible label"},
@@ -111,6 +136,7 @@ TEST(Script, FailsAtTheFirstBadLineAndSaysWhy) {
       {"clock 90m", "+90m"},
       {"expect \"open", "not closed"},
       {"jump", "no command"},
+      {"unlock \"B_99\"", "not a kind of ball"},
   };
   for (const auto& [line, reason] : cases) {
     Driver driver;
