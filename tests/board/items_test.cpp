@@ -1,4 +1,5 @@
 #include "battle/run/game_view.h"
+#include "battle/turns/wave_view.h"
 #include "board/board_fixture.h"
 #include "data/tables/zone_data.h"
 
@@ -53,6 +54,25 @@ TEST_F(Items, AGoldMinerKillDropsTenCoinsOfDoubleWorth) {
   Collect();
   EXPECT_EQ(Level().gameView->Control().Coin(),
             20 * DataConstants::ZoneData().CurrentZone().UnitItems.Coin);
+}
+
+TEST_F(Items, AClaimWhoseFlightsAreHeldUpLandsThemAndTheTurnGoesOn) {
+  Put(1, 0);
+  GameControl& run = Level().gameView->Control();
+  const int coins = run.Coin();
+  Hub().SpawnItemCoin(Cell(3, 3).Position());
+  Hub().SpawnItemHP(Put(2, 5));
+  Shoot(0);
+  UntilStatus(WaveStatus::ClaimItem);
+  ASSERT_TRUE(WaitFor([] { return Hub().HasItem(); }));
+  // Their flights die in mid-air: nothing in them will ever land them now.
+  for (const Ref<Node>& flying : Hub().TfCollected().Children()) Tween::KillOf(*flying);
+  Allow("2 claimed items were still flying");
+  EXPECT_FALSE(WaitFor([] { return !Hub().HasItem(); }, 3));
+
+  ASSERT_TRUE(ReachTurn());
+  EXPECT_FALSE(Hub().HasItem());
+  EXPECT_GT(run.Coin(), coins);
 }
 
 TEST_F(Items, ResettingTheHubLeavesNothingForTheNextBattle) {

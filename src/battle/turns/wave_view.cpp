@@ -1,6 +1,7 @@
 #include "battle/turns/wave_view.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/game_manager.h"
@@ -17,9 +18,11 @@
 #include "enemies/enemies_action_manager.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
+#include "engine/time.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/reactions/reaction_controller.h"
 #include "foundations/screens/ui_hub.h"
+#include "platform/log.h"
 #include "powerups/abilities/ability_hub.h"
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/player_view.h"
@@ -32,6 +35,8 @@ constexpr float kFirstSpawnSeconds = 0.5f;
 constexpr float kSpawnSeconds = 1;
 constexpr float kStrikeSettleSeconds = 0.5f;
 constexpr float kLastBlowSeconds = 0.25f;
+/// Well beyond the longest flight of a claimed item, which crosses the screen in under 2 s.
+constexpr float kLongestClaimSeconds = 6;
 
 EnemiesActionManager& Phases() { return *Level().enemiesActionManager; }
 PlayerView& Hero() { return *Level().playerView; }
@@ -213,7 +218,23 @@ Routine WaveView::CollectAfterShot() {
 Routine WaveView::CollectDrops() {
   Screens().uiPause->lockPause = true;
   Level().enemyHub->PoolEnemy();
-  Level().itemHub->CollectItem();
+  ItemHub& items = *Level().itemHub;
+  items.CollectItem();
+  // A flight that never ends would hold the turn for ever, so one that is far overdue is ended.
+  float waited = 0;
+  co_await Until([&waited] {
+    waited += Time::Delta();
+    return ItemsHaveLanded() || waited > kLongestClaimSeconds;
+  });
+  if (!ItemsHaveLanded()) {
+    std::string stranded;
+    for (const Ref<Node>& item : items.TfCollected().Children()) {
+      stranded += fmt::format(" {}{}", item->Name(), Tween::IsTweening(*item) ? "" : " (still)");
+    }
+    Log::Error("{} claimed items were still flying after {} s, and are landed at once:{}",
+               items.TfCollected().ChildCount(), kLongestClaimSeconds, stranded);
+    items.LandAll();
+  }
   co_await Until([] { return ItemsHaveLanded() && !Screens().uiPause->IsShown(); });
 }
 

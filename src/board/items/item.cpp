@@ -1,5 +1,7 @@
 #include "board/items/item.h"
 
+#include <utility>
+
 #include "battle/level_manager.h"
 #include "board/items/item_hub.h"
 #include "engine/math/random.h"
@@ -19,6 +21,7 @@ constexpr float kToHeroUnitsPerSecond = 20;
 }  // namespace
 
 void Item::OnEnable() {
+  arrival = {};
   init = collected = false;
   moveCompleted = true;
   parts.icon->SetLocalPosition({0, 0});
@@ -28,6 +31,12 @@ void Item::OnEnable() {
 void Item::OnDisable() { Bus().RemoveListeners(*this); }
 
 void Item::SetPoolObject() { Recycle(*this); }
+
+void Item::Land() {
+  const Tween::Callback arrived = std::exchange(arrival, {});
+  SetPoolObject();
+  if (arrived) arrived();
+}
 
 void Item::SubscribeCollectEvent() {
   collected = true;
@@ -66,11 +75,9 @@ float Item::SecondsToHero() const {
 }
 
 void Item::FlyToHero(float seconds, float endScale, Tween::Callback onArrival) {
+  arrival = std::move(onArrival);
   Tween::Scale(GetNode(), endScale, seconds).Ease(Ease::InQuad);
-  Tween::Move(GetNode(), Level().playerView->Position(), seconds).OnComplete([this, onArrival] {
-    SetPoolObject();
-    if (onArrival) onArrival();
-  });
+  Tween::Move(GetNode(), Level().playerView->Position(), seconds).OnComplete([this] { Land(); });
 }
 
 float Item::GetTimeMove(float unitsPerSecond) const {
@@ -84,10 +91,10 @@ void Item::FlyToCounter(float seconds, Ease ease, Tween::Callback onArrival) {
   // It swings down and across the board before it rises.
   Random& random = Random::Looks();
   const Vec2 swing{start.x >= 0 ? random.Range(-5, 0) : random.Range(0, 5), random.Range(-5, 0)};
+  arrival = std::move(onArrival);
   Tween::Scale(GetNode(), 0.5f, seconds).Ease(ease);
-  Tween::Bezier(GetNode(), counter, start, swing, seconds).Ease(ease).OnComplete([this, onArrival] {
-    SetPoolObject();
-    if (onArrival) onArrival();
+  Tween::Bezier(GetNode(), counter, start, swing, seconds).Ease(ease).OnComplete([this] {
+    Land();
   });
 }
 

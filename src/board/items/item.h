@@ -35,6 +35,9 @@ class Item : public Behaviour, public IDestroy {
   virtual void Move(GirdNote* /*cell*/) {}
   /// Claims it for the next collection.
   void SubscribeCollectEvent();
+  /// Ends its flight at once, as if it had arrived, and puts it away. Also puts away one that is
+  /// not yet on its way.
+  void Land();
   void SetPoolObject() override;
 
   void OnEnable() override;
@@ -58,6 +61,8 @@ class Item : public Behaviour, public IDestroy {
   float GetTimeMove(float unitsPerSecond) const;
 
   Parts parts;
+  /// What its arrival does, kept until it lands.
+  Tween::Callback arrival;
   bool init = false;
   bool collected = false;
   bool moveCompleted = true;

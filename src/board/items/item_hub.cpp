@@ -76,6 +76,16 @@ void ItemHub::AddBall(BallType kind) {
 
 void ItemHub::CollectItem() { Bus().Dispatch(EventKey::CollectItem); }
 
+void ItemHub::LandAll() {
+  for (const Ref<Node>& flying : tfCollected->Children()) {
+    if (Item* item = flying->Get<Item>()) {
+      item->Land();
+    } else {
+      SweepAway(*flying);
+    }
+  }
+}
+
 Vec2 ItemHub::CoinTarget() const { return tfCoin ? tfCoin->Position() : kScreenInWorld.max; }
 
 void ItemHub::Later(float seconds, Tween::Callback callback) {

@@ -64,6 +64,8 @@ class ItemHub final : public Behaviour {
   void CollectItem();
   /// Whether any is still flying.
   bool HasItem() const { return tfCollected->ChildCount() > 0; }
+  /// Lands every item in flight at once, with what its arrival brings.
+  void LandAll();
   Node& TfCollected() const { return *tfCollected; }
   /// The HUD gives its coin counter, for coins to fly to.
   void SetCoinTarget(Node& counter) { tfCoin = counter; }
