@@ -35,15 +35,17 @@ float Roll(Random& random, Spread spread) {
 /// hides the board nor slows the frame. Each frame goes by the count of the one before.
 class Crowd {
  public:
-  /// `rank` is the particle's own lot from 0 to 1, so the same ones stay from frame to frame.
-  bool Admits(float rank) {
+  /// The share of the particles that this frame draws: each whose own lot, from 0 to 1, is below
+  /// it. So the same ones stay from frame to frame.
+  float Share() {
     if (frame != Time::Frame()) {
       frame = Time::Frame();
       share = kMostParticles / std::max(std::exchange(asking, 0.f), kMostParticles);
     }
-    ++asking;
-    return rank < share;
+    return share;
   }
+  /// Counts the particles that asked to be drawn, admitted or not.
+  void Asked(int count) { asking += static_cast<float>(count); }
 
  private:
   static constexpr float kMostParticles = 700;
@@ -85,6 +87,9 @@ struct Particles::Frame {
   Crowd& crowd;
   /// From the world to the effect's own space; used only by trails.
   Affine fromWorld;
+  /// The crowd's share, asked for at the first particle that it thins; below zero until then.
+  float share = -1;
+  int asking = 0;
 };
 
 Particles::Particles(std::string_view effectName, int order) {
@@ -142,13 +147,13 @@ void Particles::Draw(Painter& painter) {
   const Affine units = Affine::Of({0, 0}, 0, Vec2(IsUnderCanvas(GetNode()) ? kPixelsPerUnit : 1));
   const Painter::Scope scope(painter);
   painter.Transform(units);
-  const Frame frame{painter, Engine::Service<Crowd>(), (GetNode().ToWorld() * units).Inverse()};
+  Frame frame{painter, Engine::Service<Crowd>(), (GetNode().ToWorld() * units).Inverse()};
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) DrawLayer(frame, layer, layerSeeds.Next());
+  frame.crowd.Asked(frame.asking);
 }
 
-void Particles::DrawLayer(const Frame& frame, const ParticleLayer& layer,
-                          std::uint64_t layerSeed) const {
+void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const {
   const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   if (emittedSeconds < 0 || seconds >= layer.EndSeconds(stopSeconds)) return;
   for (int i = 0; i < layer.count; ++i) DrawParticle(frame, layer, layerSeed, i, layer.delay);
@@ -162,14 +167,18 @@ void Particles::DrawLayer(const Frame& frame, const ParticleLayer& layer,
   }
 }
 
-void Particles::DrawParticle(const Frame& frame, const ParticleLayer& layer,
-                             std::uint64_t layerSeed, int index, float bornSeconds) const {
+void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed,
+                             int index, float bornSeconds) const {
   Random random(Random(layerSeed + static_cast<std::uint64_t>(index)).Next());
   const float age = std::max(seconds - bornSeconds, 0.f);
   const float lived =
       layer.IsHeld() ? std::fmod(age / layer.period, 1.f) : age / Roll(random, layer.life);
   if (lived >= 1) return;
-  if (!layer.IsHeld() && !frame.crowd.Admits(random.Range(0.f, 1.f))) return;
+  if (!layer.IsHeld()) {
+    if (frame.share < 0) frame.share = frame.crowd.Share();
+    ++frame.asking;
+    if (random.Range(0.f, 1.f) >= frame.share) return;
+  }
 
   Flight flight = Fly(layer, random, index, age);
   if (layer.trail) flight.position += frame.fromWorld.Point(PositionAt(bornSeconds));

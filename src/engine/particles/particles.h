@@ -51,9 +51,9 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// What the particles of one frame have in common.
   struct Frame;
 
-  void DrawLayer(const Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const;
-  void DrawParticle(const Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed,
-                    int index, float bornSeconds) const;
+  void DrawLayer(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const;
+  void DrawParticle(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed, int index,
+                    float bornSeconds) const;
   /// Where the node was in the world at that time.
   Vec2 PositionAt(float then) const;
 

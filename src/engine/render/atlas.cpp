@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace vantor {
 namespace {
@@ -17,6 +18,8 @@ constexpr TextureId kNoTexture = -1;
 /// A raster's edge is repeated this far out, so that filtering never reads its neighbour.
 constexpr int kGutterPixels = 1;
 constexpr int kShelfStepPixels = 8;
+/// A glow is soft all the way across, so a small raster stretches to any size unseen.
+constexpr int kGlowPixels = 64;
 
 std::size_t BytesOf(const PixelBox& box) {
   return static_cast<std::size_t>(box.width * box.height) * sizeof(Pixel);
@@ -99,6 +102,21 @@ const Raster& Atlas::Add(RasterSet& set, int key, const Bitmap& bitmap, const Re
 const Raster& Atlas::White() {
   if (const Raster* found = Find(white, 0)) return *found;
   return Add(white, 0, Bitmap(1, 1, {255, 255, 255, 255}), {{0, 0}, {1, 1}});
+}
+
+const Raster& Atlas::Glow() {
+  if (const Raster* found = Find(glow, 0)) return *found;
+  Bitmap disc(kGlowPixels, kGlowPixels);
+  const float centre = kGlowPixels / 2.f;
+  for (int y = 0; y < kGlowPixels; ++y) {
+    for (int x = 0; x < kGlowPixels; ++x) {
+      const Vec2 offset = (Vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5f - centre);
+      const float strength = glm::smoothstep(0.f, 1.f, 1 - glm::length(offset) / centre);
+      const auto level = static_cast<std::uint8_t>(std::lround(strength * 255));
+      disc.At(x, y) = {level, level, level, level};
+    }
+  }
+  return Add(glow, 0, disc, {{0, 0}, {1, 1}});
 }
 
 std::size_t Atlas::TextureBytes() const {

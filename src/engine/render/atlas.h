@@ -58,6 +58,8 @@ class Atlas {
   const Raster& Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers);
   /// Plain white, for shapes without a picture.
   const Raster& White();
+  /// A white disc that fades smoothly from its centre to nothing at its rim, for pools of light.
+  const Raster& Glow();
 
   std::size_t TextureBytes() const;
 
@@ -91,6 +93,7 @@ class Atlas {
   /// The shared ones first.
   std::vector<Cell> cells;
   RasterSet white;
+  RasterSet glow;
   TextureId lastTexture = 0;
   std::int64_t frame = 0;
   float density = 1;

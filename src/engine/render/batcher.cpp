@@ -24,6 +24,13 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 }  // namespace
 
+template <std::size_t kCount>
+void Batcher::Append(const std::array<Vertex, kCount>& corners) {
+  const std::size_t at = list.vertices.size();
+  list.vertices.resize(at + kCount);
+  std::ranges::copy(corners, list.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 Pixel Premultiplied(Colour colour, Blend blend) {
   const float alpha = std::min(colour.a, 1.f);
   return {ToByte(colour.r * alpha), ToByte(colour.g * alpha), ToByte(colour.b * alpha),
@@ -42,7 +49,7 @@ void Batcher::AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv,
   const Rect bounds = quad.Bounds();
   if (state.cutCount == 0 && state.clip.Contains(bounds.min) && state.clip.Contains(bounds.max)) {
     CountInBatch(texture, 6);
-    list.vertices.insert(list.vertices.end(), {a, b, c, a, c, d});
+    Append(std::array{a, b, c, a, c, d});
   } else if (state.clip.Overlaps(bounds)) {
     AddConvex(texture, std::array{a, b, c, d}, state);
   }
@@ -81,17 +88,10 @@ void Batcher::CutPolygon(const HalfPlane& plane) {
 }
 
 void Batcher::AddFan(TextureId texture, std::span<const Vertex> corners) {
-  for (std::size_t i = 2; i < corners.size(); ++i) {
-    CountInBatch(texture, 3);
-    list.vertices.insert(list.vertices.end(), {corners[0], corners[i - 1], corners[i]});
-  }
-}
-
-void Batcher::CountInBatch(TextureId texture, std::size_t vertexCount) {
-  if (list.batches.empty() || list.batches.back().texture != texture) {
-    list.batches.push_back({texture, list.vertices.size()});
-  }
-  list.batches.back().vertexCount += vertexCount;
+  if (corners.size() < 3) return;
+  CountInBatch(texture, 3 * (corners.size() - 2));
+  for (std::size_t i = 2; i < corners.size(); ++i)
+    Append(std::array{corners[0], corners[i - 1], corners[i]});
 }
 
 }  // namespace vantor

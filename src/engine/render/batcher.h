@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -42,7 +43,15 @@ class Batcher {
 
  private:
   void AddFan(TextureId texture, std::span<const Vertex> corners);
-  void CountInBatch(TextureId texture, std::size_t vertexCount);
+  void CountInBatch(TextureId texture, std::size_t vertexCount) {
+    if (list.batches.empty() || list.batches.back().texture != texture) {
+      list.batches.push_back({texture, list.vertices.size()});
+    }
+    list.batches.back().vertexCount += vertexCount;
+  }
+  /// Adds corners to the list without the cost of a general insertion.
+  template <std::size_t kCount>
+  void Append(const std::array<Vertex, kCount>& corners);
   void CutPolygon(const HalfPlane& plane);
 
   DrawList& list;

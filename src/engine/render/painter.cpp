@@ -61,6 +61,11 @@ void Painter::InLayers(Picture picture, float areaScale, const Paint& paint, Emi
   const auto rasterOf = [&](Look look) -> const Raster& {
     return picture ? picture.source->RasterFor(atlas, areaScale, look) : atlas.White();
   };
+  InLayers(rasterOf, paint, emit);
+}
+
+template <class RasterOf, class Emit>
+void Painter::InLayers(RasterOf rasterOf, const Paint& paint, Emit emit) {
   const float alpha = paint.colour.a * state.alpha;
   if (alpha <= 0) return;
   const float flash = std::clamp(paint.flash, 0.f, 1.f);
@@ -149,6 +154,15 @@ void Painter::DrawTiled(Picture picture, const Rect& rect, Vec2 tileSize, Vec2 s
                 PartOf(rect, FractionOf(tiles, shown)), pixel);
       }
     }
+  });
+}
+
+void Painter::DrawGlow(const Rect& rect, const Paint& paint) {
+  const ScreenQuad quad(state.toScreen, rect);
+  if (!IsVisible(quad)) return;
+  const auto rasterOf = [this](Look) -> const Raster& { return atlas.Glow(); };
+  InLayers(rasterOf, paint, [&](const Raster& raster, Colour colour, Blend blend) {
+    batcher.AddQuad(raster.texture, quad, raster.uv, Premultiplied(colour, blend), state);
   });
 }
 

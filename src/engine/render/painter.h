@@ -94,6 +94,9 @@ class Painter {
                  const Paint& paint = {});
   /// A rectangle of plain colour.
   void Fill(const Rect& rect, const Paint& paint);
+  /// A soft round pool of the paint's colour, brightest at the centre of `rect` and clear at its
+  /// edges.
+  void DrawGlow(const Rect& rect, const Paint& paint);
   /// Triangles of a whole picture that spans about `pictureSize`, or of plain colour with none.
   void DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVertex> vertices,
                 std::span<const int> indices, const Paint& paint = {});
@@ -104,6 +107,8 @@ class Painter {
 
   template <class Emit>
   void InLayers(Picture picture, float areaScale, const Paint& paint, Emit emit);
+  template <class RasterOf, class Emit>
+  void InLayers(RasterOf rasterOf, const Paint& paint, Emit emit);
   void DrawWhole(const Affine& toScreen, Picture picture, const Rect& rect, const Paint& paint);
   void AddPart(const Raster& raster, const Rect& part, const Rect& rect, Pixel colour);
   bool IsVisible(const ScreenQuad& quad) const;

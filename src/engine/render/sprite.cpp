@@ -1,39 +1,9 @@
 #include "engine/render/sprite.h"
 
-#include <vector>
-
 #include "engine/render/screen.h"
 #include "engine/time.h"
 
 namespace vantor {
-namespace {
-
-struct Mesh {
-  std::vector<MeshVertex> vertices;
-  std::vector<int> indices;
-};
-
-/// Rings of radius up to 1, fading smoothly to nothing.
-Mesh MakeLightPool() {
-  constexpr int kSpokes = 24;
-  constexpr int kRings = 6;
-  Mesh mesh;
-  for (int ring = 0; ring <= kRings; ++ring) {
-    const float radius = static_cast<float>(ring) / kRings;
-    const Colour colour = kWhite.WithAlpha(glm::smoothstep(0.f, 1.f, 1 - radius));
-    for (int spoke = 0; spoke < kSpokes; ++spoke) {
-      const Vec2 direction = DirectionOf(360.f * static_cast<float>(spoke) / kSpokes);
-      mesh.vertices.push_back({direction * radius, {}, colour});
-      if (ring == kRings) continue;
-      const int a = ring * kSpokes + spoke;
-      const int b = ring * kSpokes + (spoke + 1) % kSpokes;
-      mesh.indices.insert(mesh.indices.end(), {a, a + kSpokes, b + kSpokes, a, b + kSpokes, b});
-    }
-  }
-  return mesh;
-}
-
-}  // namespace
 
 Vec2 Sprite::Size() const { return size ? *size : picture.Size() * kUnitsPerPixel; }
 
@@ -56,9 +26,7 @@ Light::Light(Colour colour, float radius, int order) : radius(radius) {
 }
 
 void Light::Draw(Painter& painter) {
-  static const Mesh kPool = MakeLightPool();
-  painter.Transform({{radius, 0}, {0, radius}});
-  painter.DrawMesh({}, {}, kPool.vertices, kPool.indices, GetPaint());
+  painter.DrawGlow(Rect::Around({0, 0}, Vec2{2 * radius}), GetPaint());
 }
 
 }  // namespace vantor
