@@ -11,6 +11,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "enemies/tables/data_enemy.h"
+#include "engine/time.h"
 #include "foundations/events/event_dispatcher.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
@@ -20,6 +21,7 @@ namespace vantor {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TurnLoop : public BattleFixture {
  protected:
@@ -164,6 +166,21 @@ TEST_F(TurnLoop, LockAllHoldsTheBattleStillUntilItIsLeft) {
   ReturnHome();
   StartBattle();
   EXPECT_TRUE(InputManager::Instance()->CanAim());
+}
+
+// Whatever line of a script is running, a battle that hangs fails it; a turn may wait for ever.
+TEST_F(TurnLoop, AScriptFailsWhenTheBattleStandsStillButNotWhileItWaitsForTheShot) {
+  StartBattle();
+  Wait(kStandstillSeconds + 5);
+  Shoot();
+  Time::SetScale(0);
+  try {
+    Wait(kStandstillSeconds + 5);
+    ADD_FAILURE() << "a frozen volley went unnoticed";
+  } catch (const PlayFailure& failure) {
+    EXPECT_THAT(failure.what(), HasSubstr("the battle has stopped moving"));
+  }
+  Time::SetScale(1);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "powerups/effects/vfx_hub.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
+#include "tutorial/tutorial_hub.h"
 
 namespace vantor {
 namespace {
@@ -70,6 +71,14 @@ std::string DescribeBattle() {
       level.itemHub->HasItem() ? ", items flying" : "",
       level.vfxHub->IsBusy() ? ", effect " + level.vfxHub->GetNode().Child(0).Name() : "",
       InputManager::Instance()->CanAim() ? ", may aim" : "");
+}
+
+std::optional<std::pair<int, int>> BattleProgressOnItsOwn() {
+  if (!LevelManager::Initialized() || !Manager().IsInBattle()) return std::nullopt;
+  if (IsPlayersTurn() || !Screens().UiGameOnActive() || Level().tutorialHub->IsShowing()) {
+    return std::nullopt;
+  }
+  return std::pair(static_cast<int>(Level().waveView->Status()), Level().comboView->Combo());
 }
 
 bool Autoplayer::ReachTurn() {

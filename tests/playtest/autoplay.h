@@ -1,9 +1,11 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantor {
 
@@ -46,5 +48,9 @@ bool IsPlayersTurn();
 bool IsBattleOver();
 /// A line on where the battle stands, for failure reports; empty outside one.
 std::string DescribeBattle();
+/// What shows that a battle is moving on by itself: the step of its turn and the hits of the
+/// volley. None outside a battle, or while it waits for the player's shot, a tap on a screen over
+/// it or a tutorial step.
+std::optional<std::pair<int, int>> BattleProgressOnItsOwn();
 
 }  // namespace vantor

@@ -36,6 +36,8 @@ InputEvent EventOf(Kind kind, Vec2 point = {0, 0}, std::string_view text = {}) {
 
 void Driver::Boot() {
   game.reset();
+  lastProgress.reset();
+  stillSeconds = 0;
   if (!clock) clock = std::make_shared<ManualClock>(options.date);
   Platform platform = options.platform;
   platform.clock = clock;
@@ -77,7 +79,19 @@ void Driver::Step() {
   if (options.noTutorial) SkipTutorialsWhileLoading();
   clock->Advance(kTicksPerSecond / options.fps);
   game->GetEngine().Step(1.f / static_cast<float>(options.fps));
-  if (game->GetEngine().IsQuitRequested()) Quit();
+  if (game->GetEngine().IsQuitRequested()) {
+    Quit();
+    return;
+  }
+  WatchForStandstill();
+}
+
+void Driver::WatchForStandstill() {
+  const auto progress = BattleProgressOnItsOwn();
+  const bool moved = !progress || progress != lastProgress;
+  lastProgress = progress;
+  stillSeconds = moved ? 0 : stillSeconds + 1.f / static_cast<float>(options.fps);
+  if (stillSeconds > kStandstillSeconds) Fail("the battle has stopped moving");
 }
 
 void Driver::Wait(float seconds) {

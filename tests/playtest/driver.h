@@ -45,6 +45,8 @@ struct DriverOptions {
 class Driver {
  public:
   static constexpr float kPatienceSeconds = 30;
+  /// A battle that neither waits for the player nor moves on for this long has hung.
+  static constexpr float kStandstillSeconds = 120;
 
   Driver() = default;
   Driver(const Driver&) = delete;
@@ -130,6 +132,8 @@ class Driver {
   void Send(InputEvent event);
   void OnLog(LogLevel level, std::string_view line);
   int FramesIn(float seconds) const;
+  /// Fails once a battle has stood still for too long, whatever the script is doing.
+  void WatchForStandstill();
 
   /// The powerup pick runs out of choices in honest play.
   std::vector<std::string> allowed{"Not Enought Powerup To Select"};
@@ -141,6 +145,8 @@ class Driver {
   std::uint64_t starts = 0;
   bool networkReachable = true;
   Vec2 finger{0, 0};
+  std::optional<std::pair<int, int>> lastProgress;
+  float stillSeconds = 0;
 };
 
 }  // namespace vantor
