@@ -6,6 +6,7 @@
 #include "board/balls/ball_hub.h"
 #include "board/balls/ball_templates.h"
 #include "board/cells/gird_note.h"
+#include "board/skills/ball_skill.h"
 #include "data/data_dynamic.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
@@ -36,7 +37,9 @@ void BallFire::FollowEnemy() {
 
 void SplitBall::Split(std::initializer_list<float> turnsInDegrees) {
   Ball& ball = *GetNode().Get<Ball>();
-  for (float turn : turnsInDegrees) ball.Launch(BallTemplate(BallType::B_8_1), turn);
+  for (float turn : turnsInDegrees) {
+    ball.Launch(BallTemplate(BallType::B_8_1), turn).Skill().GiveLevel(level);
+  }
   ball.Poolling();
 }
 

@@ -23,9 +23,12 @@ class BallFire final : public Behaviour {
   bool onMove = false;
 };
 
-/// Breaks its ball into a fan of drill clones.
+/// Breaks its ball into a fan of drill clones, which hit at a level of their own.
 class SplitBall final : public Behaviour {
  public:
+  /// The level that the pieces hit at.
+  int level = 1;
+
   void Split2Ball() { Split({10, -10}); }
   void Split3Ball() { Split({10, -10, 0}); }
 

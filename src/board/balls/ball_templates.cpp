@@ -30,7 +30,9 @@ void HitInPassing(Ball& ball, Trigger& trigger) {
   });
 }
 
-void BuildBody(Node& node, BallType kind, bool mini) {
+}  // namespace
+
+void BuildBallBody(Node& node, BallType kind, bool mini) {
   const bool drills = kind == BallType::B_8 || kind == BallType::B_8_1;
   node.SetTag(Tags::kBall);
   auto& ball =
@@ -43,10 +45,12 @@ void BuildBody(Node& node, BallType kind, bool mini) {
   node.Add<DebugRays>();
 }
 
+namespace {
+
 template <class Skill>
 Template Kind(BallType kind) {
   return {std::string(kBallTypeNames[static_cast<std::size_t>(kind)]), [kind](Node& node) {
-            BuildBody(node, kind, false);
+            BuildBallBody(node, kind, false);
             node.Add<Skill>();
           }};
 }
@@ -68,7 +72,7 @@ const Template& BallTemplate(BallType kind) {
 
 const Template& MiniBallTemplate() {
   static const Template mini{"MiniBall", [](Node& node) {
-                               BuildBody(node, BallType::B_14, true);
+                               BuildBallBody(node, BallType::B_14, true);
                                node.Add<MiniBall>();
                              }};
   return mini;

@@ -40,7 +40,7 @@ int BallSkill::BaseDamage(Enemy& /*enemy*/) const {
 }
 
 void BallSkill::CalculateDamage(Enemy& enemy) {
-  level = OwnedLevel();
+  level = LevelNow();
   damageBase = BaseDamage(enemy);
   damage = SaturatingAdd(damageBase, DamageFactory::LevelBonus(damageBase, level - 1));
 }

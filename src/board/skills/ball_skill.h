@@ -24,6 +24,9 @@ class BallSkill : public Component {
   int GetXFirsDamage() const;
   /// The collectable kind that it stands for.
   virtual BallType SetDefaultType() const;
+  /// Hits at that level, in place of the one owned, until the ball is put away. A ball broken off
+  /// another takes the level that the breaking gives it.
+  void GiveLevel(int given) { level = givenLevel = given; }
 
   virtual bool OnDebuffBurn() { return false; }
   virtual bool OnDebuffFrozend() { return false; }
@@ -50,12 +53,15 @@ class BallSkill : public Component {
   virtual bool MiniClone() const { return true; }
 
   void OnCreate() override;
+  void OnDisable() override { givenLevel = kOwnedLevel; }
 
  protected:
   /// The damage by level, then the passives that are due, then the hero's damage bonus. A kind does
   /// its own work before or after calling this.
   virtual void ActiveSkill(Enemy& enemy);
   virtual int OwnedLevel() const;
+  /// The level given to this ball, or else the owned one.
+  int LevelNow() const { return givenLevel == kOwnedLevel ? OwnedLevel() : givenLevel; }
   virtual int BaseDamage(Enemy& enemy) const;
   virtual void PassiveLevel4(Enemy& /*enemy*/) {}
   virtual void PassiveLevel8(Enemy& /*enemy*/) {}
@@ -85,7 +91,11 @@ class BallSkill : public Component {
   int damage = 0;
 
  private:
+  static constexpr int kOwnedLevel = 0;
+
   void AddRoundedShare(int amount, int percent);
+
+  int givenLevel = kOwnedLevel;
 };
 
 }  // namespace vantor
