@@ -36,7 +36,7 @@ float Roll(Random& random, Spread spread) {
 class Crowd {
  public:
   /// The share of the particles that this frame draws: each whose own lot, from 0 to 1, is below
-  /// it. So the same ones stay from frame to frame.
+  /// it, so the same ones stay from frame to frame.
   float Share() {
     if (frame != Time::Frame()) {
       frame = Time::Frame();
@@ -44,8 +44,8 @@ class Crowd {
     }
     return share;
   }
-  /// Counts the particles that asked to be drawn, admitted or not.
-  void Asked(int count) { asking += static_cast<float>(count); }
+  /// Counts the living particles that asked to be drawn, admitted or not.
+  void Asked(float count) { asking += count; }
 
  private:
   static constexpr float kMostParticles = 700;
@@ -89,7 +89,8 @@ struct Particles::Frame {
   Affine fromWorld;
   /// The crowd's share, asked for at the first particle that it thins; below zero until then.
   float share = -1;
-  int asking = 0;
+  /// Living particles that the crowd let through.
+  int admitted = 0;
 };
 
 Particles::Particles(std::string_view effectName, int order) {
@@ -150,7 +151,7 @@ void Particles::Draw(Painter& painter) {
   Frame frame{painter, Engine::Service<Crowd>(), (GetNode().ToWorld() * units).Inverse()};
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) DrawLayer(frame, layer, layerSeeds.Next());
-  frame.crowd.Asked(frame.asking);
+  if (frame.share > 0) frame.crowd.Asked(static_cast<float>(frame.admitted) / frame.share);
 }
 
 void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const {
@@ -171,14 +172,18 @@ void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, std::uint
                              int index, float bornSeconds) const {
   Random random(Random(layerSeed + static_cast<std::uint64_t>(index)).Next());
   const float age = std::max(seconds - bornSeconds, 0.f);
-  const float lived =
-      layer.IsHeld() ? std::fmod(age / layer.period, 1.f) : age / Roll(random, layer.life);
-  if (lived >= 1) return;
-  if (!layer.IsHeld()) {
+  float lived = 0;
+  if (layer.IsHeld()) {
+    lived = std::fmod(age / layer.period, 1.f);
+  } else {
+    // A particle that the crowd thins is not worked out at all: the count of those that live is
+    // reckoned from the share of them that is drawn.
     if (frame.share < 0) frame.share = frame.crowd.Share();
-    ++frame.asking;
     if (random.Range(0.f, 1.f) >= frame.share) return;
+    lived = age / Roll(random, layer.life);
+    if (lived < 1) ++frame.admitted;
   }
+  if (lived >= 1) return;
 
   Flight flight = Fly(layer, random, index, age);
   if (layer.trail) flight.position += frame.fromWorld.Point(PositionAt(bornSeconds));

@@ -68,11 +68,13 @@ void Trail::Arrange() {
 }
 
 void Trail::Draw(Painter& painter) {
-  // A band is two cross-sections of three points: its spine is solid and its edges are clear.
-  static constexpr std::array kIndices{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
+  // A band is cross-sections of three points: its spine is solid and its edges are clear. Each
+  // stretch between two of them is four triangles.
+  static constexpr std::array kStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
   if (marks.size() < 2 || seconds <= 0) return;
   painter.UseWorldSpace();
-  std::array<MeshVertex, 6> band;
+  band.clear();
+  indices.clear();
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const auto age = static_cast<float>(marks.back().time - marks[i].time);
     const float strength = std::max(0.f, 1 - age / seconds);
@@ -80,14 +82,14 @@ void Trail::Draw(Painter& painter) {
     const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
     const Vec2 after = marks[std::min(i + 1, marks.size() - 1)].position;
     const Vec2 side = LeftOf(Normalized(after - before)) * (width * kSoftEdgeReach * strength);
-    band = {band[3],
-            band[4],
-            band[5],
-            MeshVertex{at + side, {}, kClear},
-            MeshVertex{at, {}, kWhite.WithAlpha(strength)},
-            MeshVertex{at - side, {}, kClear}};
-    if (i > 0) painter.DrawMesh({}, {}, band, kIndices, GetPaint());
+    band.insert(band.end(),
+                {MeshVertex{at + side, {}, kClear}, MeshVertex{at, {}, kWhite.WithAlpha(strength)},
+                 MeshVertex{at - side, {}, kClear}});
+    if (i == 0) continue;
+    const auto first = static_cast<int>(3 * (i - 1));
+    for (const int corner : kStretch) indices.push_back(first + corner);
   }
+  painter.DrawMesh({}, {}, band, indices, GetPaint());
 }
 
 }  // namespace vantor
