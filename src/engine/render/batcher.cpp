@@ -26,9 +26,7 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 template <std::size_t kCount>
 void Batcher::Append(const std::array<Vertex, kCount>& corners) {
-  const std::size_t at = list.vertices.size();
-  list.vertices.resize(at + kCount);
-  std::ranges::copy(corners, list.vertices.begin() + static_cast<std::ptrdiff_t>(at));
+  list.vertices.insert(list.vertices.end(), corners.data(), corners.data() + kCount);
 }
 
 Pixel Premultiplied(Colour colour, Blend blend) {
