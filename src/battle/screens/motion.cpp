@@ -1,12 +1,8 @@
 #include "battle/screens/motion.h"
 
-#include "data/data_dynamic.h"
-#include "engine/engine.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/node.h"
 #include "foundations/widgets/typewriter_text.h"
-#include "platform/device.h"
-#include "platform/platform.h"
 
 namespace vantor {
 
@@ -29,10 +25,6 @@ void Present(FadeGroup& group, bool shown) {
   group.SetAlpha(shown ? 1 : 0);
   group.SetInteractable(shown);
   group.SetBlocksTouches(shown);
-}
-
-void VibrateForPick() {
-  if (DataDynamic::DataSetting().Vibrate) Engine::Current().GetPlatform().device->HapticTick();
 }
 
 }  // namespace vantor

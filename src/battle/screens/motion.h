@@ -15,7 +15,5 @@ void Blank(Label& label);
 Tween Bump(Node& counter);
 /// Makes a group seen and touchable, or neither.
 void Present(FadeGroup& group, bool shown);
-/// The tick that a pick gives in the hand, if the player wants it.
-void VibrateForPick();
 
 }  // namespace vantor

@@ -20,6 +20,8 @@ struct DataSetting {
   void SetMusicState(bool on);
   void SetSoundState(bool on) { Sound = on; }
   void SetVibrateState(bool on) { Vibrate = on; }
+  /// The light tick of a selection or a blow, in the hand, if the player wants it.
+  void HapticTick() const;
   void SetSignStatus(bool registered) { Signed = registered; }
   void SetId(std::string id) { CurrentIDSigned = std::move(id); }
 };

@@ -18,8 +18,6 @@
 #include "engine/math/random.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/screens/ui_hub.h"
-#include "platform/device.h"
-#include "platform/platform.h"
 #include "powerups/abilities/ability_hub.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
@@ -129,7 +127,7 @@ void PlayerModel::TakeDamage(const EventKey::EventPlayerTakeDamage& hit) {
   AddHP(Switches().hackKillPlayer ? -currentHp : -damage);
   Flinch();
   Bus().Dispatch(EventKey::EventDamageEnemy{.Damage = damage, .Position = view->Position()});
-  if (DataDynamic::DataSetting().Vibrate) Engine::Current().GetPlatform().device->HapticTick();
+  DataDynamic::DataSetting().HapticTick();
 }
 
 void PlayerModel::Flinch() const {

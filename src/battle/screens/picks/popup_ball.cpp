@@ -58,7 +58,7 @@ void PopupBall::Refresh() {
       .AppendInterval(kSkippableAfterSeconds)
       .AppendCallback([this] { CanContinue = true; })
       .Append(TypeIn(*txtTaptoContinue, 0.5f));
-  VibrateForPick();
+  DataDynamic::DataSetting().HapticTick();
 }
 
 void PopupBall::StartSelection() {

@@ -41,7 +41,7 @@ void PopupPowerup::Refresh() {
   LockButton(true);
   offer.Pool();
   for (const Ref<PowerupGroup>& group : powerupGroups) group->Rest();
-  VibrateForPick();
+  DataDynamic::DataSetting().HapticTick();
 }
 
 PowerupType PopupPowerup::Shown(std::size_t slot) const {
