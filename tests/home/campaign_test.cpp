@@ -31,8 +31,10 @@ TEST_F(Campaign, TheZoneListPicksOnlyUnlockedZones) {
   Use("ZoneCard");
   const Node& popup = Screens().popupInfoZone->GetNode();
   EXPECT_EQ(popup.GetInChildren<VirtualList>()->Count(), 6);
-  Use("ZONE 6");
-  EXPECT_EQ(DataDynamic::ZoneData().Zone, 3);
+  for (const char* locked : {"ZONE 6", "ZONE 5", "ZONE 4"}) {
+    Use(locked);
+    EXPECT_EQ(DataDynamic::ZoneData().Zone, 3) << locked;
+  }
 
   // A row drawn again follows the progress made since it was drawn.
   ZoneInfoItem& top = *popup.Find("Cell 0")->Get<ZoneInfoItem>();
