@@ -49,6 +49,27 @@ class PowerupsTest : public Arena {
   std::size_t spares = 0;
 };
 
+TEST_F(PowerupsTest, FireOrbsFallAtEveryFortiethComboOrEveryThirtySecondWithTheirBooster) {
+  const struct {
+    std::vector<int> taken;
+    std::vector<int> orbsAt;
+  } kCases[] = {{{14}, {40, 80}}, {{14, 3}, {32, 64}}};
+  for (const auto& [taken, orbsAt] : kCases) {
+    for (const int number : taken) Take(number);
+    Clear();
+    Enemy& target = Stand(2, 0);
+    std::vector<int> strikes;
+    int lost = 0;
+    for (int combo = 1; combo <= 80; ++combo) {
+      ReachCombo(combo, target);
+      Settle();
+      if (Lost(target) > lost) strikes.push_back(combo);
+      lost = Lost(target);
+    }
+    EXPECT_EQ(strikes, orbsAt) << taken.size() << " powerups";
+  }
+}
+
 TEST_F(PowerupsTest, ThePoolGrowsWithBallsAndPicksAndNeverRepeats) {
   EXPECT_THAT(Pool(), ElementsAre(P(1), P(4), P(49), P(53), P(79)));
   Pick(79);
