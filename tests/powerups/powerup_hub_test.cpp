@@ -145,17 +145,25 @@ TEST_F(PowerupsTest, AResumeKeepsTheRulesAndRepeatsNoGift) {
 
 TEST_F(PowerupsTest, APickIsSavedAtOnceAndItsBallComesOnlyOnce) {
   Stand(2, 2);
+  Level().ballHub->AddBall(B_0, 4);
+  Hero().currentHp = 640;
+  for (int point = 0; point < 2; ++point) Level().playerView->Refesh();
+  const int exp = Level().playerView->Exp();
   Switches().hackPowerup = true;
   Switches().powerups = {P(12), P(2), P(4)};
   Screens().popupPowerup.Open();
   ASSERT_TRUE(WaitFor([this] { return CanTap("Powerup1"); }));
   Wait(2);
+  EXPECT_TRUE(Sees("X5"));
   Tap("Powerup1");
   ASSERT_TRUE(WaitFor([] { return Powerups().Holds(P(12)); }));
+  EXPECT_TRUE(Sees("X6"));
 
   KillAndResume();
   EXPECT_TRUE(Powerups().Holds(P(12)));
-  EXPECT_TRUE(Sees("X2"));
+  EXPECT_TRUE(Sees("X6"));
+  EXPECT_EQ(Hero().currentHp, 640);
+  EXPECT_EQ(Level().playerView->Exp(), exp);
 }
 
 TEST_F(PowerupsTest, TheFreeReviveComesBeforeThePaidOne) {
