@@ -2,6 +2,7 @@
 
 #include "battle/screens/hud/ui_game_play.h"
 #include "board/aim/input_manager.h"
+#include "board/cells/gird_note.h"
 #include "board/items/item_hub.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
@@ -11,6 +12,7 @@
 #include "playtest/pupil.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
+#include "powerups/powerup_hub.h"
 #include "support/battle_fixture.h"
 #include "tutorial/box_boss.h"
 #include "tutorial/steps/base_tutorial.h"
@@ -90,6 +92,23 @@ TEST_F(Tutorials, ANewPlayerIsHeldUntilTheFirstLessonsAreRead) {
   Shoot();
   Wait(0.1f);
   EXPECT_FALSE(Level().tutorialHub->IsShowing());
+}
+
+TEST_F(Tutorials, TheFirstBoxOffersOnlyItsFirstCard) {
+  Until("TAP TO CONTINUE");
+  const Enemy& first = *Level().enemyHub->AllEnemy().front();
+  EXPECT_EQ(std::pair(first.girdNote->row, first.girdNote->col), std::pair(1, 2));
+  player.PlayUntil("Choose a powerup");
+  Wait(2);
+  const auto held = [] { return Level().powerupHub->PowerupOnActive().size(); };
+  for (const char* other : {"Powerup2", "Powerup3"}) {
+    Tap(other);
+    Wait(1);
+    EXPECT_EQ(held(), 0u) << other;
+  }
+  Tap("Powerup1");
+  Wait(1);
+  EXPECT_EQ(held(), 1u);
 }
 
 TEST_F(Tutorials, TheAimHandLeavesARingWhereItPressesAndTheLevelBarLessonIsLogged) {
