@@ -42,6 +42,11 @@ bool EnemiesAction::SkipsSkillAtExit() const {
 bool EnemiesAction::TurnAttack() const { return Self().AtExit(); }
 
 bool EnemiesAction::ActiveSkill() {
+  // The hidden unit and the stone boss have a skill turn of their own, which they give up at the
+  // end of the board; the others of this pattern have none.
+  const bool formChanger =
+      Self().Type() == EnemyDefine::U_9 || Self().Type() == EnemyDefine::Boss_10;
+  if (formChanger && !Self().Died() && !IsFrozen()) SkipsSkillAtExit();
   Report(EnemyPhase::Skill);
   return false;
 }

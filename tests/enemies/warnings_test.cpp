@@ -1,0 +1,129 @@
+#include "enemies/enemy_fixture.h"
+#include "enemies/enemy_hub.h"
+#include "platform/log.h"
+
+namespace vantor {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The warnings that enemies write as they take their turns.
+class EnemyWarnings : public EnemyFixture {
+ protected:
+  void SetUp() override {
+    EnemyFixture::SetUp();
+    StartEmptyBattle();
+  }
+
+  /// The warnings written while `act` runs.
+  static std::vector<std::string> Written(const std::function<void()>& act) {
+    std::vector<std::string> lines;
+    const LogCapture capture([&lines](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) lines.emplace_back(line);
+    });
+    act();
+    return lines;
+  }
+  std::vector<std::string> OneTurn() {
+    return Written([this] { PassTurn(); });
+  }
+};
+
+TEST_F(EnemyWarnings, ThoseWithASkillSayWhenTheEndOfTheBoardCostsThemIt) {
+  constexpr auto kWarning = "Out Attack Ignore Skill";
+  struct Case {
+    EnemyDefine kind;
+    bool warns;
+  };
+  const Case cases[] = {{U_12, true},    {U_2, true},  {U_12, true},   {U_14, true},
+                        {U_9, true},     {U_10, true}, {Boss_6, true}, {Boss_14, true},
+                        {Boss_10, true}, {U_1, false}, {U_13, false},  {Boss_9, false},
+                        {Boss_1, false}};
+  for (const auto& [kind, warns] : cases) {
+    ClearBoard();
+    const bool boss = NameOf(kind).starts_with("Boss");
+    Place(kind, boss ? 6 : 7, 2);
+    const auto lines = OneTurn();
+    if (warns) {
+      EXPECT_THAT(lines, Contains(kWarning)) << NameOf(kind);
+    } else {
+      EXPECT_THAT(lines, Not(Contains(kWarning))) << NameOf(kind);
+    }
+  }
+  // Higher up, nobody gives anything up.
+  for (const EnemyDefine kind : {U_2, U_9, U_10, Boss_10}) {
+    ClearBoard();
+    Place(kind, 1, 2);
+    EXPECT_THAT(OneTurn(), Not(Contains(kWarning))) << NameOf(kind);
+  }
+}
+
+TEST_F(EnemyWarnings, FormsAndRagesAreWrittenAfterTheMove) {
+  // The raging boss tells after each move whether it is below 40% of its HP.
+  Ref<Enemy> raging = Place(Boss_11, 1, 2);
+  EXPECT_THAT(OneTurn(), Contains("CheckHp: false"));
+  raging->Model().data.Hp = raging->Model().data.HpDefault / 10 * 4 - 1;
+  EXPECT_THAT(OneTurn(), Contains("CheckHp: true"));
+
+  // The stone boss turns to stone on one move.
+  ClearBoard();
+  Place(Boss_10, 1, 2);
+  EXPECT_THAT(OneTurn(), Contains("TurnToStone: false"));
+
+  // A stone unit whose move frost has cost says what it was, and stays so.
+  ClearBoard();
+  const Ref<Enemy> gargoyle = Place(U_10, 1, 2);
+  EXPECT_THAT(OneTurn(), Not(Contains(HasSubstr("Hit"))));
+  Hit(gargoyle, 1, &DamageBall::DebuffFrozen);
+  EXPECT_THAT(OneTurn(), testing::IsSupersetOf({"Hit/Completed: true", "HitCompleted: true"}));
+
+  // The invisible shooter boss, frozen through its move.
+  ClearBoard();
+  const Ref<Enemy> ambusher = Place(Boss_9, 1, 2);
+  Hit(ambusher, 1, &DamageBall::DebuffFrozen);
+  EXPECT_THAT(OneTurn(), Contains("MoveDoneHitEvent"));
+}
+
+TEST_F(EnemyWarnings, TheHighShamanSaysWhatItWillDoNext) {
+  Place(Boss_6, 1, 2);
+  std::vector<std::string> casts;
+  for (int turn = 0; turn < 4; ++turn) {
+    for (const std::string& line : OneTurn()) {
+      if (line.starts_with("shoot: ")) casts.push_back(line);
+    }
+  }
+  // It heals and shoots in turn.
+  ASSERT_GE(casts.size(), 2u);
+  EXPECT_NE(casts[0], casts[1]);
+}
+
+TEST_F(EnemyWarnings, ABomberBurstingInTheLastRowHurtsTheHeroAndSaysHowMuch) {
+  const Ref<Enemy> bomber = Place(U_13, 7, 2, kSturdyHp, 10);
+  EXPECT_THAT(Written([&] {
+                bomber->KIll();
+                Wait(0.5f);
+              }),
+              Contains("EventDeath U13Event: 30"));
+  EXPECT_THAT(blows, Contains(30));
+  blows.clear();
+  const Ref<Enemy> higher = Place(U_13, 5, 2, kSturdyHp, 10);
+  EXPECT_THAT(Written([&] {
+                higher->KIll();
+                Wait(0.5f);
+              }),
+              Not(Contains(HasSubstr("U13Event"))));
+  EXPECT_TRUE(blows.empty());
+}
+
+TEST_F(EnemyWarnings, APushOnAColumnIsWrittenForEachEnemyInIt) {
+  Place(U_1, 2, 3);
+  Place(U_1, 4, 3);
+  Place(U_1, 4, 1);
+  EXPECT_THAT(Written([] { Hub().PushEnemyColum(3, 1); }),
+              testing::ElementsAre("PushEnemyColum: 1", "PushEnemyColum: 1"));
+}
+
+}  // namespace
+}  // namespace vantor
