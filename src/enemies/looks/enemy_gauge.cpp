@@ -4,6 +4,7 @@
 #include "enemies/looks/enemy_layers.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "foundations/decor/world_bar.h"
 #include "foundations/formatting.h"
 
 namespace vantor {
@@ -25,8 +26,6 @@ struct GaugeShape {
 
 constexpr GaugeShape kUnitGauge{{0, -0.6f}, 1.16f, 0.54f, 29, {0.48f, 1.08f}};
 constexpr GaugeShape kBossGauge{{0, -1.28f}, 2.4f, 0.75f, 38, {1.08f, 2.36f}};
-constexpr float kTrackHeight = 0.48f;
-constexpr float kFillInset = 0.06f;
 
 }  // namespace
 
@@ -35,11 +34,8 @@ EnemyGauge& EnemyGauge::Build(Node& enemy, bool isBoss) {
   Node& node = enemy.AddChild("Hp");
   node.SetLocalPosition(shape.place);
 
-  Node& bar = node.AddChild("Bar");
-  bar.SetScale(shape.thickness);
-  const Vec2 track{shape.width / shape.thickness, kTrackHeight};
-  bar.Add<Sprite>("ui/kit/bar_track", track, EnemyLayer::kBarTrack);
-  auto& fill = bar.Add<Sprite>("ui/kit/bar_fill_red", track - 2 * kFillInset, EnemyLayer::kBarFill);
+  Sprite& fill = AddWorldBar(node.AddChild("Bar"), "ui/kit/bar_fill_red", shape.width,
+                             shape.thickness, EnemyLayer::kBarTrack, EnemyLayer::kBarFill);
   auto& number =
       node.AddChild("Number").Add<Label>("", shape.fontSize).InWorld(EnemyLayer::kNumber);
   return node.Add<EnemyGauge>(fill, number);

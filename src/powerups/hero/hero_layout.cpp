@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/rig/rig.h"
 #include "engine/text/label.h"
+#include "foundations/decor/world_bar.h"
 #include "foundations/reactions/reaction_controller.h"
 #include "powerups/effects/decorations.h"
 #include "powerups/hero/aim_line.h"
@@ -33,12 +34,8 @@ Node& AddBubble(Node& parent, std::string name, Colour colour, float diameter) {
   return bubble;
 }
 
-/// The kit's bar, shrunk by its node so that its ends stay round. Gives the filling.
-Sprite& AddBar(Node& bar, Picture filling, float width, float scale) {
-  const Vec2 track{width / scale, 0.48f};
-  bar.SetScale(scale);
-  bar.Add<Sprite>("ui/kit/bar_track", track, kGaugeOrder);
-  return bar.AddChild("Fill").Add<Sprite>(filling, track - 0.12f, kGaugeOrder);
+Sprite& AddBar(Node& bar, Picture filling, float width, float thickness) {
+  return AddWorldBar(bar, filling, width, thickness, kGaugeOrder, kGaugeOrder);
 }
 
 }  // namespace
