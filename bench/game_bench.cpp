@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <tuple>
 
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
@@ -15,6 +20,7 @@
 #include "enemies/enemy_hub.h"
 #include "engine/math/random.h"
 #include "engine/render/renderer.h"
+#include "engine/time.h"
 #include "foundations/screens/ui_hub.h"
 #include "playtest/autoplay.h"
 #include "playtest/career/home_hand.h"
@@ -39,11 +45,19 @@ double ResidentMegabytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Draws a frame as the window does, without showing it.
+DrawList& DrawFrame() {
+  DrawList& frame = Renderer::Current().Draw(1, Finish::Prompt);
+  frame.textureChanges.clear();  // a display would take them
+  return frame;
+}
+
 /// The real game at rest on its home page, some way into the campaign.
 struct Bench : Driver {
-  explicit Bench(int fps) {
+  explicit Bench(int fps, decltype(DriverOptions::frame) frame = {}) {
     options.fps = fps;
     options.noTutorial = true;
+    options.frame = std::move(frame);
     Boot();
     UntilLoaded();
     DataDynamic::ZoneData().SetZone(16);
@@ -56,9 +70,7 @@ struct Bench : Driver {
   /// Steps and batches one frame, as the window does; returns the number of batches.
   std::size_t Frame() {
     Step();
-    DrawList& frame = Renderer::Current().Draw(1, Finish::Prompt);
-    frame.textureChanges.clear();  // a display would take them
-    return frame.batches.size();
+    return DrawFrame().batches.size();
   }
 
   void StartBattle(int zone) {
@@ -123,24 +135,52 @@ void HomeIdle(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(game.Frame());
 }
 
-/// The slowest frame of a first walk through the home's screens and into a battle.
+/// The slowest frame, step and drawing, from the start through a first walk over the home's screens
+/// and into a battle, at a window's pace. Every picture, letter and screen is new to it, but for
+/// the first frame of each start, which `Launch` measures. Its label says where the slowest was; it
+/// fails past the longest that a frame may take.
 void FirstUse(benchmark::State& state) {
+  constexpr double kLongestFrameMs = 50;
+  constexpr std::chrono::microseconds kFrame{1'000'000 / 60};
   for (auto _ : state) {
-    Bench game(60);
     double slowest = 0;
-    const auto watch = [&](int frames) {
-      while (frames-- > 0) slowest = std::max(slowest, MillisecondsOf([&] { game.Frame(); }));
+    int tooLong = 0;
+    std::string during = "loading";
+    std::string slowestDuring;
+    const auto timed = [&](const std::function<void()>& step) {
+      // What is made aside has the time here that it would have between a window's frames.
+      const auto due = std::chrono::steady_clock::now() + kFrame;
+      const double ms = MillisecondsOf([&] {
+        step();
+        DrawFrame();
+      });
+      if (Time::Frame() > 1) {
+        tooLong += ms > kLongestFrameMs;
+        if (ms > slowest) std::tie(slowest, slowestDuring) = std::tie(ms, during);
+      }
+      std::this_thread::sleep_until(due);
     };
-    watch(60);
+    Bench game(60, timed);
+    during = "home";
+    game.Wait(1);
     for (const char* widget :
          {"TabShop", "TabBalls", "TabAbilities", "TabSettings", "TabBattle", "DailyTasks", "Close",
           "SevenDays", "Close", "GrowthFund", "Close", "SeasonPass", "Close", "Offline", "Close",
           "DailyPacks", "Close", "Play"}) {
+      during = widget;
       game.Tap(widget);
-      watch(60);
+      game.Wait(1);
     }
-    watch(300);
+    game.Wait(5);
     state.counters["slowest_frame_ms"] = slowest;
+    state.counters["frames_over_50ms"] = tooLong;
+    state.SetLabel("slowest after " + slowestDuring);
+    if (tooLong > 0) {
+      const std::string fault =
+          fmt::format("{} frames took over {} ms, the slowest {:.1f} ms after {}", tooLong,
+                      kLongestFrameMs, slowest, slowestDuring);
+      state.SkipWithError(fault.c_str());
+    }
   }
 }
 

@@ -78,7 +78,12 @@ void Driver::Step() {
   RequireRunning();
   if (options.noTutorial) SkipTutorialsWhileLoading();
   clock->Advance(kTicksPerSecond / options.fps);
-  game->GetEngine().Step(1.f / static_cast<float>(options.fps));
+  const auto step = [this] { game->GetEngine().Step(1.f / static_cast<float>(options.fps)); };
+  if (options.frame) {
+    options.frame(step);
+  } else {
+    step();
+  }
   if (game->GetEngine().IsQuitRequested()) {
     Quit();
     return;

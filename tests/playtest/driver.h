@@ -38,6 +38,8 @@ struct DriverOptions {
   bool noTutorial = false;
   /// The platform turns every sign-in down, so that the sign-in screen waits for a choice.
   bool noSignIn = false;
+  /// Runs each frame's step; a bench wraps it to draw and to time the whole frame.
+  std::function<void(const std::function<void()>& step)> frame;
 };
 
 /// Plays the real game with no window, by touch alone, on a clock that moves with its frames.

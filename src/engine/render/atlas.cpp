@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace vantor {
 namespace {
@@ -61,6 +62,7 @@ void Atlas::Cell::Empty() {
 void Atlas::BeginFrame(float newDensity, Finish newFinish) {
   ++frame;
   finish = newFinish;
+  gathering = true;
   if (newDensity == density) return;
   density = newDensity;
   for (Cell& cell : cells) Release(cell);
@@ -77,11 +79,14 @@ const Raster* Atlas::Find(const RasterSet& set, int key) {
   return nullptr;
 }
 
-const Raster& Atlas::Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers) {
-  PixelBox place{-kGutterPixels, -kGutterPixels, bitmap.width + 2 * kGutterPixels,
-                 bitmap.height + 2 * kGutterPixels};
-  Bitmap framed = bitmap.Cropped(place);
-  place.x = place.y = 0;
+Bitmap Atlas::Framed(const Bitmap& bitmap) {
+  return bitmap.Cropped({-kGutterPixels, -kGutterPixels, bitmap.width + 2 * kGutterPixels,
+                         bitmap.height + 2 * kGutterPixels});
+}
+
+const Raster& Atlas::AddFramed(RasterSet& set, int key, Bitmap framed, const Rect& covers) {
+  const Vec2 inner(framed.width - 2 * kGutterPixels, framed.height - 2 * kGutterPixels);
+  PixelBox place{0, 0, framed.width, framed.height};
   const std::size_t index = Place(place);
   Cell& cell = cells[index];
   cell.lastFrame = frame;
@@ -92,8 +97,8 @@ const Raster& Atlas::Add(RasterSet& set, int key, const Bitmap& bitmap, const Re
                                ? Vec2(kColumns * kCellPixels, kRows * kCellPixels)
                                : Vec2(place.width, place.height);
   const Vec2 topLeft(place.x + kGutterPixels, place.y + kGutterPixels);
-  const Rect uv{(topLeft + Vec2(0, bitmap.height)) / textureSize,
-                (topLeft + Vec2(bitmap.width, 0)) / textureSize};
+  const Rect uv{(topLeft + Vec2(0, inner.y)) / textureSize,
+                (topLeft + Vec2(inner.x, 0)) / textureSize};
   std::erase_if(set.entries, [key](const auto& entry) { return entry.key == key; });
   set.entries.push_back({key, index, cell.stamp, {cell.texture, uv, covers}});
   return set.entries.back().raster;
@@ -117,6 +122,12 @@ const Raster& Atlas::Glow() {
     }
   }
   return Add(glow, 0, disc, {{0, 0}, {1, 1}});
+}
+
+bool Atlas::AwaitGathered() {
+  gathering = false;
+  for (const auto& wait : waits) wait();
+  return !std::exchange(waits, {}).empty();
 }
 
 std::size_t Atlas::TextureBytes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -55,11 +56,24 @@ class Atlas {
 
   /// None if it was never made, or has had to give way. What is found stays for this frame.
   const Raster* Find(const RasterSet& set, int key);
-  const Raster& Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers);
+  const Raster& Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers) {
+    return AddFramed(set, key, Framed(bitmap), covers);
+  }
+  /// With its edge repeated a pixel further out all round, as the atlas keeps it. A worker may
+  /// frame it, to spare the frame a copy.
+  static Bitmap Framed(const Bitmap& bitmap);
+  const Raster& AddFramed(RasterSet& set, int key, Bitmap framed, const Rect& covers);
   /// Plain white, for shapes without a picture.
   const Raster& White();
   /// A white disc that fades smoothly from its centre to nothing at its rim, for pools of light.
   const Raster& Glow();
+
+  /// A frame is walked once to gather what it lacks. What is missing then is made side by side,
+  /// each part handing over a wait for its work, and the frame is walked again.
+  bool Gathering() const { return gathering; }
+  void Await(std::function<void()> wait) { waits.push_back(std::move(wait)); }
+  /// Ends the gathering; false if nothing was awaited, so that the first walk stands.
+  bool AwaitGathered();
 
   std::size_t TextureBytes() const;
 
@@ -98,6 +112,8 @@ class Atlas {
   std::int64_t frame = 0;
   float density = 1;
   Finish finish = Finish::Final;
+  bool gathering = false;
+  std::vector<std::function<void()>> waits;
 };
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include "engine/render/picture_source.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <pugixml.hpp>
 #include <sstream>
@@ -17,8 +18,14 @@ namespace {
 constexpr float kLargestPixels = 1100;
 constexpr int kHighestLevel = 4;
 constexpr float kSmallestPixels = 12;
-/// More than this takes a good part of a frame to rasterise.
-constexpr float kStallingPixels = 360 * 360;
+/// A window's frame does not wait for a picture larger than this; it shows a rough one meanwhile.
+constexpr float kPromptPixels = 360 * 360;
+/// The most that a rough stand-in has, a few milliseconds' work.
+constexpr float kRoughPixels = 128 * 128;
+
+int KeyOf(int level, PictureSource::Look look) {
+  return level * static_cast<int>(PictureSource::Look::Count) + static_cast<int>(look);
+}
 
 pugi::xml_node ReadSvg(const std::filesystem::path& file, pugi::xml_document& document) {
   const pugi::xml_parse_result result = document.load_file(file.c_str());
@@ -74,25 +81,83 @@ const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look)
 }
 
 const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
-  const auto keyOf = [look](int rung) {
-    return rung * static_cast<int>(Look::Count) + static_cast<int>(look);
-  };
   // Filtering bears halving, so the next size up does as well.
-  for (const int candidate : {level, level + 1}) {
-    if (const Raster* found = atlas.Find(rasters, keyOf(candidate))) return *found;
-  }
+  const auto found = [&]() -> const Raster* {
+    for (const int candidate : {level, level + 1}) {
+      if (const Raster* raster = atlas.Find(rasters, KeyOf(candidate, look))) return raster;
+    }
+    return nullptr;
+  };
+  if (const Raster* raster = found()) return *raster;
+  TakeAsides(atlas);
+  if (const Raster* raster = found()) return *raster;
 
-  const float scale = ScaleOf(level) * atlas.Density();
-  const auto stalls = [this](float s) { return size.x * size.y * s * s > kStallingPixels; };
-  const bool inHaste = atlas.GetFinish() == Finish::Prompt && stalls(scale);
-  std::optional<Bitmap> made = inHaste ? RasteriseAside(scale) : Rasterise(scale);
-  if (!made) {
-    int rough = level - 1;
-    while (stalls(ScaleOf(rough) * atlas.Density()) && !atlas.Find(rasters, keyOf(rough))) --rough;
-    return RasterAt(atlas, rough, look);
+  // A window's frame does not wait for a large one: it waits for a rough one, if it has nothing.
+  const float scale = ScaleAt(atlas, level);
+  const bool large = atlas.GetFinish() == Finish::Prompt && PixelsAt(scale) > kPromptPixels;
+  const Raster* standIn = large ? Nearest(atlas, level, look) : nullptr;
+  int shown = level;
+  if (large) {
+    MakeAside(atlas, level, look, false);
+    if (standIn) return *standIn;
+    while (PixelsAt(ScaleAt(atlas, shown)) > kRoughPixels) --shown;
   }
+  if (atlas.Gathering()) {
+    MakeAside(atlas, shown, look, true);
+    return atlas.White();  // this walk is drawn again
+  }
+  return Keep(atlas, shown, look, Make(ScaleAt(atlas, shown), look));
+}
 
-  Bitmap& bitmap = *made;
+void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
+  const auto same = [&](const Aside& aside) { return aside.level == level && aside.look == look; };
+  if (std::ranges::any_of(asides, same)) return;
+  const float scale = ScaleAt(atlas, level);
+  asides.push_back({level, look, scale, awaited,
+                    Errand<Made>(
+                        Workers::Current(), [this, scale, look] { return Make(scale, look); },
+                        awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later)});
+  if (awaited) {
+    atlas.Await([this] {
+      for (const Aside& aside : asides) {
+        if (aside.awaited) aside.made.Wait();
+      }
+    });
+  }
+}
+
+void PictureSource::TakeAsides(Atlas& atlas) {
+  for (auto aside = asides.begin(); aside != asides.end();) {
+    if (!aside->made.IsReady()) {
+      ++aside;
+      continue;
+    }
+    Made made = aside->made.Take();
+    // Made before the density changed, it would be the wrong size.
+    if (aside->scale == ScaleAt(atlas, aside->level)) {
+      Keep(atlas, aside->level, aside->look, std::move(made));
+    }
+    aside = asides.erase(aside);
+  }
+}
+
+const Raster* PictureSource::Nearest(Atlas& atlas, int level, Look look) {
+  // Roughs may lie below the lowest level; nothing lies this far from any other.
+  constexpr int kFarthestApart = 16;
+  for (int apart = 1; apart <= kFarthestApart; ++apart) {
+    for (const int candidate : {level - apart, level + 1 + apart}) {
+      if (const Raster* found = atlas.Find(rasters, KeyOf(candidate, look))) return found;
+    }
+  }
+  return nullptr;
+}
+
+const Raster& PictureSource::Keep(Atlas& atlas, int level, Look look, Made made) {
+  return atlas.AddFramed(rasters, KeyOf(level, look), std::move(made.framed), made.covers);
+}
+
+PictureSource::Made PictureSource::Make(float scale, Look look) const {
+  Bitmap bitmap = Rasterise(scale);
   Rect covers{{0, 0}, {1, 1}};
   if (!group.empty()) {
     const PixelBox ink = bitmap.InkBounds();
@@ -101,19 +166,14 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
   }
   if (look == Look::Grey) bitmap.TurnGrey();
   if (look == Look::White) bitmap.TurnWhite();
-  return atlas.Add(rasters, keyOf(level), bitmap, covers);
+  return {Atlas::Framed(bitmap), covers};
 }
 
-std::optional<Bitmap> PictureSource::RasteriseAside(float scale) {
-  if (aside.valid()) {
-    if (aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-    Bitmap bitmap = aside.get();
-    if (asideScale == scale) return bitmap;
-  }
-  asideScale = scale;
-  aside = std::async(std::launch::async, [this, scale] { return Rasterise(scale); });
-  return std::nullopt;
+float PictureSource::ScaleAt(const Atlas& atlas, int level) {
+  return ScaleOf(level) * atlas.Density();
 }
+
+float PictureSource::PixelsAt(float scale) const { return size.x * size.y * scale * scale; }
 
 Bitmap PictureSource::Rasterise(float scale) const {
   try {

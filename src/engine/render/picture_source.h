@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/assets/workers.h"
 #include "engine/render/atlas.h"
 #include "engine/render/picture.h"
 
@@ -26,19 +27,43 @@ struct PictureSource {
   Borders borders;
 
  private:
+  /// A raster ready for the atlas, as a worker makes it.
+  struct Made {
+    Bitmap framed;
+    Rect covers;
+  };
+
+  /// One being made aside.
+  struct Aside {
+    int level;
+    Look look;
+    float scale;
+    /// The frame being gathered waits for it.
+    bool awaited;
+    Errand<Made> made;
+  };
+
   const Raster& RasterAt(Atlas& atlas, int level, Look look);
-  /// Sets a thread to it, and gives nothing until that has finished.
-  std::optional<Bitmap> RasteriseAside(float scale);
+  /// Hands it to the workers, unless it is already with them.
+  void MakeAside(Atlas& atlas, int level, Look look, bool awaited);
+  bool IsAwaited(int level, Look look) const;
+  /// Keeps what has been made aside so far.
+  void TakeAsides(Atlas& atlas);
+  /// The raster closest in size to that level, of those made so far.
+  const Raster* Nearest(Atlas& atlas, int level, Look look);
+  const Raster& Keep(Atlas& atlas, int level, Look look, Made made);
+  Made Make(float scale, Look look) const;
   Bitmap Rasterise(float scale) const;
+  static float ScaleAt(const Atlas& atlas, int level);
+  float PixelsAt(float scale) const;
 
   std::filesystem::path file;
   std::string group;
   int lowestLevel = 0;
   int highestLevel = 0;
   RasterSet rasters;
-  float asideScale = 0;
-  /// Last, so that its thread is joined before what that reads is destroyed.
-  std::future<Bitmap> aside;
+  /// Last, so that they are finished before what they read is destroyed.
+  std::vector<Aside> asides;
 };
 
 }  // namespace vantor

@@ -22,6 +22,20 @@ Rect OnScreen(const Rect& world) {
 
 Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
 
+void Renderer::Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera) {
+  Painter painter(batcher, atlas);
+  Painter::State& state = painter.state;
+  for (const ShownDrawable& shown : shownOnes) {
+    state.clip = OnScreen(shown.clip);
+    if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
+    state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;
+    state.toScreen = state.worldToScreen * shown.drawable->GetNode().ToWorld();
+    state.alpha = shown.alpha;
+    state.cutCount = 0;
+    Guarded([&] { shown.drawable->Draw(painter); });
+  }
+}
+
 DrawList& Renderer::Draw(float density, Finish finish) {
   const Camera* camera = Camera::Main();
   list.width = static_cast<int>(kScreenPixels.x);
@@ -33,16 +47,12 @@ DrawList& Renderer::Draw(float density, Finish finish) {
 
   const Affine throughCamera =
       camera ? kWorldToScreen * camera->GetNode().ToWorld().Inverse() : kWorldToScreen;
-  Painter painter(batcher, atlas);
-  Painter::State& state = painter.state;
-  for (const ShownDrawable& shown : order.Collect()) {
-    state.clip = OnScreen(shown.clip);
-    if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
-    state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;
-    state.toScreen = state.worldToScreen * shown.drawable->GetNode().ToWorld();
-    state.alpha = shown.alpha;
-    state.cutCount = 0;
-    Guarded([&] { shown.drawable->Draw(painter); });
+  const std::vector<ShownDrawable>& shownOnes = order.Collect();
+  Walk(shownOnes, throughCamera);
+  if (atlas.AwaitGathered()) {
+    list.vertices.clear();
+    list.batches.clear();
+    Walk(shownOnes, throughCamera);
   }
   return list;
 }

@@ -19,6 +19,8 @@ class Renderer {
   std::size_t TextureBytes() const { return atlas.TextureBytes(); }
 
  private:
+  void Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera);
+
   DrawList list;
   Atlas atlas{list};
   Batcher batcher{list};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/workers.h"
 #include "engine/engine.h"
 
 namespace vantor {
@@ -14,8 +15,14 @@ constexpr int kLowestLevel = 7;
 constexpr int kHighestLevel = 16;
 /// Letters seldom land on whole pixels; a raster a little larger than needed hides that.
 constexpr float kOversampledArea = 1.4f;
+constexpr char32_t kFirstPrinted = '!';
+constexpr char32_t kLastPrinted = '~';
 
 }  // namespace
+
+Font::~Font() {
+  if (prepared) prepared->stop = true;
+}
 
 Font& Font::Current() { return Engine::Service<Font>(); }
 
@@ -38,11 +45,65 @@ const Raster& Font::RasterFor(Atlas& atlas, char32_t code, float emArea, Layer l
   const int key = level * static_cast<int>(Layer::Count) + static_cast<int>(layer);
   if (const Raster* found = atlas.Find(glyph.rasters, key)) return *found;
 
-  if (!glyph.shape) glyph.shape.emplace(typeface.Render(code));
+  if (atlas.GetFinish() == Finish::Prompt) Prepare();
+  if (!glyph.shape) glyph.shape.emplace(ShapeOf(code));
+  const auto same = [&](const Print& print) { return print.code == code && print.key == key; };
+  const auto print = std::ranges::find_if(gathered, same);
+  if (atlas.Gathering()) {
+    if (!std::exchange(awaiting, true)) atlas.Await([this] { PrintGathered(); });
+    if (print == gathered.end()) {
+      gathered.push_back(
+          {code, key, &*glyph.shape, ScaleOf(level) * atlas.Density(), layer, std::nullopt});
+    }
+    return atlas.White();  // this walk is drawn again
+  }
+  if (print != gathered.end() && print->made) {
+    const GlyphShape::Print made = *std::exchange(print->made, std::nullopt);
+    gathered.erase(print);
+    return atlas.Add(glyph.rasters, key, made.bitmap, made.covers);
+  }
   const bool outline = layer == Layer::Outline;
-  const GlyphShape::Print print = glyph.shape->Printed(
+  const GlyphShape::Print made = glyph.shape->Printed(
       ScaleOf(level) * atlas.Density(), outline ? kOutlineEms : 0, outline ? kDropEms : 0);
-  return atlas.Add(glyph.rasters, key, print.bitmap, print.covers);
+  return atlas.Add(glyph.rasters, key, made.bitmap, made.covers);
+}
+
+GlyphShape Font::ShapeOf(char32_t code) {
+  if (prepared && code < kAsciiCount && prepared->done[code].load(std::memory_order_acquire)) {
+    return std::move(*prepared->shapes[code]);
+  }
+  return GlyphShape(typeface.Render(code));
+}
+
+void Font::Prepare() {
+  if (prepared) return;
+  prepared = std::make_unique<Prepared>();
+  // The typeface serves one thread, so only the distances are worked out aside.
+  for (char32_t code = kFirstPrinted; code <= kLastPrinted; ++code) {
+    prepared->images[code] = typeface.Render(code);
+  }
+  preparing = Errand<bool>(
+      Workers::Current(),
+      [&work = *prepared] {
+        for (char32_t code = kFirstPrinted; code <= kLastPrinted && !work.stop; ++code) {
+          work.shapes[code].emplace(*work.images[code]);
+          work.done[code].store(true, std::memory_order_release);
+        }
+        return true;
+      },
+      Errand<bool>::Haste::Later);
+}
+
+void Font::PrintGathered() {
+  awaiting = false;
+  // The shapes are whole by now, and are only read while they print.
+  Workers::Current().ForEach(gathered.size(), [this](std::size_t i) {
+    Print& print = gathered[i];
+    if (print.made) return;
+    const bool outline = print.layer == Layer::Outline;
+    print.made =
+        print.shape->Printed(print.pixelsPerEm, outline ? kOutlineEms : 0, outline ? kDropEms : 0);
+  });
 }
 
 }  // namespace vantor

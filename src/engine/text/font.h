@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/assets/workers.h"
 #include "engine/render/atlas.h"
 #include "engine/text/glyph_shape.h"
 
@@ -14,6 +18,10 @@ class Font {
  public:
   enum class Layer { Outline, Letter, Count };
 
+  Font() = default;
+  Font(const Font&) = delete;
+  ~Font();
+
   /// The running engine's.
   static Font& Current();
 
@@ -22,7 +30,8 @@ class Font {
   float CapHeight() const { return capHeight; }
 
   /// A raster that is sharp where an em square takes `emArea` pixels of the screen. What it covers
-  /// is in ems from the left end of the baseline.
+  /// is in ems from the left end of the baseline. While the atlas gathers, what is missing is
+  /// printed side by side with the other missing letters.
   const Raster& RasterFor(Atlas& atlas, char32_t code, float emArea, Layer layer);
 
  private:
@@ -34,13 +43,39 @@ class Font {
     RasterSet rasters;
   };
 
+  /// Shapes of the plain letters, worked out aside once a window draws: a screen of new text would
+  /// otherwise take tens of milliseconds.
+  struct Prepared {
+    std::array<std::optional<GlyphImage>, kAsciiCount> images;
+    std::array<std::optional<GlyphShape>, kAsciiCount> shapes;
+    std::array<std::atomic<bool>, kAsciiCount> done{};
+    std::atomic<bool> stop = false;
+  };
+
+  /// A raster that the gathering walk asked for.
+  struct Print {
+    char32_t code;
+    int key;
+    const GlyphShape* shape;
+    float pixelsPerEm;
+    Layer layer;
+    std::optional<GlyphShape::Print> made;
+  };
+
   Glyph& GlyphOf(char32_t code);
+  GlyphShape ShapeOf(char32_t code);
+  void Prepare();
+  void PrintGathered();
 
   Typeface typeface;
   float capHeight = static_cast<float>(typeface.CapHeight()) / Typeface::kEmPixels;
   std::array<std::optional<Glyph>, kAsciiCount> ascii;
   std::unordered_map<char32_t, std::optional<Glyph>> others;
   std::array<std::array<std::optional<std::int8_t>, kAsciiCount>, kAsciiCount> kerning;
+  std::vector<Print> gathered;
+  bool awaiting = false;
+  std::unique_ptr<Prepared> prepared;
+  Errand<bool> preparing;
 };
 
 }  // namespace vantor

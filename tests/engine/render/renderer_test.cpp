@@ -1,4 +1,5 @@
 #include <thread>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
@@ -53,6 +54,26 @@ TEST_F(RendererTest, AWindowShowsALargePictureRoughUntilItIsReady) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_GT(drawnWidth(), 900);
+}
+
+TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstFrame) {
+  for (const char* name : {"ui/kit/panel_slate", "ui/kit/frame_rare", "ui/icons/coin", kCircle}) {
+    for (const float side : {1.f, 2.5f}) {
+      Node& node = stage.AddChild(name);
+      node.Add<Sprite>(name, Vec2{side}).SetFlash(side > 2 ? 0.5f : 0);
+      node.Add<Label>(std::string(name) + " 123").InWorld();
+    }
+  }
+  const auto vertices = [this] {
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (const Vertex& vertex : renderer.Draw(1, Finish::Prompt).vertices) {
+      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+    }
+    return corners;
+  };
+  const auto first = vertices();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(vertices(), first);
 }
 
 TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {

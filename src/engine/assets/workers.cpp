@@ -1,0 +1,74 @@
+#include "engine/assets/workers.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace vantor {
+namespace {
+
+/// Enough to make a screen's new pictures side by side, and few enough to leave the game a core.
+constexpr unsigned kMostThreads = 6;
+
+}  // namespace
+
+Workers::Workers() {
+  const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+  for (unsigned i = 0; i < std::min(cores - 1, kMostThreads); ++i) {
+    threads.emplace_back([this] { Serve(); });
+  }
+}
+
+Workers::~Workers() {
+  {
+    const std::scoped_lock held(lock);
+    stopping = true;
+    jobs.clear();
+  }
+  woken.notify_all();
+  for (std::thread& thread : threads) thread.join();
+}
+
+Workers& Workers::Current() { return Engine::Service<Workers>(); }
+
+void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto share = [&next, count, &work] {
+    for (std::size_t i; (i = next++) < count;) work(i);
+  };
+  std::vector<Errand<bool>> helpers;
+  for (std::size_t i = 1; i < std::min(count, threads.size() + 1); ++i) {
+    helpers.emplace_back(*this, [&share] { return share(), true; });
+  }
+  share();
+  // Those that a worker has begun are waited for; the others are done here, and find nothing left.
+  for (const Errand<bool>& helper : helpers) helper.Wait();
+}
+
+void Workers::Push(std::function<void()> job, bool urgent) {
+  {
+    const std::scoped_lock held(lock);
+    if (urgent) {
+      jobs.push_front(std::move(job));
+    } else {
+      jobs.push_back(std::move(job));
+    }
+  }
+  woken.notify_one();
+}
+
+void Workers::Serve() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock held(lock);
+      woken.wait(held, [this] { return stopping || !jobs.empty(); });
+      if (stopping) return;
+      job = std::move(jobs.front());
+      jobs.pop_front();
+    }
+    job();
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vantor {
+
+/// A few threads that make pictures and letters while the frame goes on. They are started once and
+/// kept, as starting a thread can itself stall a frame on a busy machine. The engine makes it on
+/// the first draw, after every asset that hands it work, so it is destroyed first: what runs is
+/// finished and what waits is dropped.
+class Workers {
+ public:
+  Workers();
+  ~Workers();
+  Workers(const Workers&) = delete;
+
+  /// The running engine's.
+  static Workers& Current();
+
+  /// Runs `work(i)` for each i below `count`, on these threads and the caller's, and returns when
+  /// all are done. A worker that is busy elsewhere is not waited for.
+  void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+
+ private:
+  template <class T>
+  friend class Errand;
+
+  /// Work that a frame waits for goes before work that it does not.
+  void Push(std::function<void()> job, bool urgent);
+  void Serve();
+
+  std::mutex lock;
+  std::condition_variable woken;
+  std::deque<std::function<void()>> jobs;
+  bool stopping = false;
+  std::vector<std::thread> threads;
+};
+
+/// Work handed to the workers that whoever comes first does: a worker, or the one who needs it and
+/// finds it not yet begun, so that nobody waits in a queue behind longer work. Destroying it waits
+/// for a worker that has begun it.
+template <class T>
+class Errand {
+ public:
+  enum class Haste { Awaited, Later };
+
+  Errand() = default;
+  Errand(Workers& workers, std::function<T()> work, Haste haste = Haste::Awaited)
+      : state(std::make_shared<State>()) {
+    state->work = std::move(work);
+    state->result = state->promise.get_future();
+    workers.Push([state = state] { state->Do(); }, haste == Haste::Awaited);
+  }
+  Errand(Errand&&) noexcept = default;
+  Errand& operator=(Errand&& other) noexcept {
+    Settle();
+    state = std::move(other.state);
+    return *this;
+  }
+  ~Errand() { Settle(); }
+
+  bool IsValid() const { return state != nullptr; }
+  bool IsReady() const {
+    return state && state->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+  void Wait() const {
+    state->Do();
+    state->result.wait();
+  }
+  /// Waits, and leaves it empty.
+  T Take() {
+    Wait();
+    return std::exchange(state, nullptr)->result.get();
+  }
+
+ private:
+  struct State {
+    void Do() {
+      if (begun.exchange(true)) return;
+      try {
+        promise.set_value(work());
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    }
+
+    std::function<T()> work;
+    std::promise<T> promise;
+    std::future<T> result;
+    std::atomic<bool> begun = false;
+  };
+
+  /// What it reads must outlive a worker that has begun it; one that has not never will.
+  void Settle() {
+    if (!state) return;
+    if (state->begun.exchange(true)) state->result.wait();
+  }
+
+  std::shared_ptr<State> state;
+};
+
+}  // namespace vantor
