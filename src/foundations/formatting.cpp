@@ -68,10 +68,12 @@ std::string FormatTime(std::int64_t seconds) {
 
 void FormatTimes(Label& label, std::int64_t seconds) { label.SetText(FormatTime(seconds)); }
 
-std::string FormatTimeShop(std::int64_t seconds) {
+std::string FormatTimeShop(std::int64_t seconds, int hourDigits) {
   const std::uint64_t left = Magnitude(seconds);
-  return fmt::format("{:02}:{:02}:{:02}", left / kHourSeconds, left % kHourSeconds / kMinuteSeconds,
-                     left % kMinuteSeconds);
+  return fmt::format("{:0{}}:{:02}:{:02}", left / kHourSeconds, hourDigits,
+                     left % kHourSeconds / kMinuteSeconds, left % kMinuteSeconds);
 }
+
+std::string FormatTimeShop(std::int64_t seconds) { return FormatTimeShop(seconds, 2); }
 
 }  // namespace vantor

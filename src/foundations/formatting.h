@@ -29,5 +29,7 @@ std::string FormatTime(std::int64_t seconds);
 void FormatTimes(Label& label, std::int64_t seconds);
 /// "01:02:05", with as many hours as it takes.
 std::string FormatTimeShop(std::int64_t seconds);
+/// The same with at least `hourDigits` digits of hours: "1:02:05".
+std::string FormatTimeShop(std::int64_t seconds, int hourDigits);
 
 }  // namespace vantor

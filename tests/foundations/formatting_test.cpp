@@ -33,6 +33,7 @@ TEST(FormattingTest, Countdowns) {
   Check(FormatTime,
         {{0, "00:00"}, {-125, "02:05"}, {3599, "59:59"}, {3600, "01h:00m"}, {93'600, "1d:02h"}});
   Check(FormatTimeShop, {{3725, "01:02:05"}, {-360'000, "100:00:00"}});
+  EXPECT_EQ(FormatTimeShop(-3725, 1), "1:02:05");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundations/decor/shiny_effect.h"
+#include "foundations/formatting.h"
 #include "foundations/screens/ui_hub.h"
 #include "home/shell/notification_hub.h"
 #include "home/shell/ui_home.h"
@@ -74,9 +75,7 @@ void EventPopup::AddShine(const Label& title) {
 std::string TimeLeftText(std::int64_t secondsPast, int hourDigits, std::string_view before,
                          std::string_view after) {
   if (secondsPast > 0) return {};
-  const std::int64_t left = -secondsPast;
-  return fmt::format("{}{:0{}}:{:02}:{:02}{}", before, left / 3600, hourDigits, left / 60 % 60,
-                     left % 60, after);
+  return fmt::format("{}{}{}", before, FormatTimeShop(secondsPast, hourDigits), after);
 }
 
 }  // namespace vantor
