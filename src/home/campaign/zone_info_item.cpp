@@ -16,8 +16,9 @@ namespace {
 
 using namespace kit;
 
-constexpr float kEnemyRowUnits = 870;
-constexpr float kEnemyGapUnits = 6;
+/// Wide enough that the zone with the most kinds still gives each a fingertip's width.
+constexpr float kEnemyRowUnits = 900;
+constexpr float kEnemyGapUnits = 2;
 constexpr float kLargestEnemyUnits = 104;
 
 const Zone& RowOf(int zone) { return DataConstants::ZoneData().GetZone(zone); }
