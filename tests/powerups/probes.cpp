@@ -1,38 +1,13 @@
 #include "powerups/probes.h"
 
-#include "board/attacks/rocket.h"
-#include "board/cells/note_vfx.h"
-#include "board/items/item_hub.h"
 #include "data/data_constants.h"
 #include "data/tables/ball_calculator.h"
-#include "enemies/enemies_action_manager.h"
-#include "powerups/arena.h"
-#include "powerups/effects/strikes.h"
+#include "powerups/probe_staging.h"
 
 namespace vantor::probe {
 namespace {
 
 using enum BallType;
-
-constexpr int kTrials = 2000;
-/// For trials that take a new enemy, or time.
-constexpr int kSlowTrials = 400;
-
-/// Between trials, so that their sparks, numbers and coins do not pile up.
-void Breathe(Arena& arena) {
-  Level().itemHub->Pooling();
-  arena.Step();
-}
-
-template <class Trial>
-double PercentOf(Arena& arena, int trials, Trial trial) {
-  int successes = 0;
-  for (int i = 0; i < trials; ++i) {
-    successes += trial() ? 1 : 0;
-    Breathe(arena);
-  }
-  return 100.0 * successes / trials;
-}
 
 double Base(BallType kind) { return Arena::BaseDamage(kind); }
 
@@ -48,30 +23,6 @@ Enemy& StandFour(Arena& arena) {
   return arena.Stand(2, 0, Arena::kSturdy - 1);
 }
 
-/// Takes its debuffs away, and says whether it had that one.
-bool Cure(Enemy& enemy, DebuffType debuff) {
-  const bool had = enemy.DebuffControl().Has(debuff);
-  enemy.DebuffControl().Pool();
-  return had;
-}
-
-void Tick(Arena& arena, Enemy& enemy) {
-  enemy.DebuffControl().DeActiveOnNewWave([] {});
-  arena.Settle();
-}
-
-void Typhoon(Enemy& enemy) { Level().vfxHub->GetVfx<Wind>(Vfx::Wind).StartAnim(&enemy, 10, 0); }
-
-void Missile(Arena& arena) {
-  Rocket::Spawn(Level().ballHub->GetNode(), {0, 0}).Attack({0, 0}, 10);
-  arena.WaitFor([] { return !Level().ballHub->HasBall(); });
-}
-
-void Lava(Enemy& enemy) {
-  NoteVFX::Lay(HazardKind::Lava, *enemy.girdNote);
-  enemy.girdNote->EnemySelected(&enemy);
-}
-
 /// Flies a real ball for a moment.
 void Fly(Arena& arena, BallType kind, Vec2 from, float heading) {
   Level().ballHub->MakeBall(BallTemplate(kind), from).EventShoot(heading);
@@ -81,25 +32,6 @@ void Fly(Arena& arena, BallType kind, Vec2 from, float heading) {
 void Backstab(Arena& arena, const Enemy& enemy) {
   Fly(arena, B_9, enemy.Position() + Vec2{0, 1.5f}, 180);
   SweepChildren(Level().ballHub->GetNode());
-  arena.Settle();
-}
-
-template <class Action>
-int ItemsDropped(ItemType type, Action action) {
-  const auto count = [type] {
-    return std::ranges::count(Level().itemHub->GetNode().GetAllInChildren<Item>(), type,
-                              &Item::Type);
-  };
-  const auto before = count();
-  action();
-  return static_cast<int>(count() - before);
-}
-
-/// Runs one of the enemies' phases to its end.
-void RunPhase(Arena& arena, void (EnemiesActionManager::*phase)(std::function<void()>)) {
-  bool done = false;
-  std::invoke(phase, *Level().enemiesActionManager, [&done] { done = true; });
-  if (!arena.WaitFor([&done] { return done; })) arena.Fail("a phase of the enemies does not end");
   arena.Settle();
 }
 
@@ -277,146 +209,6 @@ Probe LavaAtCombo(int combo) {
     arena.Settle();
     return Level().vfxHub->Vfx1().ChildCount();
   };
-}
-
-Probe PercentSpread(DebuffType debuff) {
-  return [=](Arena& arena) {
-    Enemy& neighbour = arena.Stand(4, 3);
-    const Enemy& faraway = arena.Stand(1, 5);
-    return PercentOf(arena, kSlowTrials, [&] {
-      arena.Slay(arena.Stand(3, 2));
-      return Cure(neighbour, debuff) && !faraway.DebuffControl().HasDebuff();
-    });
-  };
-}
-
-double GearsFromADeath(Arena& arena) {
-  Enemy& enemy = arena.Stand(3, 2);
-  return ItemsDropped(ItemType::Gear, [&] { arena.Slay(enemy); });
-}
-
-double DiesAtATenth(Arena& arena) {
-  Enemy& enemy = arena.Stand(3, 2, 1000);
-  enemy.TakeDamage(DamageBall(900));
-  return enemy.Died();
-}
-
-Probe Duration(DebuffType debuff, bool afterTyphoon) {
-  return [=](Arena& arena) {
-    Enemy& enemy = arena.Stand(3, 2);
-    enemy.DebuffControl().SetDebuff(debuff);
-    if (afterTyphoon) Typhoon(enemy);
-    int ticks = 0;
-    for (; ticks < 10 && enemy.DebuffControl().Has(debuff); ++ticks) Tick(arena, enemy);
-    return ticks;
-  };
-}
-
-Probe FrostBlastReaches(int rows, int columns) {
-  return [=](Arena& arena) {
-    const Enemy& other = arena.Stand(3 + rows, 2 + columns);
-    Enemy& frozen = arena.Stand(3, 2);
-    frozen.DebuffControl().SetDebuff(DebuffType::Frozen);
-    frozen.DebuffControl().DealDamageShapePlusOnDeactive(50);
-    Tick(arena, frozen);
-    return Arena::Lost(other) > 0;
-  };
-}
-
-Probe TyphoonSpreads(DebuffType debuff) {
-  return [=](Arena& arena) {
-    const Enemy& other = arena.Stand(1, 1);
-    Enemy& frozen = arena.Stand(3, 2);
-    frozen.DebuffControl().SetDebuff(DebuffType::Frozen);
-    Typhoon(frozen);
-    return other.DebuffControl().Has(debuff);
-  };
-}
-
-double PercentHeartsFromTyphoons(Arena& arena) {
-  return PercentOf(arena, kSlowTrials, [&] {
-    Enemy& enemy = arena.Stand(3, 2, 1);
-    return ItemsDropped(ItemType::Hp, [&] { Typhoon(enemy); }) > 0;
-  });
-}
-
-Probe PercentByMissile(DebuffType debuff) {
-  return [=](Arena& arena) {
-    Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(arena, kSlowTrials, [&] {
-      Missile(arena);
-      return Cure(enemy, debuff);
-    });
-  };
-}
-
-double WindFromAMissile(Arena& arena) {
-  arena.Stand(3, 2);
-  Missile(arena);
-  return Level().ballHub->typhoonCount;
-}
-
-Probe PercentByLava(DebuffType debuff) {
-  return [=](Arena& arena) {
-    Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(arena, kTrials, [&] {
-      Lava(enemy);
-      return Cure(enemy, debuff);
-    });
-  };
-}
-
-double DiesOfThreeLavas(Arena& arena) {
-  Enemy& enemy = arena.Stand(3, 2);
-  for (int i = 0; i < 3 && !enemy.Died(); ++i) Lava(enemy);
-  return enemy.Died();
-}
-
-double EnemyHeal(Arena& arena) {
-  Enemy& enemy = arena.Stand(3, 2, 1000);
-  enemy.Model().data.Hp = 500;
-  enemy.AddHp(100);
-  arena.Settle();
-  return enemy.Model().data.Hp - 500;
-}
-
-Probe PercentOfAttacksMade(bool ranged) {
-  return [=](Arena& arena) {
-    return PercentOf(arena, kSlowTrials / 2, [&] {
-      arena.Clear();
-      arena.Stand(7, 2, Arena::kSturdy, ranged ? EnemyDefine::U_2 : EnemyDefine::U_1);
-      Arena::SetHpPercent(100);
-      Level().enemiesActionManager->Poolling();
-      RunPhase(arena, &EnemiesActionManager::EventUnitAttack);
-      return !Arena::Hero().IsFullHP();
-    });
-  };
-}
-
-double ReinforcementsInSixWaves(Arena& arena) {
-  EnemyHub& enemies = *Level().enemyHub;
-  arena.SetWave(Level().waveView->Model().GetMaxWave(DataDynamic::ZoneData().Zone) + 1);
-  int arrivals = 0;
-  for (int wave = 0; wave < 6; ++wave) {
-    enemies.Init();
-    arena.Wait(1);
-    arrivals += enemies.AllEnemy().empty() ? 0 : 1;
-    for (Enemy* enemy : enemies.AllEnemy()) enemy->KillByReviva();
-  }
-  return arrivals;
-}
-
-double ArcherBossShotsInFourTurns(Arena& arena) {
-  arena.Stand(1, 1, Arena::kSturdy, EnemyDefine::Boss_2);
-  int shots = 0;
-  for (int turn = 0; turn < 4; ++turn) {
-    Arena::SetHpPercent(100);
-    Level().enemiesActionManager->Poolling();
-    RunPhase(arena, &EnemiesActionManager::EventBossSkill);
-    RunPhase(arena, &EnemiesActionManager::EventBossAttack);
-    shots += Arena::Hero().IsFullHP() ? 0 : 1;
-  }
-  return shots;
 }
 
 }  // namespace vantor::probe
