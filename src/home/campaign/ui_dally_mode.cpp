@@ -36,34 +36,26 @@ bool UiDallyMode::IsOpenToday(GameMode mode) {
 }
 
 void UiDallyMode::Active() {
-  StopRoutines();
-  Run(KeepTime());
+  // The covers are redrawn with the times, so that midnight closes a mode in an open panel too.
+  countdown.Start(*this, [this] { UpdateUI(); });
   Tween::Fade(*cgMain, 1, kFadeSeconds).Ease(Ease::Linear).OnComplete([this] {
     cgMain->SetBlocksTouches(true);
   });
 }
 
 void UiDallyMode::ResetUi() {
-  StopRoutines();
+  countdown.Stop();
   cgMain->SetAlpha(0);
   cgMain->SetBlocksTouches(false);
 }
 
 void UiDallyMode::Close() {
-  StopRoutines();
+  countdown.Stop();
   cgMain->SetBlocksTouches(false);
   Screens().uiHome->Campaign().ActiveHome(false, true);
   Tween::Fade(*cgMain, 0, kFadeSeconds).Ease(Ease::Linear).OnComplete([] {
     Screens().uiHome->Campaign().ActiveHome(true, false);
   });
-}
-
-// The covers are redrawn with the times, so that midnight closes a mode in an open panel too.
-Routine UiDallyMode::KeepTime() {
-  for (;;) {
-    UpdateUI();
-    co_await Seconds(1);
-  }
 }
 
 void UiDallyMode::UpdateUI() {

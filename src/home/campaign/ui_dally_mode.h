@@ -4,6 +4,7 @@
 
 #include "data/kinds/game_mode.h"
 #include "engine/scene/behaviour.h"
+#include "shop/time/countdown.h"
 
 namespace vantor {
 
@@ -38,12 +39,12 @@ class UiDallyMode final : public Behaviour {
 
   void AddCard(const Poster& poster);
   void UpdateUI();
-  Routine KeepTime();
   void Play(GameMode mode);
   void Close();
 
   std::vector<ModeCard> cards;
   Ref<FadeGroup> cgMain;
+  Countdown countdown;
 };
 
 }  // namespace vantor
