@@ -17,6 +17,8 @@ constexpr std::array<Rarity, kResourcesTypeNames.size()> kResourceTiles = {
     Common, Rare, Epic, Rare, Rare, Epic, Common, Rare, Legend, Common, Legend, Common};
 
 constexpr Colour kShade = Colour::Hex(0x77738c);
+/// How far a bar's caption keeps from its ends, in units.
+constexpr float kBarCaptionInset = 6;
 
 }  // namespace
 
@@ -90,8 +92,9 @@ ProgressBar& Bar(Parent parent, Place place, Hue hue) {
   Node& track = Panel(parent, place, "ui/kit/bar_track").GetNode();
   const float height = track.Size().y;
   Image& bar = Panel(Group(track, "Groove", Fill(height / 8)), Fill(), Hued("bar_fill", hue));
-  Label& caption =
-      Text(track, "", Fill(12, -8, 12, -8), kButton.Sized(std::max(30.f, height * 0.66f)));
+  // The round ends leave the letters room enough: a long count keeps the smallest size.
+  Label& caption = Text(track, "", Fill(kBarCaptionInset, -8, kBarCaptionInset, -8),
+                        kButton.Sized(std::max(30.f, height * 0.66f)));
   return track.Add<ProgressBar>(bar, caption);
 }
 

@@ -27,7 +27,7 @@ CardBall& CardBall::Build(kit::Parent parent, std::string name, Vec2 position) {
   Tappable(card.frame, std::move(name)).SetUpEvent(card, [&card] { card.Tap(); });
   card.icon = Icon(card.frame, {}, Top(0, -80, 116));
   card.txtLevel = Text(card.frame, "", Bottom(0, 88, 166, 40), kSmall.OneLine());
-  card.pieces = Bar(card.frame, Bottom(0, 43, 162, 42));
+  card.pieces = Bar(card.frame, Bottom(0, 43, 176, 42));
   card.lockMask =
       Panel(card.frame, Fill(), "ui/kit/frame_common", kBlack.WithAlpha(kLockMaskAlpha)).GetNode();
   Icon(card.lockMask, "ui/icons/lock", Top(0, -84, 70));

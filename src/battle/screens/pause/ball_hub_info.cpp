@@ -23,6 +23,8 @@ constexpr float kSlideSeconds = 0.1f;
 /// The close button's places, from the tray's right edge.
 constexpr float kCloseShownX = -65;
 constexpr float kCloseTuckedX = 150;
+/// A fingertip's width.
+constexpr float kCloseSideUnits = 88;
 constexpr float kCloseSlideSeconds = 0.25f;
 
 /// The frames of the outer balls open inwards, to stay on the screen.
@@ -64,7 +66,7 @@ BallHubInfo& BallHubInfo::Build(Node& row, Node& title) {
       Bus().Dispatch(EventKey::EventHideFrameInfo);
     });
   }
-  list.btnClose = kit::CloseButton(row, kit::Right(kCloseTuckedX, 0, 80));
+  list.btnClose = kit::CloseButton(row, kit::Right(kCloseTuckedX, 0, kCloseSideUnits));
   list.btnClose->GetNode().SetName("HideBalls");
   list.btnClose->SetUpEvent(list, &BallHubInfo::Hide);
   return list;
