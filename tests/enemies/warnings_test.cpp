@@ -37,10 +37,21 @@ TEST_F(EnemyWarnings, ThoseWithASkillSayWhenTheEndOfTheBoardCostsThemIt) {
     EnemyDefine kind;
     bool warns;
   };
-  const Case cases[] = {{U_12, true},    {U_2, true},  {U_12, true},   {U_14, true},
-                        {U_9, true},     {U_10, true}, {Boss_6, true}, {Boss_14, true},
-                        {Boss_10, true}, {U_1, false}, {U_13, false},  {Boss_9, false},
-                        {Boss_1, false}};
+  const Case cases[] = {{U_2, true},
+                        {U_12, true},
+                        {U_14, true},
+                        {U_9, true},
+                        {U_10, true},
+                        {U_15, true},
+                        {Boss_6, true},
+                        {Boss_14, true},
+                        {Boss_10, true},
+                        {U_1, false},
+                        {U_13, false},
+                        {Boss_9, false},
+                        {Boss_1, false},
+                        // Not loaded yet.
+                        {Boss_15, false}};
   for (const auto& [kind, warns] : cases) {
     ClearBoard();
     const bool boss = NameOf(kind).starts_with("Boss");

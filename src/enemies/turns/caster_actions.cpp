@@ -94,7 +94,12 @@ void CannonAction::OnEnable() {
 
 bool CannonAction::IsLastShot() const { return !Self().IsBoss() && Self().AtExit(); }
 
-bool CannonAction::TakeSkillTurn() { return round == 0 && CasterAction::TakeSkillTurn(); }
+bool CannonAction::TakeSkillTurn() {
+  // A unit at the end of the board gives up its skill whatever its count; a boss only when loaded.
+  const bool waitsForItsCount = Self().IsBoss() || !Self().AtExit();
+  if (waitsForItsCount && round != 0) return false;
+  return CasterAction::TakeSkillTurn();
+}
 
 void CannonAction::OnCompleted() {
   CasterAction::OnCompleted();
