@@ -1,5 +1,6 @@
 #include "data/data_constants.h"
 #include "data/tables/ability_default.h"
+#include "data/tables/ball_default.h"
 #include "home/home_fixture.h"
 #include "home/shell/notification_hub.h"
 #include "home/upgrades.h"
@@ -47,6 +48,15 @@ TEST_F(Collection, ABallNeedsTheSecondZoneItsPiecesAndItsCoins) {
   EXPECT_TRUE(Sees("Level 2/50"));
   EXPECT_EQ(Wallet().Coin, 0);
   EXPECT_EQ(DataDynamic::BallData().GetProgess(B_1), 0);
+  // A fifth more than the base, and the next level's price.
+  const int base = DataConstants::BallData().GetBaseDamage(B_1);
+  EXPECT_TRUE(Sees(std::to_string(base * 6 / 5))) << base;
+  EXPECT_TRUE(Sees("0/8") && Sees("x160"));
+
+  Restart();
+  ArriveHome();
+  EXPECT_EQ(DataDynamic::BallData().GetLevel(B_1), 2);
+  EXPECT_EQ(Wallet().Coin, 0);
 }
 
 TEST_F(Collection, ASwapGoesIntoTheSetShownWhateverTheStripDoesMeanwhile) {
@@ -90,6 +100,20 @@ TEST_F(Collection, HeroesAreUnlockedSelectedAndRaisedUpToTheAccountLevel) {
   EXPECT_EQ(roster.GetLevel(HeroType::H2), 5);
   for (const char* widget : {"Passive", "BuyPassive1", "BuyPassive1"}) Use(widget);
   EXPECT_EQ(roster.GetLevelPassive_1(HeroType::H2), 1);
+}
+
+TEST_F(Collection, AHeroIsDearerToRaiseAboveLevelTwenty) {
+  for (int level = 1; level < 20; ++level) DataDynamic::HeroesData().UpdateHeroes(HeroType::H1);
+  DataDynamic::PlayerData().Level = 40;
+  Wallet().Coin = 100'000;
+  ReachZone(2);
+  Use("TabBalls");
+  for (const int price : {8800, 10040}) {
+    const int before = Wallet().Coin;
+    Use("Upgrade");
+    EXPECT_EQ(before - Wallet().Coin, price);
+  }
+  EXPECT_EQ(DataDynamic::HeroesData().GetLevel(HeroType::H1), 22);
 }
 
 TEST_F(Collection, RebornIsSoldOnceAndOnlyAtItsFullPrice) {
