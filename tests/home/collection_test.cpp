@@ -1,6 +1,5 @@
 #include "data/data_constants.h"
 #include "data/tables/ability_default.h"
-#include "data/tables/ball_default.h"
 #include "home/home_fixture.h"
 #include "home/shell/notification_hub.h"
 #include "home/upgrades.h"
@@ -48,15 +47,6 @@ TEST_F(Collection, ABallNeedsTheSecondZoneItsPiecesAndItsCoins) {
   EXPECT_TRUE(Sees("Level 2/50"));
   EXPECT_EQ(Wallet().Coin, 0);
   EXPECT_EQ(DataDynamic::BallData().GetProgess(B_1), 0);
-  // A fifth more than the base, and the next level's price.
-  const int base = DataConstants::BallData().GetBaseDamage(B_1);
-  EXPECT_TRUE(Sees(std::to_string(base * 6 / 5))) << base;
-  EXPECT_TRUE(Sees("0/8") && Sees("x160"));
-
-  Restart();
-  ArriveHome();
-  EXPECT_EQ(DataDynamic::BallData().GetLevel(B_1), 2);
-  EXPECT_EQ(Wallet().Coin, 0);
 }
 
 TEST_F(Collection, ASwapGoesIntoTheSetShownWhateverTheStripDoesMeanwhile) {

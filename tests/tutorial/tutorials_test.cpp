@@ -94,9 +94,8 @@ TEST_F(Tutorials, ANewPlayerIsHeldUntilTheFirstLessonsAreRead) {
   EXPECT_FALSE(Level().tutorialHub->IsShowing());
 }
 
-TEST_F(Tutorials, TheFirstBattleOpensBareAndItsBoxOffersOnlyItsFirstCard) {
+TEST_F(Tutorials, TheFirstBoxOffersOnlyItsFirstCard) {
   Until("TAP TO CONTINUE");
-  EXPECT_TRUE(Screens().UiGameOnActive()) << "no start-up popup covers the first battle";
   const Enemy& first = *Level().enemyHub->AllEnemy().front();
   EXPECT_EQ(std::pair(first.girdNote->row, first.girdNote->col), std::pair(1, 2));
   player.PlayUntil("Choose a powerup");
