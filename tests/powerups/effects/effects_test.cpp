@@ -3,8 +3,11 @@
 #include "enemies/enemy_hub.h"
 #include "foundations/pools/pool_manager.h"
 #include "powerups/effects/falling_strikes.h"
+#include "powerups/effects/hero_effects.h"
 #include "powerups/effects/strikes.h"
 #include "powerups/effects/vfx_hub.h"
+#include "powerups/hero/player_view.h"
+#include "powerups/powerup_event_close.h"
 #include "support/battle_fixture.h"
 
 namespace vantor {
@@ -124,6 +127,19 @@ TEST_F(EffectsTest, EveryBurstEndsByItselfOrWithItsBearer) {
   enemy.ReturnToPool();
   Step();
   EXPECT_EQ(enemy.GetNode().GetInChildren<AutoDespawnVfx>(), nullptr);
+}
+
+TEST_F(EffectsTest, AGotItemShinesJustBelowTheHeroForAWhile) {
+  ASSERT_FALSE(Effects().IsBusy());
+  PowerupEventClose::EventGetItem();
+  const GetItem* shine = Effects().GetNode().GetInChildren<GetItem>();
+  ASSERT_NE(shine, nullptr);
+  const Vec2 hero = Level().playerView->Position();
+  EXPECT_NEAR(shine->GetNode().Position().x, hero.x, 1e-4f);
+  EXPECT_LT(shine->GetNode().Position().y, hero.y);
+  Wait(1.5f);
+  EXPECT_TRUE(Effects().IsBusy());
+  EXPECT_TRUE(Ends());
 }
 
 }  // namespace
