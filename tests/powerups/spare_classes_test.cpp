@@ -88,5 +88,98 @@ TEST_F(SpareClasses, GrantsRaiseTheRunsChancesOrLowerTheHeroesLimit) {
   EXPECT_EQ(hero.currentHp, hero.HPLimited);
 }
 
+TEST_F(SpareClasses, ComboTriggersStrikeAtEachMarkWithTheirOwnDamage) {
+  struct Row {
+    std::string_view name;
+    PowerupTuning tuning;
+    std::vector<int> combos;
+    int lost;
+  };
+  // Four enemies in different rows and columns; the weakest is struck, or the last one hit.
+  const Row rows[] = {
+      {"FireOrbCombo", {.percent = 250}, {39}, 0},     {"FireOrbCombo", {.percent = 250}, {40}, 2},
+      {"FireOrbCombo", {.percent = 250}, {40, 80}, 4}, {"FireOrbCombo", {.percent = 99}, {40}, 0},
+      {"IceSpikeCombo", {.percent = 300}, {40}, 3},    {"MissileCombo", {.percent = 700}, {4}, 0},
+      {"MissileCombo", {.percent = 700}, {5}, 7},      {"HLaserCombo", {.percent = 500}, {40}, 5},
+      {"VLaserCombo", {.percent = 500}, {40}, 5},
+  };
+  for (const auto& [name, tuning, combos, lost] : rows) {
+    Clear();
+    TakeSpare(name, tuning);
+    Stand(1, 5);
+    Stand(6, 1);
+    Stand(5, 4);
+    Enemy& weakest = Stand(2, 0, kSturdy - 1);
+    for (int combo : combos) ReachCombo(combo, weakest);
+    Settle();
+    EXPECT_EQ(AllLost(), lost) << name << " " << tuning.percent << " at " << combos.back();
+    EXPECT_EQ(Lost(weakest), lost) << name;
+  }
+}
+
+TEST_F(SpareClasses, DeathTriggersStrikeTheWeakestSurvivorOrChargeTheTyphoon) {
+  struct Row {
+    std::string_view name;
+    PowerupTuning tuning;
+    int lost;
+  };
+  const Row rows[] = {{"DeathFireOrb", {.percent = 250}, 2},
+                      {"DeathIceSpike", {.percent = 399}, 3},
+                      {"DeathMissile", {.percent = 600}, 6}};
+  for (const auto& [name, tuning, lost] : rows) {
+    Clear();
+    TakeSpare(name, tuning);
+    Stand(1, 5);
+    Enemy& weakest = Stand(5, 4, kSturdy - 1);
+    Slay(Stand(3, 2));
+    Settle();
+    EXPECT_EQ(AllLost(), lost) << name;
+    EXPECT_EQ(Lost(weakest), lost) << name;
+  }
+  // Without a survivor, nothing falls.
+  Clear();
+  TakeSpare("DeathFireOrb", {.percent = 250});
+  Slay(Stand(3, 2));
+  Settle();
+
+  // Each death charges the typhoon by 5; at 50 it sweeps everyone for 1 and starts again.
+  Clear();
+  TakeSpare("DeathTyphoon");
+  Level().ballHub->typhoonCount = 40;
+  Stand(1, 5);
+  Slay(Stand(3, 2));
+  Settle();
+  EXPECT_EQ(Level().ballHub->typhoonCount, 45);
+  EXPECT_EQ(AllLost(), 0);
+  Slay(Stand(3, 2));
+  Settle();
+  EXPECT_EQ(Level().ballHub->typhoonCount, 0);
+  EXPECT_EQ(AllLost(), 1);
+}
+
+TEST_F(SpareClasses, TurnStartLasersCrossTheMostWoundedFirstInSoManyRowsOrColumns) {
+  struct Row {
+    std::string_view name;
+    int quantity;
+    int lost;
+  };
+  // Rows 1, 2, 5, 6 and columns 0, 1, 4, 5: one beam meets only its own enemy; a laser deals 1.
+  for (const auto& [name, quantity, lost] :
+       {Row{"HLaserStart", 1, 1}, Row{"HLaserStart", 3, 3}, Row{"VLaserStart", 2, 2}}) {
+    Clear();
+    TakeSpare(name, {.quantity = quantity});
+    Stand(1, 5);
+    Stand(6, 1);
+    Stand(5, 4);
+    Enemy& wounded = Stand(2, 0);
+    constexpr int kWound = kSturdy / 2;
+    wounded.Model().data.Hp -= kWound;
+    BeginTurn();
+    Settle();
+    EXPECT_EQ(AllLost(), kWound + lost) << name << " " << quantity;
+    EXPECT_EQ(Lost(wounded), kWound + 1) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vantor
