@@ -4,6 +4,7 @@
 
 #include "battle/level_manager.h"
 #include "battle/turns/wave_view.h"
+#include "board/damage/damage_factory.h"
 #include "engine/math/random.h"
 #include "foundations/events/event_dispatcher.h"
 #include "powerups/effects/vfx_hub.h"
@@ -47,7 +48,7 @@ void Tonic::Active(Acquired how) {
 std::string Tonic::Details() const {
   const int percent = Stack() * kTonicPercent;
   return fmt::format("+{}% Hp Recover: {} + {} {} left", percent, Hero().data.HpBase,
-                     Hero().data.Hp * percent / 100,
+                     DamageFactory::Percent(Hero().data.Hp, percent),
                      kCycleWaves - Level().waveView->Model().roundStrength);
 }
 

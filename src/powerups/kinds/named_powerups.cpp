@@ -2,6 +2,7 @@
 
 #include "battle/level_manager.h"
 #include "battle/screens/hud/ui_game_play.h"
+#include "board/damage/damage_factory.h"
 #include "board/items/item_hub.h"
 #include "foundations/screens/ui_hub.h"
 #include "powerups/hero/player_view.h"
@@ -39,7 +40,7 @@ void LowerHpLimit(const PowerupBase&) { Hero().LimitOnHP(kHeadshotHpLimitPercent
 
 // The developer's read-outs.
 
-int ShareOfDamage(int percent) { return Hero().data.DamageBase * percent / 100; }
+int ShareOfDamage(int percent) { return DamageFactory::Percent(Hero().data.DamageBase, percent); }
 
 std::string DamageUpInfo(const PowerupBase& self) {
   const int percent = self.Tuning().percent;
