@@ -110,6 +110,13 @@ TEST_F(ShopPageTest, WithoutAdvertisingAVideoOfferStaysOpen) {
   Wait(1);
   EXPECT_EQ(Wallet().Gem, 0);
   EXPECT_TRUE(CanTap("DailyGift"));
+
+  // The toast fades for a second and a half, and a second one starts it again.
+  Tap("DailyGift");
+  Wait(1);
+  EXPECT_TRUE(Sees("Ads is not Loaded"));
+  Wait(0.7f);
+  EXPECT_FALSE(Sees("Ads is not Loaded"));
 }
 
 TEST_F(ShopPageTest, ATimePackPaysAtTheDaysRateOnceADay) {
