@@ -33,35 +33,20 @@ class EnemyWarnings : public EnemyFixture {
 
 TEST_F(EnemyWarnings, ThoseWithASkillSayWhenTheEndOfTheBoardCostsThemIt) {
   constexpr auto kWarning = "Out Attack Ignore Skill";
-  struct Case {
-    EnemyDefine kind;
-    bool warns;
-  };
-  const Case cases[] = {{U_2, true},
-                        {U_12, true},
-                        {U_14, true},
-                        {U_9, true},
-                        {U_10, true},
-                        {U_15, true},
-                        {Boss_6, true},
-                        {Boss_14, true},
-                        {Boss_10, true},
-                        {U_1, false},
-                        {U_13, false},
-                        {Boss_9, false},
-                        {Boss_1, false},
-                        // Not loaded yet.
-                        {Boss_15, false}};
-  for (const auto& [kind, warns] : cases) {
+  const EnemyDefine warn[] = {U_2, U_12, U_14, U_9, U_10, U_15, Boss_6, Boss_8, Boss_14, Boss_10};
+  // Melee kinds have no skill to give up, the shooting bosses keep shooting at the bottom, and the
+  // cannon boss is not loaded yet.
+  const EnemyDefine silent[] = {U_1, U_13, Boss_1, Boss_2, Boss_3, Boss_9, Boss_15};
+  const auto atTheEnd = [this](EnemyDefine kind) {
     ClearBoard();
-    const bool boss = NameOf(kind).starts_with("Boss");
-    Place(kind, boss ? 6 : 7, 2);
-    const auto lines = OneTurn();
-    if (warns) {
-      EXPECT_THAT(lines, Contains(kWarning)) << NameOf(kind);
-    } else {
-      EXPECT_THAT(lines, Not(Contains(kWarning))) << NameOf(kind);
-    }
+    Place(kind, NameOf(kind).starts_with("Boss") ? 6 : 7, 2);
+    return OneTurn();
+  };
+  for (const EnemyDefine kind : warn) {
+    EXPECT_THAT(atTheEnd(kind), Contains(kWarning)) << NameOf(kind);
+  }
+  for (const EnemyDefine kind : silent) {
+    EXPECT_THAT(atTheEnd(kind), Not(Contains(kWarning))) << NameOf(kind);
   }
   // Higher up, nobody gives anything up.
   for (const EnemyDefine kind : {U_2, U_9, U_10, Boss_10}) {
