@@ -46,7 +46,6 @@ struct PictureSource {
   const Raster& RasterAt(Atlas& atlas, int level, Look look);
   /// Hands it to the workers, unless it is already with them.
   void MakeAside(Atlas& atlas, int level, Look look, bool awaited);
-  bool IsAwaited(int level, Look look) const;
   /// Keeps what has been made aside so far.
   void TakeAsides(Atlas& atlas);
   /// The raster closest in size to that level, of those made so far.
