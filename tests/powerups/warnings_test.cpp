@@ -1,3 +1,4 @@
+#include "battle/screens/picks/powerup_offers.h"
 #include "data/data_dynamic.h"
 #include "platform/log.h"
 #include "powerups/arena.h"
@@ -7,9 +8,9 @@
 namespace vantor {
 namespace {
 
-using SpecialRates = Arena;
+using Offers = Arena;
 
-TEST_F(SpecialRates, APickOfAKindOutsideTheSetWritesAnError) {
+TEST_F(Offers, APickOfAKindOutsideTheSetWritesAnError) {
   PowerupCalculator& offers = DataConstants::PowerupCalculator();
   offers.Pooling();
   const BallSet& equipped = DataDynamic::BallData().BallEquip();
@@ -93,6 +94,28 @@ TEST_F(Availability, EachClassSuitsThePlayerByItsOwnTest) {
     ASSERT_TRUE(found->traits.offerable) << name;
     EXPECT_EQ(found->traits.offerable(), suits) << name;
   }
+}
+
+TEST_F(Offers, AnOfferWithTooFewPowerupsLeftSaysSoAndRepeatsOne) {
+  using enum PowerupType;
+  PowerupCalculator& offers = DataConstants::PowerupCalculator();
+  std::vector<std::string> warnings;
+  const LogCapture capture([&warnings](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) warnings.emplace_back(line);
+  });
+  offers.PowerupInGame = {P_2, P_5, P_6};
+  PowerupOffer wide;
+  wide.Pool();
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_THAT(wide.PowerupTypes(), testing::UnorderedElementsAre(P_2, P_5, P_6));
+
+  offers.PowerupInGame = {P_2, P_5};
+  PowerupOffer narrow;
+  narrow.Pool();
+  EXPECT_THAT(warnings, testing::ElementsAre("powerupOnSelected.Count == 0"));
+  const PowerupOffer::Types& slots = narrow.PowerupTypes();
+  EXPECT_NE(slots[0], slots[1]);
+  EXPECT_THAT(slots, testing::Each(testing::AnyOf(P_2, P_5)));
 }
 
 }  // namespace
