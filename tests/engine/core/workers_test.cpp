@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <numeric>
+#include <memory>
 
 #include "engine/assets/workers.h"
 
@@ -36,17 +36,16 @@ TEST(WorkersTest, ShareWorkAndNeverLeaveItWaitingBehindLongerWork) {
 }
 
 TEST(WorkersTest, AnErrandThatIsDroppedIsFinishedOrNeverBegun) {
-  std::atomic<int> done = 0;
-  {
-    Workers workers;
-    for (int i = 0; i < 50; ++i) {
-      Errand<int> dropped(workers, [&done] { return ++done; });
+  Workers workers;
+  for (int i = 0; i < 200; ++i) {
+    // What the errand reads goes as soon as it is dropped; a worker that began it later would
+    // touch freed memory, which the sanitizers report.
+    auto runs = std::make_unique<int>(0);
+    {
+      Errand<int> dropped(workers, [&count = *runs] { return ++count; });
     }
+    EXPECT_LE(*runs, 1);
   }
-  // Each was either waited for or claimed before a worker began it; none runs later.
-  const int seen = done;
-  EXPECT_LE(seen, 50);
-  EXPECT_EQ(done, seen);
 }
 
 }  // namespace
