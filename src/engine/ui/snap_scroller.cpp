@@ -70,14 +70,19 @@ void SnapScroller::OnDragEnd(const Pointer& pointer) {
 }
 
 void SnapScroller::LateUpdate() {
-  // The current page may have been taken away.
-  if (PageCount() > 0) SetPage(currentPage);
+  // The pages are gathered once a frame: this runs on every frame of the game, battles included.
+  std::vector<Node*> pages = Pages();
+  // The current page may have been taken away, and whoever hears of the change may move pages.
+  if (!pages.empty() && currentPage >= static_cast<int>(pages.size())) {
+    SetPage(currentPage);
+    pages = Pages();
+  }
   if (!dragged) {
     const float target = static_cast<float>(currentPage);
     const float left = (shown - target) * std::exp(-kGlideRate * Time::RealDelta());
     shown = std::abs(left) < kArrivedPages ? target : target + left;
   }
-  Place();
+  Place(pages);
 }
 
 void SnapScroller::OnDisable() {
@@ -99,12 +104,14 @@ std::vector<Node*> SnapScroller::Pages() const {
 
 int SnapScroller::Clamped(int page) const { return std::max(std::min(page, PageCount() - 1), 0); }
 
-void SnapScroller::Place() {
+void SnapScroller::Place() { Place(Pages()); }
+
+void SnapScroller::Place(const std::vector<Node*>& pages) {
   const Rect view = GetNode().LocalRect();
   const Vec2 step{view.Size().x, 0};
   CentreAt(*content, view.Centre() - step * shown);
   Vec2 slot = content->LocalRect().Centre();
-  for (Node* page : Pages()) {
+  for (Node* page : pages) {
     CentreAt(*page, slot);
     slot += step;
   }

@@ -49,6 +49,7 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   std::vector<Node*> Pages() const;
   int Clamped(int page) const;
   void Place();
+  void Place(const std::vector<Node*>& pages);
 
   Ref<Node> content;
   int currentPage;
