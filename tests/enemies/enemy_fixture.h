@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "board/cells/gird_view.h"
 #include "board/cells/obstacle_hub.h"
 #include "board/items/item_hub.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "foundations/events/event_dispatcher.h"
+#include "platform/log.h"
 #include "powerups/hero/player_model.h"
 #include "powerups/hero/player_view.h"
 #include "support/battle_fixture.h"
@@ -20,6 +25,16 @@ class EnemyFixture : public BattleFixture {
   using enum EnemyDefine;
 
   static constexpr int kSturdyHp = 100000;
+
+  /// The warnings written while `act` runs.
+  static std::vector<std::string> Warnings(const std::function<void()>& act) {
+    std::vector<std::string> lines;
+    const LogCapture capture([&lines](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) lines.emplace_back(line);
+    });
+    act();
+    return lines;
+  }
 
   /// Starts a battle whose waves bring nothing, on a bare board, with a hero who cannot fall.
   void StartEmptyBattle() {

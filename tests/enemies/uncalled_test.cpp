@@ -20,15 +20,6 @@ class UncalledTest : public EnemyFixture {
     EnemyFixture::SetUp();
     StartEmptyBattle();
   }
-
-  static std::vector<std::string> Warnings(const std::function<void()>& act) {
-    std::vector<std::string> lines;
-    const LogCapture capture([&lines](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Warning) lines.emplace_back(line);
-    });
-    act();
-    return lines;
-  }
 };
 
 TEST_F(UncalledTest, TheBattleIsWonOnlyOnAClearedLockedBoardThatMayBeWon) {

@@ -17,17 +17,8 @@ class EnemyWarnings : public EnemyFixture {
     StartEmptyBattle();
   }
 
-  /// The warnings written while `act` runs.
-  static std::vector<std::string> Written(const std::function<void()>& act) {
-    std::vector<std::string> lines;
-    const LogCapture capture([&lines](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Warning) lines.emplace_back(line);
-    });
-    act();
-    return lines;
-  }
   std::vector<std::string> OneTurn() {
-    return Written([this] { PassTurn(); });
+    return Warnings([this] { PassTurn(); });
   }
 };
 
@@ -97,7 +88,7 @@ TEST_F(EnemyWarnings, TheHighShamanSaysWhatItWillDoNext) {
 
 TEST_F(EnemyWarnings, ABomberBurstingInTheLastRowHurtsTheHeroAndSaysHowMuch) {
   const Ref<Enemy> bomber = Place(U_13, 7, 2, kSturdyHp, 10);
-  EXPECT_THAT(Written([&] {
+  EXPECT_THAT(Warnings([&] {
                 bomber->KIll();
                 Wait(0.5f);
               }),
@@ -105,7 +96,7 @@ TEST_F(EnemyWarnings, ABomberBurstingInTheLastRowHurtsTheHeroAndSaysHowMuch) {
   EXPECT_THAT(blows, Contains(30));
   blows.clear();
   const Ref<Enemy> higher = Place(U_13, 5, 2, kSturdyHp, 10);
-  EXPECT_THAT(Written([&] {
+  EXPECT_THAT(Warnings([&] {
                 higher->KIll();
                 Wait(0.5f);
               }),
@@ -117,7 +108,7 @@ TEST_F(EnemyWarnings, APushOnAColumnIsWrittenForEachEnemyInIt) {
   Place(U_1, 2, 3);
   Place(U_1, 4, 3);
   Place(U_1, 4, 1);
-  EXPECT_THAT(Written([] { Hub().PushEnemyColum(3, 1); }),
+  EXPECT_THAT(Warnings([] { Hub().PushEnemyColum(3, 1); }),
               testing::ElementsAre("PushEnemyColum: 1", "PushEnemyColum: 1"));
 }
 
