@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -217,11 +219,19 @@ void LongSitting(benchmark::State& state) {
   }
 }
 
+/// How many frames a heavy battle is timed over. An instruction counter, which runs the game many
+/// times slower, may ask for fewer through VANTOR_BENCH_FRAMES.
+benchmark::IterationCount HeavyFrames() {
+  constexpr benchmark::IterationCount kFrames = 3000;
+  const char* asked = std::getenv("VANTOR_BENCH_FRAMES");
+  return asked ? std::max<benchmark::IterationCount>(1, std::atoll(asked)) : kFrames;
+}
+
 BENCHMARK(HeavyBattle)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
-    ->Iterations(3000)
+    ->Iterations(HeavyFrames())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeIdle)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstUse)->Iterations(1)->Unit(benchmark::kMillisecond);
