@@ -4,6 +4,7 @@
 #include "battle/screens/pause/ball_hub_info.h"
 #include "battle/screens/pause/ui_pause.h"
 #include "battle/screens/result/run_payout.h"
+#include "battle/screens/result/ui_result.h"
 #include "board/aim/input_manager.h"
 #include "board/items/item_hub.h"
 #include "data/data_constants.h"
@@ -11,6 +12,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "engine/render/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "playtest/sight.h"
 #include "powerups/hero/player_view.h"
 #include "powerups/powerup_hub.h"
@@ -165,6 +167,42 @@ TEST_F(BattleScreens, ANewAccountLevelIsCelebratedAheadOfTheResult) {
   EXPECT_EQ(Wallet().Gem, before.Gem + 150);
   Tap(Vec2{540, 1420});  // on the loot
   EXPECT_EQ(Manager().State(), GameState::ReturnHome);
+}
+
+TEST_F(BattleScreens, TheResultShowsEachLootCellWholeOrScrollsItWhollyOutOfView) {
+  StartBattle();
+  Level().gameView->Control().AddCoin(340);
+  ItemHub& loot = *Level().itemHub;
+  loot.ItemGem().AddQuantity(5);
+  loot.ItemMagicStone().AddQuantity(2);
+  loot.Cristal().AddQuantity(3);
+  // Four lines and fourteen balls: three rows in view and a fourth to scroll to.
+  for (int kind = 1; kind <= 14; ++kind) loot.AddBall(static_cast<BallType>(kind));
+  Manager().SetState(GameState::Win);
+  Until("TAP TO CONTINUE");
+  Wait(0.5f);
+
+  Node& list = *Screens().uiResult->GetNode().Find("Loot");
+  const Rect view = list.WorldRect();
+  const Rect panel = list.Parent()->WorldRect();
+  EXPECT_TRUE(panel.Contains(view.min) && panel.Contains(view.max));
+  const auto& cells = list.Get<ScrollView>()->Content().Children();
+  ASSERT_EQ(cells.size(), 18);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Rect cell = cells[i]->WorldRect();
+    const bool whole = view.Contains(cell.min) && view.Contains(cell.max);
+    EXPECT_EQ(whole, i < 15) << "cell " << i;
+    if (!whole) {
+      EXPECT_FALSE(view.Overlaps(cell)) << "cell " << i << " is cut";
+    }
+  }
+
+  const Vec2 middle = WorldToScreen(view.Centre());
+  Drag(middle, middle - Vec2{0, 400});
+  Wait(1);
+  const Rect last = cells.back()->WorldRect();
+  EXPECT_TRUE(view.Contains(last.min) && view.Contains(last.max));
+  EXPECT_EQ(Manager().State(), GameState::Win) << "a drag is not a tap";
 }
 
 TEST_F(BattleScreens, AWinInTheLessonZoneGivesItsGiftAndOpensZoneOne) {

@@ -9,8 +9,8 @@
 
 namespace vantor {
 
-ItemResult& ItemResult::Build(kit::Parent parent, const ItemCollected& line) {
-  kit::RewardCell& cell = kit::Reward(parent, kit::Sized(160));
+ItemResult& ItemResult::Build(kit::Parent parent, const ItemCollected& line, float side) {
+  kit::RewardCell& cell = kit::Reward(parent, kit::Sized(side));
   auto& item = cell.GetNode().Add<ItemResult>();
   item.cell = cell;
   if (!line.IsBall() && !line.IsBallPiece()) {

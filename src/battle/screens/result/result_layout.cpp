@@ -62,7 +62,7 @@ void UiResult::BuildRewards(Node& parent) {
   rtRewardPanel->SetAnchoredPosition({0, -1185});
   Node& window = kit::Group(rtRewardPanel, "Window");
   window.Add<ClipMask>();
-  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), kCellsPerRow, 18);
+  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), kCellsPerRow, kCellGap);
   // The list takes the touches over it, but a tap there should close the screen like any other.
   lootList->GetNode().Add<Button>().clicked.Connect(*this, [this] {
     if (!btnClose->IsLocked()) btnClose->Click();

@@ -1,6 +1,9 @@
 #include "battle/screens/result/ui_result.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+
 #include "battle/game_manager.h"
 #include "battle/level_manager.h"
 #include "battle/resume/rezone_container.h"
@@ -20,6 +23,7 @@
 #include "data/saving/data_manager.h"
 #include "data/tables/zone_data.h"
 #include "engine/particles/particles.h"
+#include "engine/ui/layout.h"
 #include "foundations/decor/shiny_effect.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/sound/sound_hub.h"
@@ -29,6 +33,12 @@ namespace {
 
 constexpr float kStepSeconds = 0.2f;
 constexpr Vec2 kRewardPanelSize{952, 486};
+/// A loot cell's side, in units, while the loot takes two rows or fewer.
+constexpr float kCellSide = 160;
+/// The side that lets three rows fit the panel whole, their amounts still at a readable size.
+constexpr float kSmallCellSide = 132;
+/// Rows beyond these are scrolled to; the list is never cut through a row.
+constexpr int kRowsInView = 3;
 
 bool IsWon() { return Manager().State() == GameState::Win; }
 
@@ -142,15 +152,22 @@ void UiResult::SpawnItemResult() {
   for (const Ref<Node>& cell : lootList->Content().Children()) cell->Destroy();
   ItemHub& loot = *Level().itemHub;
   loot.Itemcoin().SetQuantity(Level().gameView->Control().Coin());
-  int cells = 0;
+  const auto isShown = [](const ItemCollected& line) { return line.Quantity != 0; };
+  const auto cells = static_cast<int>(std::ranges::count_if(loot.ItemCollecteds(), isShown));
+  const int rows = (cells + kCellsPerRow - 1) / kCellsPerRow;
+  const float side = rows > 2 ? kSmallCellSide : kCellSide;
   for (const ItemCollected& line : loot.ItemCollecteds()) {
-    if (line.Quantity == 0) continue;
-    ItemResult::Build(lootList->Content(), line);
-    ++cells;
+    if (isShown(line)) ItemResult::Build(lootList->Content(), line, side);
   }
   txtNoLoot->SetEnabled(cells == 0);
-  // The list hangs from its top, so a single row is centred by a list just as high.
-  lootList->GetNode().SetSize({kRewardPanelSize.x - 40, cells > kCellsPerRow ? 400 : 190});
+
+  // The list is as high as the rows it shows, so that it stays centred in the panel and its
+  // edge never runs through a cell.
+  Node& content = lootList->Content();
+  Layout::Refresh(content);
+  const int rowsOutOfView = std::max(0, rows - kRowsInView);
+  const float height = content.Size().y - static_cast<float>(rowsOutOfView) * (side + kCellGap);
+  lootList->GetNode().SetSize({kRewardPanelSize.x - 40, height});
   lootList->ScrollToTop();
 }
 

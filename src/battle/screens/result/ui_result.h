@@ -36,6 +36,8 @@ class UiResult final : public UiPopup {
 
  private:
   static constexpr int kCellsPerRow = 5;
+  /// Between loot cells, in units.
+  static constexpr float kCellGap = 18;
 
   void BuildHeading(Node& parent);
   void BuildRewards(Node& parent);
