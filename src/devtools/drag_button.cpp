@@ -8,8 +8,9 @@
 namespace vantor {
 namespace {
 
-// Canvas units from the middle of the screen.
-constexpr Vec2 kStartPosition{490, -300};
+// Canvas units from the middle of the screen: against the right edge, clear of the board's cells
+// and of the list rows, and on the home page in the gap below the right-hand buttons.
+constexpr Vec2 kStartPosition{494, 130};
 constexpr float kHideZoneY = -920;
 
 }  // namespace
