@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,8 +14,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/virtual_list.h"
+#include "playtest/commands.h"
 #include "playtest/game_fixture.h"
 #include "playtest/script.h"
+#include "playtest/script_line.h"
 #include "playtest/sight.h"
 #include "support/temporary_directory.h"
 
@@ -75,6 +79,29 @@ TEST_F(Playtest, ScrollsToRowsThatDoNotExistYet) {
     EXPECT_EQ(clicked, name);
   }
   EXPECT_THROW(Scroll("Row 12"), PlayFailure);
+}
+
+TEST_F(Playtest, AHoldWithAPictureTakesItBeforeLettingGo) {
+  Node& button = sheet->AddChild("Info");
+  MakeButton(button, "");
+  Label& caption = *button.GetInChildren<Label>();
+  auto& touch = *button.Get<Button>();
+  touch.pressed.Connect(button, [&caption] { caption.SetText("READING"); });
+  touch.released.Connect(button, [&caption] { caption.SetText("LET GO"); });
+
+  bool readWhileHeld = false;
+  Hold("Info", 0.5f, [this, &readWhileHeld] { readWhileHeld = Sees("READING"); });
+  EXPECT_TRUE(readWhileHeld);
+  EXPECT_TRUE(Sees("LET GO"));
+
+  const TemporaryDirectory folder;
+  const std::filesystem::path picture = folder / "held.png";
+  ScriptLine line(fmt::format("hold \"Info\" 0.5 \"{}\"", picture.string()));
+  const std::string command = line.Text();
+  std::ostringstream out;
+  std::ranges::find(Commands(), command, &Command::name)->run({*this, line, out});
+  EXPECT_GT(std::filesystem::file_size(picture), 0);
+  EXPECT_TRUE(Sees("LET GO"));
 }
 
 TEST_F(Playtest, KeepsTheCalendarAcrossAKillAndReportsOnlyErrorsNotAllowed) {

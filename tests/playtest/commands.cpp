@@ -23,9 +23,14 @@ void Tap(Call call) {
   call.driver.Tap(call.line.Point());
 }
 
+/// With a file, the picture is taken while the finger is still down, so that what a hold shows is
+/// in it.
 void Hold(Call call) {
   const std::string widget = call.line.Text();
-  call.driver.Hold(widget, call.line.Number());
+  const float seconds = call.line.Number();
+  if (call.line.AtEnd()) return call.driver.Hold(widget, seconds);
+  const std::string picture = call.line.Text();
+  call.driver.Hold(widget, seconds, [&call, &picture] { call.driver.Shot(picture); });
 }
 
 void Drag(Call call) {
@@ -94,7 +99,8 @@ void Autoplay(Call call) {
 
 constexpr Command kCommands[] = {
     {"tap", "\"T\" | X Y", "press the widget with that label or name, or a point", Tap},
-    {"hold", "\"T\" S", "press it for S seconds", Hold},
+    {"hold", "\"T\" S [FILE.png]",
+     "press it for S seconds; with a file, take a picture before letting go", Hold},
     {"drag", "X1 Y1 X2 Y2", "drag and release, in pixels from the top left", Drag},
     {"scroll", "\"T\"", "drag the list that holds T until T is in view",
      [](Call call) { call.driver.Scroll(call.line.Text()); }},

@@ -126,16 +126,17 @@ void Driver::SetNetwork(bool reachable) {
   if (game) game->GetEngine().GetPlatform().network->SetConnected(reachable);
 }
 
-void Driver::Hold(std::string_view widget, float seconds) {
+void Driver::Hold(std::string_view widget, float seconds, const std::function<void()>& whileHeld) {
   RequireRunning();
   const auto point = FindWidget(widget);
   if (!point) Fail(fmt::format("no finger can reach a widget \"{}\"", widget));
-  Hold(WorldToScreen(*point), seconds);
+  Hold(WorldToScreen(*point), seconds, whileHeld);
 }
 
-void Driver::Hold(Vec2 point, float seconds) {
+void Driver::Hold(Vec2 point, float seconds, const std::function<void()>& whileHeld) {
   Press(point);
   Wait(seconds);
+  if (whileHeld) whileHeld();
   Release();
 }
 

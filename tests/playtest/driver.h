@@ -85,8 +85,9 @@ class Driver {
   /// Presses the topmost widget with that label or object name that a finger can reach.
   void Tap(std::string_view widget) { Hold(widget, 0); }
   void Tap(Vec2 point) { Hold(point, 0); }
-  void Hold(std::string_view widget, float seconds);
-  void Hold(Vec2 point, float seconds);
+  /// `whileHeld`, if any, runs at the end of the hold, before the finger lets go.
+  void Hold(std::string_view widget, float seconds, const std::function<void()>& whileHeld = {});
+  void Hold(Vec2 point, float seconds, const std::function<void()>& whileHeld = {});
   /// Lets go while still moving, so that a list is flung.
   void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
   /// Drags the list that holds that label or object until it is in view.
