@@ -5,7 +5,10 @@
 #include "data/tables/hero_default.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
+#include "engine/engine.h"
 #include "foundations/events/event_dispatcher.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "powerups/abilities/ability_hub.h"
 #include "powerups/hero/hero_skill.h"
 #include "powerups/hero/player_view.h"
@@ -54,6 +57,20 @@ TEST_F(HeroTest, ShieldsAbsorbButEveryHitCostsAPoint) {
 
   EXPECT_EQ(Heal(26), 16);
   EXPECT_EQ(Record().currentShield, 10) << "what a heal spills becomes a shield";
+}
+
+TEST_F(HeroTest, AHitTicksThePhoneOnlyWhenVibrationIsOn) {
+  StartWithHp(500);
+  const auto ticks = [] {
+    return dynamic_cast<DesktopDevice&>(*Engine::Current().GetPlatform().device).Used().hapticTicks;
+  };
+  for (const bool vibrate : {true, false}) {
+    DataDynamic::DataSetting().Vibrate = vibrate;
+    const int before = ticks();
+    Hit(10);
+    Hit(10);
+    EXPECT_EQ(ticks() - before, vibrate ? 2 : 0) << "vibration " << vibrate;
+  }
 }
 
 TEST_F(HeroTest, HealsReachARaisedMaximumAndRecoveryLeavesHitsAlone) {
