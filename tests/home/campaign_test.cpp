@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/data_constants.h"
+#include "data/game_time.h"
 #include "data/tables/wave_reward_default.h"
 #include "engine/ui/virtual_list.h"
 #include "home/campaign/popup_zone_info.h"
@@ -187,6 +188,19 @@ TEST_F(DailyModes, ATuesdayOffersThePieceTrialForWhateverStaminaIsLeft) {
   EXPECT_EQ(Manager().mode, GameMode::Piecetrial);
   EXPECT_EQ(DataDynamic::StaminaData().Quantity, 0);
   EXPECT_EQ(DataDynamic::DailyModeData().PieceTrialQuantity, 1);
+}
+
+TEST_F(DailyModes, MidnightSwapsTheModesInAnOpenPanel) {
+  ReachZone(15);
+  Use("DailyModes");
+  ASSERT_TRUE(CanTap("PlayPiecetrial"));
+  ShiftClock(game_time::NextMidnight() - game_time::Now() - 2 * kTicksPerSecond);
+  Wait(1);
+  EXPECT_TRUE(CanTap("PlayPiecetrial"));
+  Wait(2);
+  EXPECT_TRUE(CanTap("PlayGoldMiner"));
+  EXPECT_FALSE(CanTap("PlayPiecetrial"));
+  EXPECT_TRUE(Sees("Ends in: 23h:59m"));
 }
 
 }  // namespace
