@@ -1,5 +1,6 @@
 #include "data/data_constants.h"
 #include "data/tables/iap_container.h"
+#include "engine/rig/rig.h"
 #include "shop/boxes/mono_box_content.h"
 #include "shop/boxes/ui_shop_reward.h"
 #include "shop/page/ui_shop.h"
@@ -54,6 +55,17 @@ TEST_F(BoxesTest, ARiggedOpeningGivesItsBallAndIgnoresFurtherPresses) {
   EXPECT_EQ(BallPieces(), 0);
   EXPECT_EQ(Wallet().Gem, 1000);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BoxesTest, AChestClipThatNeverSaysOpenStillDealsWhatWasPaidFor) {
+  UiShopReward& opening = *Screens().uiShopReward;
+  opening.GetNode().GetInChildren<Rig>()->keyEvent.Disconnect(opening);
+  ShopAt("CommonBox");
+  Tap("CommonBox");
+  Until("Tap to close");
+  EXPECT_EQ(BallPieces(), 10);
+  Collect();
+  EXPECT_FALSE(opening.IsOpening());
 }
 
 TEST_F(BoxesTest, EpicBoxesGiveEitherALockedBallOrAllTheirPieces) {
