@@ -50,6 +50,30 @@ TEST_F(PoolsTest, ACopyIsPlacedBeforeItIsEnabledAndAReturnEndsItsLife) {
   Wait(0.2f);
 }
 
+TEST_F(PoolsTest, TheFirstPoolableThatACopyHasNowIsTold) {
+  const Template pair{"Pair", [](Node& node) {
+                        node.Add<Coin>();
+                        node.Add<Coin>();
+                      }};
+  Node& copy = *Spawn(pair, &Stage());
+  auto& first = static_cast<Coin&>(*copy.Components()[0]);
+  auto& second = static_cast<Coin&>(*copy.Components()[1]);
+  first.Remove();
+  Recycle(copy);
+  EXPECT_EQ(Spawn(pair, &Stage()), &copy);
+  EXPECT_EQ(std::pair(first.spawns, first.recycles), std::pair(1, 0));
+  EXPECT_EQ(std::pair(second.spawns, second.recycles), std::pair(1, 1));
+
+  // One that had none may gain one while it is out.
+  const Template plain{"Plain", [](Node&) {}};
+  Node& bare = *Spawn(plain, &Stage());
+  Recycle(bare);
+  EXPECT_EQ(Spawn(plain, &Stage()), &bare);
+  const auto& late = bare.Add<Coin>();
+  Recycle(bare);
+  EXPECT_EQ(late.recycles, 1);
+}
+
 TEST_F(PoolsTest, DestroyedCopiesAreForgotten) {
   const auto gone = Managed(), doomed = Managed(), kept = Managed(), stacked = Stacked();
   gone->GetNode().Destroy();

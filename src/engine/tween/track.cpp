@@ -26,7 +26,7 @@ void Track::PlayTo(double time) {
     ++loopsDone;
     if (onLoop && IsAlive()) onLoop();
     if (loopsDone != loops && loopStyle == Loop::Restart && IsAlive()) {
-      for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->track->RewindTo(-1);
+      RewindParts();
       partsPosition = 0;
     }
   }
@@ -38,6 +38,14 @@ void Track::PlayTo(double time) {
   } else if (seconds > 0) {
     ShowLoop(static_cast<float>(std::max(0.0, time / seconds - loopsDone)));
   }
+}
+
+void Track::AddPart(float start, std::shared_ptr<Track> part) {
+  // In order of start, so that a part reads its start value after the one before has ended.
+  const auto place = std::ranges::upper_bound(parts, start, {}, &Part::start);
+  const auto index = static_cast<std::size_t>(place - parts.begin());
+  parts.insert(place, {start, std::move(part)});
+  firstLivePart = std::min(firstLivePart, index);
 }
 
 void Track::Begin() {
@@ -57,15 +65,46 @@ void Track::ShowLoop(float fraction) {
 
 void Track::MovePartsTo(float position) {
   if (position < partsPosition) {
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-      part->track->RewindTo(position - part->start);
-    }
-  } else {
-    for (std::size_t i = 0; i < parts.size() && IsAlive(); ++i) {
-      parts[i].track->PlayTo(position - parts[i].start);
-    }
+    RewindParts(position);
+  } else if (IsAlive()) {
+    PlayPartsTo(position);
   }
   partsPosition = position;
+}
+
+void Track::PlayPartsTo(float position) {
+  // A part that has ended or died, or is not yet due, would do nothing if played: none of them is
+  // called, as a heavy battle plays thousands of sequences of several parts each every frame.
+  for (std::size_t i = firstLivePart; i < parts.size(); ++i) {
+    const double time = position - parts[i].start;
+    // In order of start, the parts after one that is not due are not due either, unless a delay
+    // below zero brings one forward.
+    if (time < -kTimeSlackSeconds && !AnyDelayBelowZero(i)) return;
+    Track& part = *parts[i].track;
+    if (part.IsActive() && time - part.delay >= -kTimeSlackSeconds) {
+      part.PlayTo(time);
+      // Its callbacks may have ended this sequence, or added a part at this place.
+      if (!IsAlive()) return;
+    }
+    if (i == firstLivePart && !parts[i].track->IsActive()) ++firstLivePart;
+  }
+}
+
+bool Track::AnyDelayBelowZero(std::size_t firstPart) const {
+  return std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(firstPart), parts.end(),
+                     [](const Part& part) { return part.track->delay < 0; });
+}
+
+void Track::RewindParts(float position) {
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    part->track->RewindTo(position - part->start);
+  }
+  firstLivePart = 0;
+}
+
+void Track::RewindParts() {
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->track->RewindTo(-1);
+  firstLivePart = 0;
 }
 
 void Track::RewindTo(double time) {
@@ -75,7 +114,7 @@ void Track::RewindTo(double time) {
   loopsDone = static_cast<int>(loopsIn);
   ShowLoop(static_cast<float>(loopsIn - loopsDone));
   if (time >= 0) return;
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->track->RewindTo(-1);
+  RewindParts();
 }
 
 }  // namespace vantor

@@ -26,6 +26,8 @@ struct Track {
   float TotalSeconds() const;
   /// Plays on to that long after its start, with the callbacks on the way.
   void PlayTo(double time);
+  /// Makes it a part of this sequence, starting that long after the sequence does.
+  void AddPart(float start, std::shared_ptr<Track> part);
 
   Ref<Object> target;
   const Lifeline* targetIdentity = nullptr;
@@ -66,11 +68,18 @@ struct Track {
   /// Shows the given fraction of the present loop.
   void ShowLoop(float fraction);
   void MovePartsTo(float position);
+  void PlayPartsTo(float position);
+  bool AnyDelayBelowZero(std::size_t firstPart) const;
+  /// Takes every part back to where it stood at that position, or before its start if none.
+  void RewindParts(float position);
+  void RewindParts();
   /// Steps back to an earlier time without callbacks, so that it can play again.
   void RewindTo(double time);
 
   int loopsDone = 0;
   float partsPosition = 0;
+  /// The parts before it have ended or died; only a rewind brings an ended one back.
+  std::size_t firstLivePart = 0;
   bool begun = false;
   bool complete = false;
 };

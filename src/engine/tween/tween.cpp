@@ -42,9 +42,7 @@ Tween Tween::Insert(float atSeconds, Tween part) const {
     if (!added) return;
     added->isPart = true;
     sequence.seconds = std::max(sequence.seconds, atSeconds + added->TotalSeconds());
-    // In order of start, so that a part reads its start value after the one before has ended.
-    const auto place = std::ranges::upper_bound(sequence.parts, atSeconds, {}, &Track::Part::start);
-    sequence.parts.insert(place, {atSeconds, added});
+    sequence.AddPart(atSeconds, added);
   });
 }
 

@@ -33,7 +33,7 @@ Node& ObjectPool::GetObject() {
     const Ref<Node> copy = std::move(availableObjects.back());
     availableObjects.pop_back();
     if (!IsReusable(copy)) continue;
-    copy->Get<PoolTicket>()->idle = false;
+    PoolTicket::Of(*copy)->idle = false;
     copy->BeginNewLife();
     copy->SetActive(true);
     return *copy;
@@ -46,12 +46,12 @@ Node& ObjectPool::GetObject() {
 }
 
 void ObjectPool::AddObject(Node& copy) {
-  auto* ticket = copy.Get<PoolTicket>();
+  auto* ticket = PoolTicket::Of(copy);
   if (!ticket || ticket->idle || copy.IsDestroyed()) return;
   ticket->idle = true;
   copy.SetActive(false);
   copy.SetParent(&GetNode(), Keep::Local);
-  if (auto* poolable = copy.Get<IPoolable>()) poolable->OnRecycleCallback();
+  if (auto* poolable = ticket->Poolable()) poolable->OnRecycleCallback();
   copy.BeginNewLife();
   availableObjects.emplace_back(copy);
 }

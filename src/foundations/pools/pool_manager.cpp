@@ -9,6 +9,16 @@
 namespace vantor {
 namespace {
 
+/// Whether a copy with that ticket is the `PoolManager`'s and out in play.
+bool IsHandedOut(const PoolTicket* ticket, const Node& copy) {
+  return ticket && !ticket->pool && !ticket->idle && !copy.IsDestroyed();
+}
+
+IPoolable* PoolableOf(Node& copy) {
+  PoolTicket* ticket = PoolTicket::Of(copy);
+  return ticket ? ticket->Poolable() : copy.Get<IPoolable>();
+}
+
 void DestroyUnpooled(Node& copy) {
   Logs::Log("[PoolManager] Destroy '" + copy.Name() + "' cause of it never register with pooled.");
   copy.Destroy();
@@ -23,7 +33,7 @@ Node* PoolManager::Spawn(const Template& prefab, Node* parent, const SpawnAt& at
   }
   Node* copy = TakeIdle(prefab);
   if (copy) {
-    copy->Get<PoolTicket>()->idle = false;
+    PoolTicket::Of(*copy)->idle = false;
     copy->BeginNewLife();
     copy->SetParent(parent, Keep::Local);
   } else {
@@ -36,7 +46,7 @@ Node* PoolManager::Spawn(const Template& prefab, Node* parent, const SpawnAt& at
   copy->SetScale(at.scale);
   copy->SetRotation(at.rotation);
   copy->SetActive(true);
-  if (auto* poolable = copy->Get<IPoolable>()) poolable->OnSpawnCallback();
+  if (auto* poolable = PoolableOf(*copy)) poolable->OnSpawnCallback();
   return copy;
 }
 
@@ -62,11 +72,12 @@ void PoolManager::Track(Node& copy, const Template& prefab, bool idle) {
 }
 
 void PoolManager::Recycle(Node& copy) {
-  if (!HasSpawned(copy)) return DestroyUnpooled(copy);
-  auto& ticket = *copy.Get<PoolTicket>();
+  PoolTicket* const found = PoolTicket::Of(copy);
+  if (!IsHandedOut(found, copy)) return DestroyUnpooled(copy);
+  auto& ticket = *found;
   ticket.idle = true;
   copy.SetParent(&GetNode());
-  if (auto* poolable = copy.Get<IPoolable>()) poolable->OnRecycleCallback();
+  if (auto* poolable = ticket.Poolable()) poolable->OnRecycleCallback();
   copy.SetActive(false);
   copy.BeginNewLife();
   // Listed last, so that a spawn made by one of its own hooks cannot be handed this very copy.
@@ -116,8 +127,7 @@ void PoolManager::DestroyAll() {
 }
 
 bool PoolManager::HasSpawned(const Node& copy) const {
-  const auto* ticket = copy.Get<PoolTicket>();
-  return ticket && !ticket->pool && !ticket->idle && !copy.IsDestroyed();
+  return IsHandedOut(PoolTicket::Of(copy), copy);
 }
 
 int PoolManager::IdleCount(const Template& prefab) const {
@@ -127,7 +137,7 @@ int PoolManager::IdleCount(const Template& prefab) const {
 }
 
 void Recycle(Node& copy) {
-  const auto* ticket = copy.Get<PoolTicket>();
+  const auto* ticket = PoolTicket::Of(copy);
   if (ticket && ticket->pool) {
     ticket->pool->AddObject(copy);
   } else if (ticket && PoolManager::Initialized()) {

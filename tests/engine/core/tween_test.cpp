@@ -76,6 +76,59 @@ TEST_F(TweenTest, ALoopingSequenceReplaysItsPartsWithTheirCallbacks) {
   EXPECT_EQ(node.Position().x, 2);
 }
 
+TEST_F(TweenTest, ASequencePlaysAgainThePartsThatEndedBeforeItTurnedBack) {
+  const Tween killed = Tween::Value(owner, 0, 1, 0.05f, [](float) {}).OnComplete(Note("killed"));
+  Tween::Sequence(node)
+      .Append(Tween::MoveX(node, 1, 0.05f).Ease(Ease::Linear).OnComplete(Note("a")))
+      .Append(killed)
+      .Append(Tween::MoveY(node, 1, 0.05f).Delay(0.05f).OnStart(Note("b")).OnComplete(Note("c")))
+      .Loops(3, Loop::BackAndForth)
+      .OnLoop(Note("loop"));
+  killed.Kill();
+  Step(3);
+  EXPECT_EQ(Notes(), "a b");
+  Step();
+  EXPECT_EQ(Notes(), "c loop");
+  EXPECT_EQ(node.Position(), Vec2(1, 1));
+  Step(4);
+  EXPECT_EQ(Notes(), "loop");
+  EXPECT_EQ(node.Position(), Vec2(0, 0));
+  Step();
+  EXPECT_EQ(Notes(), "a");
+  Step(3);
+  EXPECT_EQ(Notes(), "c loop");
+  EXPECT_EQ(node.Position(), Vec2(1, 1));
+}
+
+TEST_F(TweenTest, PartsThatComeDueOutOfTurnStillPlay) {
+  // A delay below zero brings a part forward of one that starts earlier.
+  Tween::Sequence(node)
+      .Insert(0.2f, Tween::MoveX(node, 1, 0.05f).OnStart(Note("a")))
+      .Insert(0.3f, Tween::MoveY(node, 1, 0.05f).Delay(-0.25f).OnStart(Note("early")));
+  Step();
+  EXPECT_EQ(Notes(), "early");
+  Step(4);
+  EXPECT_EQ(Notes(), "a");
+}
+
+TEST_F(TweenTest, APartAddedBeforeThoseThatEndedStillPlays) {
+  const Tween sequence = Tween::Sequence(node);
+  sequence.Append(Tween::MoveX(node, 1, 0.05f).OnComplete(Note("a")))
+      .Append(Tween::MoveY(node, 1, 0.05f).OnComplete(Note("b")))
+      .AppendInterval(0.1f)
+      .AppendCallback([&] {
+        diary.push_back("call");
+        sequence.Insert(0, Tween::Scale(node, 2.f, 0.05f).OnComplete(Note("late")));
+      })
+      .AppendInterval(0.1f)
+      .OnComplete(Note("end"));
+  Step(5);
+  EXPECT_EQ(Notes(), "a b call late");
+  EXPECT_EQ(node.Scale(), Vec2(2, 2));
+  Step(3);
+  EXPECT_EQ(Notes(), "end");
+}
+
 TEST_F(TweenTest, ReturningShapesEndWhereTheyBegan) {
   Tween::Sequence(node).Append(Tween::MoveY(node, 4, 0.1f)).Loops(2, Loop::BackAndForth);
   Tween::Punch(node, 0.1f, 0.2f);
