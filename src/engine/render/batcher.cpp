@@ -6,10 +6,6 @@
 namespace vantor {
 namespace {
 
-std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::clamp(static_cast<int>(channel * 255 + 0.5f), 0, 255));
-}
-
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
   const auto mix = [t](float from, float to) { return from + (to - from) * t; };
   const auto mixByte = [&](std::uint8_t Pixel::*channel) {
@@ -24,33 +20,41 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 
 }  // namespace
 
-template <std::size_t kCount>
-void Batcher::Append(const std::array<Vertex, kCount>& corners) {
-  list.vertices.insert(list.vertices.end(), corners.data(), corners.data() + kCount);
-}
-
-Pixel Premultiplied(Colour colour, Blend blend) {
-  const float alpha = std::min(colour.a, 1.f);
-  return {ToByte(colour.r * alpha), ToByte(colour.g * alpha), ToByte(colour.b * alpha),
-          blend == Blend::Additive ? std::uint8_t{0} : ToByte(alpha)};
+void ScreenQuad::PlaceTurned(const Affine& toScreen, const Rect& rect) {
+  a = toScreen.Point(rect.min);
+  b = toScreen.Point({rect.max.x, rect.min.y});
+  c = toScreen.Point(rect.max);
+  d = toScreen.Point({rect.min.x, rect.max.y});
+  using std::max, std::min;
+  bounds = {{min(min(a.x, b.x), min(c.x, d.x)), min(min(a.y, b.y), min(c.y, d.y))},
+            {max(max(a.x, b.x), max(c.x, d.x)), max(max(a.y, b.y), max(c.y, d.y))}};
 }
 
 void Batcher::AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                       const Painter::State& state) {
+  const Rect& clip = state.clip;
+  if (state.cutCount != 0 || !clip.Contains(quad.bounds.min) || !clip.Contains(quad.bounds.max)) {
+    return AddCutQuad(texture, quad, uv, colour, state);
+  }
+  Vertex* out = Extend(texture, 6);
+  out[0] = {quad.a.x, quad.a.y, colour, uv.min.x, uv.min.y};
+  out[1] = {quad.b.x, quad.b.y, colour, uv.max.x, uv.min.y};
+  out[2] = {quad.c.x, quad.c.y, colour, uv.max.x, uv.max.y};
+  out[3] = out[0];
+  out[4] = out[2];
+  out[5] = {quad.d.x, quad.d.y, colour, uv.min.x, uv.max.y};
+}
+
+void Batcher::AddCutQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
+                         const Painter::State& state) {
+  if (!state.clip.Overlaps(quad.bounds)) return;
   const auto vertex = [colour](Vec2 at, float u, float v) {
     return Vertex{at.x, at.y, colour, u, v};
   };
-  const Vertex a = vertex(quad.a, uv.min.x, uv.min.y);
-  const Vertex b = vertex(quad.b, uv.max.x, uv.min.y);
-  const Vertex c = vertex(quad.c, uv.max.x, uv.max.y);
-  const Vertex d = vertex(quad.d, uv.min.x, uv.max.y);
-  const Rect bounds = quad.Bounds();
-  if (state.cutCount == 0 && state.clip.Contains(bounds.min) && state.clip.Contains(bounds.max)) {
-    CountInBatch(texture, 6);
-    Append(std::array{a, b, c, a, c, d});
-  } else if (state.clip.Overlaps(bounds)) {
-    AddConvex(texture, std::array{a, b, c, d}, state);
-  }
+  AddConvex(texture,
+            std::array{vertex(quad.a, uv.min.x, uv.min.y), vertex(quad.b, uv.max.x, uv.min.y),
+                       vertex(quad.c, uv.max.x, uv.max.y), vertex(quad.d, uv.min.x, uv.max.y)},
+            state);
 }
 
 void Batcher::AddConvex(TextureId texture, std::span<const Vertex> corners,
@@ -66,6 +70,27 @@ void Batcher::AddConvex(TextureId texture, std::span<const Vertex> corners,
   CutPolygon({{0, -1}, -clip.max.y});
   for (std::size_t i = 0; i < state.cutCount; ++i) CutPolygon(state.cuts[i]);
   AddFan(texture, polygon);
+}
+
+void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> corners,
+                           std::span<const int> indices, const Painter::State& state) {
+  const std::size_t triangles = indices.size() / 3;
+  const auto corner = [&](std::size_t i) { return corners[static_cast<std::size_t>(indices[i])]; };
+  const Rect& clip = state.clip;
+  const auto inside = [&clip](const Vertex& v) { return clip.Contains({v.x, v.y}); };
+  if (state.cutCount == 0 && std::ranges::all_of(corners, inside)) {
+    // Nothing is cut, so the triangles go in as they are, in one piece of the list.
+    Vertex* out = Extend(texture, 3 * triangles);
+    for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = corner(i);
+    return;
+  }
+  for (std::size_t i = 0; i < 3 * triangles; i += 3) {
+    AddConvex(texture, std::array{corner(i), corner(i + 1), corner(i + 2)}, state);
+  }
+}
+
+void Batcher::StartBatch(TextureId texture) {
+  list.batches.push_back({texture, list.vertices.size()});
 }
 
 void Batcher::CutPolygon(const HalfPlane& plane) {
@@ -87,9 +112,12 @@ void Batcher::CutPolygon(const HalfPlane& plane) {
 
 void Batcher::AddFan(TextureId texture, std::span<const Vertex> corners) {
   if (corners.size() < 3) return;
-  CountInBatch(texture, 3 * (corners.size() - 2));
-  for (std::size_t i = 2; i < corners.size(); ++i)
-    Append(std::array{corners[0], corners[i - 1], corners[i]});
+  Vertex* out = Extend(texture, 3 * (corners.size() - 2));
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    *out++ = corners[0];
+    *out++ = corners[i - 1];
+    *out++ = corners[i];
+  }
 }
 
 }  // namespace vantor

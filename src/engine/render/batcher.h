@@ -10,26 +10,47 @@
 
 namespace vantor {
 
-/// A colour as a vertex holds it.
-Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal);
+/// A colour as a vertex holds it: each channel times alpha, rounded to a byte. Nearly everything
+/// that is drawn makes one, so it is held within a byte while still a float, the cheaper way.
+inline Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
+  // A channel that is not a number fails both comparisons, and ends at zero.
+  const auto toByte = [](float channel) {
+    return static_cast<std::uint8_t>(std::min(255.f, std::max(0.f, channel * 255 + 0.5f)));
+  };
+  const float alpha = std::min(colour.a, 1.f);
+  return {toByte(colour.r * alpha), toByte(colour.g * alpha), toByte(colour.b * alpha),
+          blend == Blend::Additive ? std::uint8_t{0} : toByte(alpha)};
+}
 
 /// A rectangle as it lands on the screen. Two that share an edge share it to the last bit.
 struct ScreenQuad {
-  ScreenQuad(const Affine& toScreen, const Rect& rect)
-      : a(toScreen.Point(rect.min)),
-        b(toScreen.Point({rect.max.x, rect.min.y})),
-        c(toScreen.Point(rect.max)),
-        d(toScreen.Point({rect.min.x, rect.max.y})) {}
+  ScreenQuad(const Affine& toScreen, const Rect& rect) {
+    if (toScreen.x.y == 0 && toScreen.y.x == 0) {
+      // Nearly every letter and picture stands upright: its corners then share two columns and two
+      // rows, and the terms that a turn would add are zeros, which leave the sums as they are.
+      const Vec2 low{toScreen.x.x * rect.min.x + toScreen.origin.x,
+                     toScreen.y.y * rect.min.y + toScreen.origin.y};
+      const Vec2 high{toScreen.x.x * rect.max.x + toScreen.origin.x,
+                      toScreen.y.y * rect.max.y + toScreen.origin.y};
+      a = low;
+      b = {high.x, low.y};
+      c = high;
+      d = {low.x, high.y};
+      bounds = {glm::min(low, high), glm::max(low, high)};
+    } else {
+      PlaceTurned(toScreen, rect);
+    }
+  }
 
   float Area() const { return std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)); }
-  Rect Bounds() const {
-    using std::max, std::min;
-    return {{min(min(a.x, b.x), min(c.x, d.x)), min(min(a.y, b.y), min(c.y, d.y))},
-            {max(max(a.x, b.x), max(c.x, d.x)), max(max(a.y, b.y), max(c.y, d.y))}};
-  }
 
   /// Counter-clockwise from the rectangle's bottom left.
   Vec2 a, b, c, d;
+  /// The smallest upright rectangle that holds the corners.
+  Rect bounds;
+
+ private:
+  void PlaceTurned(const Affine& toScreen, const Rect& rect);
 };
 
 /// Clips triangles and adds them to a draw list, starting a batch only when the texture changes.
@@ -40,18 +61,22 @@ class Batcher {
   void AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                const Painter::State& state);
   void AddConvex(TextureId texture, std::span<const Vertex> corners, const Painter::State& state);
+  /// Triangles, three indices to each, of corners that may be shared.
+  void AddTriangles(TextureId texture, std::span<const Vertex> corners,
+                    std::span<const int> indices, const Painter::State& state);
 
  private:
+  /// A quad that reaches past the clip, or that a cut crosses.
+  void AddCutQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
+                  const Painter::State& state);
   void AddFan(TextureId texture, std::span<const Vertex> corners);
-  void CountInBatch(TextureId texture, std::size_t vertexCount) {
-    if (list.batches.empty() || list.batches.back().texture != texture) {
-      list.batches.push_back({texture, list.vertices.size()});
-    }
-    list.batches.back().vertexCount += vertexCount;
+  /// Room at the end of the list for that many corners, counted in the batch of that texture.
+  Vertex* Extend(TextureId texture, std::size_t count) {
+    if (list.batches.empty() || list.batches.back().texture != texture) StartBatch(texture);
+    list.batches.back().vertexCount += count;
+    return list.vertices.Extend(count);
   }
-  /// Adds corners to the list without the cost of a general insertion.
-  template <std::size_t kCount>
-  void Append(const std::array<Vertex, kCount>& corners);
+  void StartBatch(TextureId texture);
   void CutPolygon(const HalfPlane& plane);
 
   DrawList& list;

@@ -96,7 +96,10 @@ void Painter::DrawWhole(const Affine& toScreen, Picture picture, const Rect& rec
   if (!IsVisible(quad)) return;
   const float areaScale = picture ? quad.Area() / AreaOf(picture.source->size) : 1;
   InLayers(picture, areaScale, paint, [&](const Raster& raster, Colour colour, Blend blend) {
-    batcher.AddQuad(raster.texture, {toScreen, PartOf(rect, raster.covers)}, raster.uv,
+    // A raster nearly always covers the whole picture, and then lands where the picture does.
+    const Rect part = PartOf(rect, raster.covers);
+    const bool same = part.min == rect.min && part.max == rect.max;
+    batcher.AddQuad(raster.texture, same ? quad : ScreenQuad(toScreen, part), raster.uv,
                     Premultiplied(colour, blend), state);
   });
 }
@@ -181,15 +184,12 @@ void Painter::DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVe
       const Vec2 uv = raster.uv.At(glm::clamp(vertex.uv, 0.f, 1.f));
       placed.push_back({at.x, at.y, Premultiplied(colour * vertex.colour, blend), uv.x, uv.y});
     }
-    const auto corner = [&](std::size_t i) { return placed[static_cast<std::size_t>(indices[i])]; };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      batcher.AddConvex(raster.texture, std::array{corner(i), corner(i + 1), corner(i + 2)}, state);
-    }
+    batcher.AddTriangles(raster.texture, placed, indices, state);
   });
 }
 
 bool Painter::IsVisible(const ScreenQuad& quad) const {
-  return quad.Area() > 0 && state.clip.Overlaps(quad.Bounds());
+  return quad.Area() > 0 && state.clip.Overlaps(quad.bounds);
 }
 
 void Painter::AddPart(const Raster& raster, const Rect& part, const Rect& rect, Pixel colour) {

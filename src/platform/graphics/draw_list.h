@@ -18,6 +18,33 @@ struct Vertex {
   float v;
 };
 
+/// The corners of a frame, tens of thousands added a few at a time. The room stays from frame to
+/// frame, so that each corner is written once, in its place, with nothing to clear it first.
+class VertexList {
+ public:
+  /// Room for that many more at the end, for the caller to fill.
+  Vertex* Extend(std::size_t count) {
+    if (room.size() - used < count) Grow(count);
+    Vertex* start = room.data() + used;
+    used += count;
+    return start;
+  }
+  void clear() { used = 0; }
+
+  std::size_t size() const { return used; }
+  bool empty() const { return used == 0; }
+  const Vertex& operator[](std::size_t index) const { return room[index]; }
+  const Vertex& back() const { return room[used - 1]; }
+  const Vertex* begin() const { return room.data(); }
+  const Vertex* end() const { return room.data() + used; }
+
+ private:
+  void Grow(std::size_t count);
+
+  std::vector<Vertex> room;
+  std::size_t used = 0;
+};
+
 /// A run of triangles that share a texture: one call to the graphics card.
 struct Batch {
   TextureId texture = 0;
@@ -44,7 +71,7 @@ struct DrawList {
   /// They pile up from frame to frame until a display takes them.
   std::vector<TextureChange> textureChanges;
   /// Three to a triangle.
-  std::vector<Vertex> vertices;
+  VertexList vertices;
   std::vector<Batch> batches;
 };
 

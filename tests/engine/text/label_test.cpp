@@ -72,9 +72,9 @@ TEST_F(LabelTest, ItsPreferredSizeHoldsItUnshrunkAndAlignmentMovesIt) {
 TEST_F(LabelTest, ATypewriterShowsLettersWhereTheyWillStay) {
   label.InWorld().SetOutline(std::nullopt).SetText("<color=#ffd23c>Hello");
   EXPECT_EQ(label.CharacterCount(), 5);
-  const std::vector<Vertex> whole = renderer.Draw().vertices;
+  const VertexList whole = renderer.Draw().vertices;
   label.SetVisibleCharacters(2);
-  const std::vector<Vertex>& part = renderer.Draw().vertices;
+  const VertexList& part = renderer.Draw().vertices;
   ASSERT_EQ(part.size() * 5, whole.size() * 2);
   EXPECT_EQ(part.back().x, whole[part.size() - 1].x);
 }

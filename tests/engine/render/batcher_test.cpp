@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/render/batcher.h"
+
+namespace vantor {
+namespace {
+
+constexpr Rect kPicture{{-1, -2}, {3, 1}};
+
+Painter::State StateWithin(const Rect& clip) {
+  Painter::State state;
+  state.clip = clip;
+  return state;
+}
+
+std::size_t CountedVertices(const DrawList& list) {
+  std::size_t counted = 0;
+  for (const Batch& batch : list.batches) {
+    EXPECT_EQ(batch.firstVertex, counted);
+    counted += batch.vertexCount;
+  }
+  return counted;
+}
+
+TEST(ScreenQuad, UprightTurnedAndMirroredPlacementsLandOnTheirCornersExactly) {
+  for (const Affine& toScreen :
+       {Affine::Of({540.3f, 960.7f}, 0, {108.1f, -108.1f}), Affine::Of({10, 20}, 0, {-2.5f, 3}),
+        Affine::Of({7, -3}, 33, {1.5f, 0.75f}), Affine::Of({0, 0}, 180, {1, 1})}) {
+    const ScreenQuad quad(toScreen, kPicture);
+    EXPECT_EQ(quad.a, toScreen.Point(kPicture.min));
+    EXPECT_EQ(quad.b, toScreen.Point({kPicture.max.x, kPicture.min.y}));
+    EXPECT_EQ(quad.c, toScreen.Point(kPicture.max));
+    EXPECT_EQ(quad.d, toScreen.Point({kPicture.min.x, kPicture.max.y}));
+    for (const Vec2& corner : {quad.a, quad.b, quad.c, quad.d}) {
+      EXPECT_TRUE(quad.bounds.Contains(corner));
+    }
+    const Rect expected = toScreen.Bounds(kPicture);
+    EXPECT_NEAR(quad.bounds.min.x, expected.min.x, 1e-3);
+    EXPECT_NEAR(quad.bounds.max.y, expected.max.y, 1e-3);
+    EXPECT_NEAR(quad.Area(),
+                12 * std::abs(toScreen.x.x * toScreen.y.y - toScreen.x.y * toScreen.y.x), 1e-2);
+  }
+}
+
+TEST(Batcher, QuadsInsideAreWholeAcrossTheClipAreCutAndOutsideAreDropped) {
+  DrawList list;
+  Batcher batcher(list);
+  const Painter::State state = StateWithin({{0, 0}, {100, 100}});
+  const Rect uv{{0.25f, 0.5f}, {0.75f, 1}};
+  const Pixel colour{10, 20, 30, 40};
+  const auto add = [&](TextureId texture, const Rect& rect) {
+    batcher.AddQuad(texture, {Affine{}, rect}, uv, colour, state);
+  };
+
+  add(1, {{10, 10}, {20, 30}});
+  ASSERT_EQ(list.vertices.size(), 6u);
+  EXPECT_EQ(list.vertices[0].x, 10);
+  EXPECT_EQ(list.vertices[2].y, 30);
+  EXPECT_EQ(list.vertices[5].u, 0.25f);
+  EXPECT_EQ(list.vertices[5].v, 1);
+  EXPECT_EQ(list.vertices[4].colour, colour);
+
+  add(1, {{200, 10}, {220, 30}});
+  EXPECT_EQ(list.vertices.size(), 6u);
+
+  // Half of it lies past the right edge: what is kept reaches the edge and half way across the
+  // picture.
+  add(1, {{90, 10}, {110, 30}});
+  EXPECT_GT(list.vertices.size(), 6u);
+  float furthest = 0;
+  float furthestU = 0;
+  for (std::size_t i = 6; i < list.vertices.size(); ++i) {
+    EXPECT_TRUE(state.clip.Contains({list.vertices[i].x, list.vertices[i].y}));
+    if (list.vertices[i].x > furthest) {
+      furthest = list.vertices[i].x;
+      furthestU = list.vertices[i].u;
+    }
+  }
+  EXPECT_FLOAT_EQ(furthest, 100);
+  EXPECT_FLOAT_EQ(furthestU, 0.5f);
+
+  // Another texture starts a batch, and going back starts one more.
+  add(2, {{10, 10}, {20, 30}});
+  add(1, {{10, 10}, {20, 30}});
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_EQ(list.batches[1].texture, 2);
+  EXPECT_EQ(list.batches[1].vertexCount, 6u);
+  EXPECT_EQ(CountedVertices(list), list.vertices.size());
+}
+
+TEST(Batcher, ACutKeepsOnlyItsSideEvenOfAQuadWhollyInsideTheClip) {
+  DrawList list;
+  Batcher batcher(list);
+  Painter::State state = StateWithin({{0, 0}, {100, 100}});
+  state.cuts[0] = {{1, 0}, 15};
+  state.cutCount = 1;
+  batcher.AddQuad(1, {Affine{}, {{10, 10}, {20, 30}}}, {{0, 0}, {1, 1}}, {}, state);
+  ASSERT_FALSE(list.vertices.empty());
+  for (const Vertex& vertex : list.vertices) EXPECT_GE(vertex.x, 15);
+  EXPECT_EQ(CountedVertices(list), list.vertices.size());
+}
+
+TEST(Batcher, TrianglesGoInWholeUnlessACornerIsOutside) {
+  DrawList list;
+  Batcher batcher(list);
+  const Painter::State state = StateWithin({{0, 0}, {100, 100}});
+  const auto corner = [](float x, float y) { return Vertex{x, y, {1, 2, 3, 4}, x / 100, y / 100}; };
+  const std::array inside{corner(10, 10), corner(50, 10), corner(50, 50), corner(10, 50)};
+  const std::array indices{0, 1, 2, 0, 2, 3, 1};  // a stray index is not a triangle
+  batcher.AddTriangles(3, inside, indices, state);
+  ASSERT_EQ(list.vertices.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(list.vertices[i].x, inside[static_cast<std::size_t>(indices[i])].x);
+    EXPECT_EQ(list.vertices[i].v, inside[static_cast<std::size_t>(indices[i])].v);
+  }
+
+  // One corner pokes out: its triangle is cut at the edge, and the other is kept as it is.
+  std::array across = inside;
+  across[1] = corner(150, 10);
+  batcher.AddTriangles(3, across, indices, state);
+  const std::size_t count = list.vertices.size();
+  EXPECT_GT(count, 12u);
+  for (std::size_t i = 6; i < count; ++i) EXPECT_LE(list.vertices[i].x, 100);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(list.vertices[count - 3 + i].y, across[static_cast<std::size_t>(indices[3 + i])].y);
+  }
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(CountedVertices(list), list.vertices.size());
+}
+
+TEST(Batcher, CornersWrittenBeforeTheListGrowsAreKeptAndAClearedListStartsAgain) {
+  DrawList list;
+  Batcher batcher(list);
+  const Painter::State state = StateWithin({{0, 0}, {10000, 10000}});
+  for (int i = 0; i < 5000; ++i) {
+    const auto at = static_cast<float>(i);
+    batcher.AddQuad(i / 1000, {Affine{}, {{at, 1}, {at + 1, 2}}}, {}, {}, state);
+  }
+  ASSERT_EQ(list.vertices.size(), 30000u);
+  EXPECT_EQ(list.batches.size(), 5u);
+  EXPECT_EQ(CountedVertices(list), list.vertices.size());
+  for (int i = 0; i < 5000; i += 499) {
+    EXPECT_EQ(list.vertices[static_cast<std::size_t>(6 * i + 2)].x, static_cast<float>(i + 1));
+  }
+
+  list.vertices.clear();
+  list.batches.clear();
+  batcher.AddQuad(7, {Affine{}, {{3, 1}, {4, 2}}}, {}, {}, state);
+  EXPECT_EQ(list.vertices.size(), 6u);
+  EXPECT_EQ(list.vertices.back().x, 3);
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].texture, 7);
+}
+
+TEST(Premultiplied, ChannelsAreScaledByAlphaRoundedAndHeldWithinAByte) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    Colour colour;
+    Blend blend;
+    Pixel pixel;
+  };
+  for (const auto& [colour, blend, pixel] : {
+           Case{{1, 0.5f, 0, 1}, Blend::Normal, {255, 128, 0, 255}},
+           Case{{1, 0.5f, 0.4f, 0.5f}, Blend::Normal, {128, 64, 51, 128}},
+           Case{{1, 1, 1, 0.5f}, Blend::Additive, {128, 128, 128, 0}},
+           Case{{2, -1, 0.5f, 3}, Blend::Normal, {255, 0, 128, 255}},
+           Case{{1, 1, 1, -0.5f}, Blend::Normal, {0, 0, 0, 0}},
+           Case{{kNaN, 1, 1, 1}, Blend::Normal, {0, 255, 255, 255}},
+           Case{{1, 1, 1, 0.001f}, Blend::Normal, {0, 0, 0, 0}},
+           Case{{1, 1, 1, 0.002f}, Blend::Normal, {1, 1, 1, 1}},
+       }) {
+    EXPECT_EQ(Premultiplied(colour, blend), pixel) << colour.r << " " << colour.a;
+  }
+}
+
+}  // namespace
+}  // namespace vantor
