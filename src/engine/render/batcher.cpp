@@ -32,8 +32,11 @@ void ScreenQuad::PlaceTurned(const Affine& toScreen, const Rect& rect) {
 
 void Batcher::AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                       const Painter::State& state) {
+  // The bounds are in order, so that their lowest and highest corners decide whether they lie in.
   const Rect& clip = state.clip;
-  if (state.cutCount != 0 || !clip.Contains(quad.bounds.min) || !clip.Contains(quad.bounds.max)) {
+  const Rect& bounds = quad.bounds;
+  if (state.cutCount != 0 || !(bounds.min.x >= clip.min.x && bounds.max.x <= clip.max.x &&
+                               bounds.min.y >= clip.min.y && bounds.max.y <= clip.max.y)) {
     return AddCutQuad(texture, quad, uv, colour, state);
   }
   Vertex* out = Extend(texture, 6);

@@ -82,6 +82,12 @@ TEST(Batcher, QuadsInsideAreWholeAcrossTheClipAreCutAndOutsideAreDropped) {
   EXPECT_FLOAT_EQ(furthest, 100);
   EXPECT_FLOAT_EQ(furthestU, 0.5f);
 
+  // Clips that do not meet leave one that holds nothing, not even what lies on its edges.
+  const std::size_t before = list.vertices.size();
+  batcher.AddQuad(1, {Affine{}, {{10, 10}, {20, 30}}}, uv, colour,
+                  StateWithin({{20, 5}, {10, 40}}));
+  EXPECT_EQ(list.vertices.size(), before);
+
   // Another texture starts a batch, and going back starts one more.
   add(2, {{10, 10}, {20, 30}});
   add(1, {{10, 10}, {20, 30}});
