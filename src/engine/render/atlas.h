@@ -75,6 +75,14 @@ class Atlas {
   /// Ends the gathering; false if nothing was awaited, so that the first walk stands.
   bool AwaitGathered();
 
+  /// Between frames, something not yet shown may be walked to make ahead what it will need. What
+  /// it lacks is then handed to the workers, and nothing waits for it.
+  void BeginWarming() { warming = gathering = true; }
+  void EndWarming() { warming = gathering = false; }
+  bool Warming() const { return warming; }
+  /// Whether any frame has been drawn with it.
+  bool IsInUse() const { return frame > 0; }
+
   std::size_t TextureBytes() const;
 
  private:
@@ -113,6 +121,7 @@ class Atlas {
   float density = 1;
   Finish finish = Finish::Final;
   bool gathering = false;
+  bool warming = false;
   std::vector<std::function<void()>> waits;
 };
 

@@ -91,6 +91,10 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
   if (const Raster* raster = found()) return *raster;
   TakeAsides(atlas);
   if (const Raster* raster = found()) return *raster;
+  if (atlas.Warming()) {
+    MakeAside(atlas, level, look, false);
+    return atlas.White();  // only rehearsed
+  }
 
   // A window's frame does not wait for a large one: it waits for a rough one, if it has nothing.
   const float scale = ScaleAt(atlas, level);
@@ -111,12 +115,20 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
 
 void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
   const auto same = [&](const Aside& aside) { return aside.level == level && aside.look == look; };
-  if (std::ranges::any_of(asides, same)) return;
-  const float scale = ScaleAt(atlas, level);
-  asides.push_back({level, look, scale, awaited,
-                    Errand<Made>(
-                        Workers::Current(), [this, scale, look] { return Make(scale, look); },
-                        awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later)});
+  const auto made = std::ranges::find_if(asides, same);
+  if (made == asides.end()) {
+    const float scale = ScaleAt(atlas, level);
+    asides.push_back({level, look, scale, awaited,
+                      Errand<Made>(
+                          Workers::Current(), [this, scale, look] { return Make(scale, look); },
+                          awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later)});
+  } else if (awaited && !made->awaited) {
+    // Begun ahead of need and needed now: the frame waits for it, or makes it if no worker has
+    // begun it, rather than making it a second time.
+    made->awaited = true;
+  } else {
+    return;
+  }
   if (awaited) {
     atlas.Await([this] {
       for (const Aside& aside : asides) {

@@ -8,8 +8,6 @@
 namespace vantor {
 namespace {
 
-constexpr Affine kWorldToScreen{
-    {kPixelsPerUnit, 0}, {0, -kPixelsPerUnit}, {kScreenPixels.x / 2, kScreenPixels.y / 2}};
 /// Dragging a window's corner passes through every density; few of them deserve new rasters.
 constexpr float kDensitySteps = 16;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/render/draw_order.h"
@@ -17,6 +19,8 @@ class Renderer {
   /// The scene as it stands, for a display with `density` real pixels to one of the screen's.
   DrawList& Draw(float density = 1, Finish finish = Finish::Final);
   std::size_t TextureBytes() const { return atlas.TextureBytes(); }
+  /// Makes ahead what those drawables will need, while they are not shown. See `WarmUp`.
+  void Rehearse(std::span<Drawable* const> drawables);
 
  private:
   void Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/canvas.h"
 #include "foundations/decor/shiny_effect.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/displays.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr float kSliderSeconds = 1;
 constexpr float kFadeSeconds = 0.25f;
 constexpr int kFramesPerDot = 25;
+/// What the loading screen's frames spare for making the screens beneath ready.
+constexpr std::chrono::microseconds kWarmUpEachFrame{4000};
 constexpr int kSceneCount = static_cast<int>(SceneDefine::MainGame) + 1;
 
 }  // namespace
@@ -34,6 +37,7 @@ Routine LoadingScene::Load(int sceneIndex) {
   Scene::Current().LoadLater(sceneIndex);
   do {
     StepLabel();
+    screensBeneath.Step(kWarmUpEachFrame);
     co_await NextFrame();
   } while (Scene::Current().IsLoading() || slideLoading->Fill() < 1 || !preloadObject);
   Tween::Fade(*canvas, 0, kFadeSeconds).OnComplete([this] { LoadCompleted(); });
@@ -46,6 +50,11 @@ void LoadingScene::StepLabel() {
 }
 
 void LoadingScene::LoadSlider() {
+  // The player's save is in by now, so the screens beneath show much of what they will show. They
+  // are warmed in the order of the scene, which builds the home first.
+  for (const Canvas* canvas : Scene::Current().Stage().GetAllInChildren<Canvas>()) {
+    if (canvas->IsRoot()) screensBeneath.Add(canvas->GetNode());
+  }
   slideLoading->SetFill(0);
   Tween::Fill(*slideLoading, 1, kSliderSeconds).OnComplete([this] { FinishPreloadObject(); });
 }

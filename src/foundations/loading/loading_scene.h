@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/warm_up.h"
 #include "foundations/events/event_key.h"
 #include "foundations/singletons/scene_singleton.h"
 
@@ -55,6 +56,8 @@ class LoadingScene : public SingletonBindAlive<LoadingScene> {
   Ref<kit::ProgressBar> slideLoading;
   Ref<Label> tmpPro;
   Ref<ShinyEffectHub> effectHub;
+  /// The screens of the main scene, made ready beneath it.
+  WarmUp screensBeneath;
   int frames = 0;
   bool preloadObject = false;
 };

@@ -1,10 +1,13 @@
+#include <atomic>
 #include <thread>
 #include <tuple>
 
+#include "engine/assets/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/warm_up.h"
 #include "engine/text/label.h"
 
 namespace vantor {
@@ -74,6 +77,56 @@ TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstF
   const auto first = vertices();
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(vertices(), first);
+}
+
+// The screen shows while the pictures warmed for it still wait for a worker: its first frame must
+// make them itself, once, and show them whole.
+TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwice) {
+  Node& screen = stage.AddChild("screen");
+  Canvas& canvas = screen.Add<Canvas>();
+  for (const char* name : {"ui/kit/panel_slate", "ui/kit/frame_rare", "ui/icons/coin"}) {
+    Node& node = screen.AddChild(name);
+    node.Add<Sprite>(name, Vec2{200});
+    node.Add<Label>(std::string(name) + " 123");
+  }
+  canvas.SetEnabled(false);
+  renderer.Draw(1, Finish::Prompt);
+
+  constexpr int kMoreThanTheWorkers = 16;
+  std::atomic<bool> held = true;
+  std::vector<Errand<bool>> elsewhere;
+  for (int i = 0; i < kMoreThanTheWorkers; ++i) {
+    elsewhere.emplace_back(
+        Workers::Current(),
+        [&held] {
+          while (held) std::this_thread::yield();
+          return true;
+        },
+        Errand<bool>::Haste::Later);
+  }
+  WarmUp warmUp;
+  warmUp.Add(screen);
+  EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
+  EXPECT_TRUE(warmUp.IsDone());
+
+  canvas.SetEnabled(true);
+  const auto frame = [this] {
+    DrawList& list = renderer.Draw(1, Finish::Prompt);
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (const Vertex& vertex : list.vertices) {
+      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+    }
+    const std::size_t writes = list.textureChanges.size();
+    list.textureChanges.clear();
+    return std::pair(corners, writes);
+  };
+  const auto first = frame().first;
+  ASSERT_FALSE(first.empty());
+  held = false;
+  elsewhere.clear();
+  // Time for a worker to finish a copy that it had been left to make.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
 }
 
 TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {

@@ -1,0 +1,70 @@
+#include "engine/render/warm_up.h"
+
+#include <vector>
+
+#include "engine/guarded.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+
+namespace vantor {
+namespace {
+
+/// Between looks at the clock; a drawable takes microseconds, but letters are printed per walk.
+constexpr std::size_t kDrawablesPerWalk = 24;
+
+void Gather(const Node& node, std::deque<Ref<Drawable>>& queue) {
+  for (const auto& component : node.Components()) {
+    if (component->IsLive() && component->GetDrawRole() == DrawRole::Drawable) {
+      queue.emplace_back(static_cast<Drawable*>(component.get()));
+    }
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (const Node& child = node.Child(i); child.IsActive()) Gather(child, queue);
+  }
+}
+
+}  // namespace
+
+void WarmUp::Add(const Node& tree) { Gather(tree, queue); }
+
+bool WarmUp::Step(std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  std::vector<Drawable*> walk;
+  while (!queue.empty() && std::chrono::steady_clock::now() < end) {
+    walk.clear();
+    for (; !queue.empty() && walk.size() < kDrawablesPerWalk; queue.pop_front()) {
+      // One that has gone, or has been turned off since, is not needed.
+      if (Drawable* drawable = queue.front().Get(); drawable && drawable->IsLive()) {
+        walk.push_back(drawable);
+      }
+    }
+    Renderer::Current().Rehearse(walk);
+  }
+  return !queue.empty();
+}
+
+// A screen that shows for the first time would otherwise make all of its pictures and letters in
+// that one frame. Its pictures go to the workers, to be ready by then; its letters, which are
+// quick, are printed side by side at once. A game that is never drawn, as when a script plays it,
+// has nothing to make ahead.
+void Renderer::Rehearse(std::span<Drawable* const> drawables) {
+  if (drawables.empty() || !atlas.IsInUse()) return;
+  DrawList unseen;
+  Batcher rehearsal(unseen);
+  Painter painter(rehearsal, atlas);
+  const auto walk = [&] {
+    for (Drawable* drawable : drawables) {
+      painter.state = {.worldToScreen = kWorldToScreen,
+                       .toScreen = kWorldToScreen * drawable->GetNode().ToWorld(),
+                       .clip = {{0, 0}, kScreenPixels}};
+      Guarded([&] { drawable->Draw(painter); });
+    }
+  };
+  atlas.BeginWarming();
+  walk();
+  // Letters wait for their prints and are kept in a second walk, as in a frame.
+  if (atlas.AwaitGathered()) walk();
+  atlas.EndWarming();
+}
+
+}  // namespace vantor

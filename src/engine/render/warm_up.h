@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+
+#include "engine/render/drawable.h"
+#include "engine/scene/ref.h"
+
+namespace vantor {
+
+class Node;
+
+/// Screens that are not shown yet, walked a little each frame so that what they need is made
+/// before they first show: their pictures on the workers, their letters at once. Nothing of it is
+/// drawn.
+class WarmUp {
+ public:
+  /// Queues the live drawables of the tree's active nodes, shown or not.
+  void Add(const Node& tree);
+  /// Walks what is queued for about that long; false once nothing is left.
+  bool Step(std::chrono::microseconds budget);
+  bool IsDone() const { return queue.empty(); }
+
+ private:
+  std::deque<Ref<Drawable>> queue;
+};
+
+}  // namespace vantor
