@@ -23,18 +23,26 @@ struct Modifiers {
   bool hasDrawables = false;
 };
 
+/// The roles that change how a subtree is shown, rather than add to it.
+constexpr std::uint8_t kShapingRoles = RoleBit(DrawRole::Canvas) | RoleBit(DrawRole::FadeGroup) |
+                                       RoleBit(DrawRole::ClipMask) |
+                                       RoleBit(DrawRole::SortingGroup);
+
 /// Applies the node's fade group and mask to `showing`, and finds the rest.
 Modifiers Enter(const Node& node, Showing& showing) {
   Modifiers found;
+  const std::uint8_t roles = node.DrawRoles();
+  // Whether they are live is asked when they are drawn.
+  found.hasDrawables = (roles & RoleBit(DrawRole::Drawable)) != 0;
+  // Most nodes are plain pictures, and need no look at their components here.
+  if ((roles & kShapingRoles) == 0) return found;
   for (const auto& component : node.Components()) {
-    const DrawRole role = component->GetDrawRole();
+    const DrawRole role = component->Role();
     if (role == DrawRole::Canvas && !component->IsRemoved()) {
       found.canvas = static_cast<const Canvas*>(component.get());
     }
     if (!component->IsLive()) continue;
-    if (role == DrawRole::Drawable) {
-      found.hasDrawables = true;
-    } else if (role == DrawRole::FadeGroup) {
+    if (role == DrawRole::FadeGroup) {
       ApplyFade(static_cast<const FadeGroup&>(*component), showing);
     } else if (role == DrawRole::ClipMask) {
       showing.clip = showing.clip.Intersection(node.WorldRect());
@@ -47,8 +55,9 @@ Modifiers Enter(const Node& node, Showing& showing) {
 
 template <class Visit>
 void ForEachDrawable(const Node& node, Visit visit) {
+  if ((node.DrawRoles() & RoleBit(DrawRole::Drawable)) == 0) return;
   for (const auto& component : node.Components()) {
-    if (!component->IsLive() || component->GetDrawRole() != DrawRole::Drawable) continue;
+    if (component->Role() != DrawRole::Drawable || !component->IsLive()) continue;
     visit(static_cast<Drawable&>(*component));
   }
 }
@@ -78,9 +87,10 @@ void WalkCanvas(const Canvas& canvas, Visit visit) {
 }  // namespace
 
 bool IsUnderCanvas(const Node& node) {
-  const auto isCanvas = [](const auto& part) { return part->GetDrawRole() == DrawRole::Canvas; };
-  return std::ranges::any_of(node.Components(), isCanvas) ||
-         (node.Parent() && IsUnderCanvas(*node.Parent()));
+  for (const Node* above = &node; above; above = above->Parent()) {
+    if ((above->DrawRoles() & RoleBit(DrawRole::Canvas)) != 0) return true;
+  }
+  return false;
 }
 
 std::vector<ShownNode> ShownCanvasNodes() {

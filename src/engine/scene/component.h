@@ -14,6 +14,11 @@ class Node;
 /// What a component is to the walk that draws the scene, which has no time for casts.
 enum class DrawRole : std::uint8_t { None, Drawable, Canvas, FadeGroup, ClipMask, SortingGroup };
 
+/// One bit for each role, so that a node can say at once which roles its components play.
+constexpr std::uint8_t RoleBit(DrawRole role) {
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(role));
+}
+
 /// One aspect of a node: a picture, a collider, a rule. The engine calls its hooks; a frame hook is
 /// called only for classes that override it.
 class Component : public Object {
@@ -57,6 +62,8 @@ class Component : public Object {
   virtual void Remap(const CloneMap& /*map*/) {}
 
   virtual DrawRole GetDrawRole() const { return DrawRole::None; }
+  /// The same, read from what was noted when it was attached: the walks ask it of every component.
+  DrawRole Role() const { return role; }
 
  private:
   friend class Node;
@@ -80,6 +87,7 @@ class Component : public Object {
   void Reconcile();
 
   Node* node = nullptr;
+  DrawRole role = DrawRole::None;
   std::uint8_t hooks = 0;
   std::uint8_t listedHooks = 0;
   bool enabled = true;

@@ -25,7 +25,9 @@ bool Node::IsDestroyed() const { return destroyed || (parent && parent->IsDestro
 void Node::BeginNewLife() {
   EndLife();
   for (const auto& component : components) component->EndLife();
-  for (const auto& child : children) child->BeginNewLife();
+  for (const auto& child : children) {
+    if (child) child->BeginNewLife();
+  }
 }
 
 void Node::KeepAcrossScenes() { SetParent(Scene::Current().kept.Get()); }
@@ -50,7 +52,7 @@ void Node::SpreadActivity(bool on, std::vector<Component*>& affected) {
   active = on;
   for (const auto& component : components) affected.push_back(component.get());
   for (const auto& child : children) {
-    if (child->activeSelf && !child->destroyed && !child->dormant) {
+    if (child && child->activeSelf && !child->destroyed && !child->dormant) {
       child->SpreadActivity(on, affected);
     }
   }
@@ -77,17 +79,33 @@ void Node::SetParent(Node* newParent, Keep keep) {
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
+  // A list that children keep leaving, and that nobody counts, must not grow without end.
+  if (holes > children.size() / 2) SqueezeChildren();
   child->parent = this;
+  child->slot = static_cast<std::uint32_t>(children.size());
   child->Invalidate();
   return *children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  const auto place = parent->children.begin() + SiblingIndex();
-  std::unique_ptr<Node> self = std::move(*place);
-  parent->children.erase(place);
+  auto& siblings = parent->children;
+  std::unique_ptr<Node> self = std::move(siblings[slot]);
+  ++parent->holes;
+  // Holes at the end cost nothing to drop, and the last child is the one that most often leaves.
+  while (!siblings.empty() && !siblings.back()) {
+    siblings.pop_back();
+    --parent->holes;
+  }
   parent = nullptr;
   return self;
+}
+
+void Node::SqueezeChildren() const {
+  std::erase(children, nullptr);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    children[i]->slot = static_cast<std::uint32_t>(i);
+  }
+  holes = 0;
 }
 
 Node& Node::AddChild(std::string childName) {
@@ -105,12 +123,15 @@ Node& Node::AddDormantChild(std::string childName) {
 std::vector<Ref<Node>> Node::Children() const {
   std::vector<Ref<Node>> snapshot;
   snapshot.reserve(children.size());
-  for (const auto& child : children) snapshot.emplace_back(*child);
+  for (const auto& child : children) {
+    if (child) snapshot.emplace_back(*child);
+  }
   return snapshot;
 }
 
 Node* Node::Find(std::string_view descendantName) const {
   for (const auto& child : children) {
+    if (!child) continue;
     if (child->name == descendantName) return child.get();
     if (Node* found = child->Find(descendantName)) return found;
   }
@@ -122,19 +143,23 @@ bool Node::IsWithin(const Node& ancestor) const {
 }
 
 int Node::SiblingIndex() const {
-  const auto& siblings = parent->children;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
-                          siblings.begin());
+  parent->CloseGaps();
+  return static_cast<int>(slot);
 }
 
 void Node::SetSiblingIndex(int index) {
   auto& siblings = parent->children;
-  const auto from = siblings.begin() + SiblingIndex();
-  const auto to = siblings.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
+  const int from = SiblingIndex();
+  const int to = std::clamp(index, 0, parent->ChildCount() - 1);
+  const auto first = siblings.begin() + std::min(from, to);
+  const auto last = siblings.begin() + std::max(from, to) + 1;
   if (from < to) {
-    std::rotate(from, from + 1, to + 1);
+    std::rotate(first, first + 1, last);
   } else {
-    std::rotate(to, from, from + 1);
+    std::rotate(first, last - 1, last);
+  }
+  for (auto child = first; child != last; ++child) {
+    (*child)->slot = static_cast<std::uint32_t>(child - siblings.begin());
   }
 }
 
@@ -143,17 +168,27 @@ void Node::MoveToLast() { SetSiblingIndex(parent->ChildCount()); }
 Component& Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks) {
   Component& added = *components.emplace_back(std::move(component));
   added.node = this;
+  added.role = added.GetDrawRole();
   added.hooks = hooks;
+  drawRoles |= RoleBit(added.role);
   added.Create();
   added.Reconcile();
   return added;
+}
+
+void Node::Drop(const Component& component) {
+  std::erase_if(components, [&component](const auto& part) { return part.get() == &component; });
+  drawRoles = 0;
+  for (const auto& part : components) drawRoles |= RoleBit(part->role);
 }
 
 void Node::ForEachComponent(const std::function<void(Component&)>& visit) const {
   for (const auto& component : components) {
     if (!component->removed) visit(*component);
   }
-  for (const auto& child : children) child->ForEachComponent(visit);
+  for (const auto& child : children) {
+    if (child) child->ForEachComponent(visit);
+  }
 }
 
 Node& Node::Clone(Node* cloneParent, const std::function<void(Node&)>& prepare) const {
@@ -186,7 +221,8 @@ void Node::CopyInto(Node& copy, CloneMap& map) const {
   }
   for (const auto& child : children) {
     // A dormant child may be the very clone that is being made.
-    if (!child->destroyed && !child->dormant) child->CopyInto(copy.AddChild(child->name), map);
+    if (child && !child->destroyed && !child->dormant)
+      child->CopyInto(copy.AddChild(child->name), map);
   }
 }
 

@@ -57,8 +57,14 @@ class Node final : public Object {
   /// Becomes the last child at once; none means the top of the present scene.
   void SetParent(Node* newParent, Keep keep = Keep::World);
   Node& AddChild(std::string childName);
-  int ChildCount() const { return static_cast<int>(children.size()); }
-  Node& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+  int ChildCount() const {
+    CloseGaps();
+    return static_cast<int>(children.size());
+  }
+  Node& Child(int index) const {
+    CloseGaps();
+    return *children.at(static_cast<std::size_t>(index));
+  }
   /// The children as they are now, safe to walk while they change.
   std::vector<Ref<Node>> Children() const;
   /// The first descendant of that name, depth first.
@@ -105,6 +111,7 @@ class Node final : public Object {
   T* GetInChildren() const {
     if (T* found = Get<T>()) return found;
     for (const auto& child : children) {
+      if (!child) continue;
       if (T* found = child->GetInChildren<T>()) return found;
     }
     return nullptr;
@@ -121,6 +128,8 @@ class Node final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
+  std::uint8_t DrawRoles() const { return drawRoles; }
 
   // Placement. Angles are degrees, counter-clockwise.
 
@@ -176,8 +185,15 @@ class Node final : public Object {
   friend struct Template;
 
   Component& Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
+  /// Frees a removed component.
+  void Drop(const Component& component);
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  /// Squeezes out the holes that detached children left, in one pass however many they are.
+  void CloseGaps() const {
+    if (holes != 0) SqueezeChildren();
+  }
+  void SqueezeChildren() const;
   Node& AddDormantChild(std::string childName);
   /// Brings `active` into line with the switches above it, and runs the hooks that follow.
   void RefreshActivity();
@@ -198,9 +214,15 @@ class Node final : public Object {
   /// Still being built: it stays inactive whatever its switch says.
   bool dormant = false;
   mutable bool stale = true;
+  std::uint8_t drawRoles = 0;
 
   Node* parent = nullptr;
-  std::vector<std::unique_ptr<Node>> children;
+  /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
+  /// all each time; the holes are squeezed out when an index or a count is next asked for.
+  mutable std::vector<std::unique_ptr<Node>> children;
+  mutable std::uint32_t holes = 0;
+  /// Where it is in its parent's `children`, holes included.
+  std::uint32_t slot = 0;
   std::vector<std::unique_ptr<Component>> components;
 
   Vec2 anchoredPosition;

@@ -85,7 +85,9 @@ void Node::Invalidate() {
   // Placing a node places its ancestors, so everything under a stale node is stale already.
   if (stale) return;
   stale = true;
-  for (const auto& child : children) child->Invalidate();
+  for (const auto& child : children) {
+    if (child) child->Invalidate();
+  }
 }
 
 }  // namespace vantor

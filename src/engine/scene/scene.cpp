@@ -85,9 +85,7 @@ void Scene::Bury() {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
       lastRites(*component);
-      auto& siblings = component->node->components;
-      siblings.erase(
-          std::ranges::find(siblings, component.Get(), &std::unique_ptr<Component>::get));
+      component->node->Drop(*component);
     }
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
       if (!node) continue;

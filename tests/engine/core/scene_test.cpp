@@ -101,6 +101,41 @@ TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
   EXPECT_EQ(child.Position(), Vec2(1, 0));
 }
 
+TEST_F(SceneTest, ChildrenKeepTheirOrderAndIndicesWhileOthersComeAndGo) {
+  std::vector<Node*> kids;
+  for (char name = 'a'; name <= 'h'; ++name) kids.push_back(&node.AddChild(std::string(1, name)));
+  const auto names = [this] {
+    std::string all;
+    for (int i = 0; i < node.ChildCount(); ++i) all += node.Child(i).Name();
+    return all;
+  };
+  // Leaving from the middle, as a pool's objects do, then coming back at the end.
+  kids[1]->SetParent(nullptr);
+  kids[4]->SetParent(nullptr);
+  kids[7]->SetParent(nullptr);
+  EXPECT_EQ(kids[6]->SiblingIndex(), 4);
+  EXPECT_EQ(names(), "acdfg");
+  kids[1]->SetParent(&node);
+  kids[2]->SetParent(nullptr);
+  EXPECT_EQ(kids[1]->SiblingIndex(), 4);
+  kids[1]->MoveToFirst();
+  kids[0]->SetSiblingIndex(3);
+  EXPECT_EQ(names(), "bdfag");
+  EXPECT_EQ(kids[0]->SiblingIndex(), 3);
+  EXPECT_EQ(kids[6]->SiblingIndex(), 4);
+  EXPECT_EQ(node.Find("g"), kids[6]);
+  EXPECT_EQ(node.Children().size(), 5u);
+
+  // Destroyed ones leave at the end of the frame, and a clone copies only those that stay.
+  kids[3]->Destroy();
+  kids[5]->Destroy();
+  Step();
+  EXPECT_EQ(names(), "bag");
+  const Node& copy = node.Clone(nullptr);
+  ASSERT_EQ(copy.ChildCount(), 3);
+  EXPECT_EQ(copy.Child(2).Name(), "g");
+}
+
 TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
   node.SetSize({200, 100});
   Node& frame = node.AddChild("frame");

@@ -90,5 +90,38 @@ TEST_F(DrawOrderTest, AFadedOutGroupIsNotDrawnButStillTakesTouches) {
   EXPECT_TRUE(Shown("c").interactable);
 }
 
+TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
+  Node& node = AddSquare(stage, "a").GetNode();
+  Node& leaf = AddSquare(node, "b").GetNode();
+  EXPECT_FALSE(IsUnderCanvas(leaf));
+  EXPECT_EQ(Drawn(), "ab");
+
+  // A node with only a picture on it gains a fade and a group that shape what is under it.
+  FadeGroup& fade = node.Add<FadeGroup>(0.f);
+  EXPECT_EQ(Drawn(), "");
+  fade.SetEnabled(false);
+  EXPECT_EQ(Drawn(), "ab");
+  AddSquare(stage, "c", 5);
+  node.Add<SortingGroup>(9);
+  EXPECT_EQ(Drawn(), "cab");
+
+  // A canvas counts until it is gone, though it is off at once.
+  Canvas& canvas = node.Add<Canvas>();
+  EXPECT_TRUE(IsUnderCanvas(leaf));
+  canvas.Remove();
+  EXPECT_TRUE(IsUnderCanvas(leaf));
+  EXPECT_EQ(Drawn(), "cab");
+  engine.Step(0);
+  EXPECT_FALSE(IsUnderCanvas(leaf));
+
+  // Removing the last picture of a node leaves its children drawn.
+  node.Get<Sprite>()->Remove();
+  engine.Step(0);
+  EXPECT_EQ(Drawn(), "cb");
+  leaf.SetParent(&AddCanvas(stage, "d").GetNode());
+  EXPECT_TRUE(IsUnderCanvas(leaf));
+  EXPECT_EQ(Drawn(), "cdb");
+}
+
 }  // namespace
 }  // namespace vantor
