@@ -78,6 +78,7 @@ void Batcher::AddConvex(TextureId texture, std::span<const Vertex> corners,
 void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> corners,
                            std::span<const int> indices, const Painter::State& state) {
   const std::size_t triangles = indices.size() / 3;
+  if (triangles == 0) return;  // nor may it start a batch that would part its neighbours
   const auto corner = [&](std::size_t i) { return corners[static_cast<std::size_t>(indices[i])]; };
   const Rect& clip = state.clip;
   const auto inside = [&clip](const Vertex& v) { return clip.Contains({v.x, v.y}); };

@@ -117,6 +117,8 @@ TEST(Batcher, TrianglesGoInWholeUnlessACornerIsOutside) {
   const std::array inside{corner(10, 10), corner(50, 10), corner(50, 50), corner(10, 50)};
   const std::array indices{0, 1, 2, 0, 2, 3, 1};  // a stray index is not a triangle
   batcher.AddTriangles(3, inside, indices, state);
+  // Too few indices for a triangle add nothing, and leave the batch open for what follows.
+  batcher.AddTriangles(4, inside, std::span(indices).first(2), state);
   ASSERT_EQ(list.vertices.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(list.vertices[i].x, inside[static_cast<std::size_t>(indices[i])].x);
