@@ -45,9 +45,11 @@ void SoundHub::SpawnSfx(SfxDefine type) {
 }
 
 bool SoundHub::HasVoiceFor(const SfxContent& row) const {
+  // The cheap test first: in a volley every voice is taken.
+  if (voices->ChildCount() >= kMostVoices) return false;
   int alike = 0;
   for (const Sfx* voice : voices->GetAllInChildren<Sfx>()) alike += voice->Row().Clip == row.Clip;
-  return alike < kMostVoicesOfOneClip && voices->ChildCount() < kMostVoices;
+  return alike < kMostVoicesOfOneClip;
 }
 
 void SoundHub::BallSound(SfxDefine type) {

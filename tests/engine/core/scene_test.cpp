@@ -62,6 +62,34 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(node.ChildCount(), 0);
 }
 
+TEST_F(SceneTest, OneThatComesBackAfterAFrameAwayUpdatesLast) {
+  std::vector<Ref<Node>> nodes;
+  for (const char* name : {"n0", "n1", "n2", "n3"}) {
+    nodes.emplace_back(node.AddChild(name));
+    nodes.back()->Add<Witness>(diary);
+  }
+  const auto updates = [this] {
+    Step();
+    std::erase_if(diary, [](const std::string& entry) { return !entry.ends_with(".update"); });
+    return Notes();
+  };
+  EXPECT_EQ(updates(), "n0.update n1.update n2.update n3.update");
+
+  nodes[0]->SetActive(false);
+  nodes[1]->SetActive(false);
+  EXPECT_EQ(updates(), "n2.update n3.update");
+  nodes[0]->SetActive(true);
+  EXPECT_EQ(updates(), "n2.update n3.update n0.update");
+
+  // Most have left now.
+  nodes[2]->SetActive(false);
+  nodes[3]->SetActive(false);
+  EXPECT_EQ(updates(), "n0.update");
+  nodes[3]->SetActive(true);
+  nodes[1]->SetActive(true);
+  EXPECT_EQ(updates(), "n0.update n3.update n1.update");
+}
+
 TEST_F(SceneTest, ANewLifeDropsWhatWasMeantForTheLast) {
   Behaviour& inner = node.AddChild("inner").Add<Behaviour>();
   const Ref<Behaviour> always = inner;
