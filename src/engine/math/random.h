@@ -16,10 +16,19 @@ class Random {
   /// Its stream for what is only seen or heard, so that looks never disturb a replay.
   static Random& Looks();
 
-  std::uint64_t Next();
+  // Defined here, as they are drawn by the thousand in a frame.
+  std::uint64_t Next() {
+    std::uint64_t mixed = state += 0x9e3779b97f4a7c15;
+    mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;
+    mixed = (mixed ^ mixed >> 27) * 0x94d049bb133111eb;
+    return mixed ^ mixed >> 31;
+  }
   /// From `low` up to but not including `high`; `low` when the range is empty.
   int Range(int low, int high);
-  float Range(float low, float high);
+  float Range(float low, float high) {
+    const float fraction = static_cast<float>(Next() >> 40) * 0x1p-24f;
+    return low + (high - low) * fraction;
+  }
   /// Whether a roll of 1 to 100 is at most `percent`.
   bool Chance(int percent) { return Range(1, 101) <= percent; }
 

@@ -85,12 +85,6 @@ ParticleLayer ParticleLayer::Read(const Document& row, bool loop) {
   return layer;
 }
 
-float ParticleLayer::EndSeconds(float stopSeconds) const {
-  if (IsHeld()) return stopSeconds;
-  if (stopSeconds < delay) return 0;
-  return std::min(delay + (rate > 0 ? duration : 0), stopSeconds) + life.high;
-}
-
 void ParticleLayer::Scale(float factor) {
   for (Vec2* vector : {&at, &box, &gravity}) *vector *= factor;
   for (Spread* spread : {&radius, &speed, &size}) {

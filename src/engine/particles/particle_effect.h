@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,13 @@ struct ParticleLayer {
 
   /// Whether its particles last until the effect is stopped.
   bool IsHeld() const { return life.high == 0; }
-  /// When its last particle has gone, if the effect stops emitting at `stopSeconds`.
-  float EndSeconds(float stopSeconds) const;
+  /// When its last particle has gone, if the effect stops emitting at `stopSeconds`. Asked of
+  /// every layer in every frame.
+  float EndSeconds(float stopSeconds) const {
+    if (IsHeld()) return stopSeconds;
+    if (stopSeconds < delay) return 0;
+    return std::min(delay + (rate > 0 ? duration : 0), stopSeconds) + life.high;
+  }
   void Scale(float factor);
 
   std::vector<Picture> pictures;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/math/random.h"
 #include "engine/particles/particle_effect.h"
@@ -29,6 +30,11 @@ T Along(const std::vector<T>& values, float fraction) {
 
 float Roll(Random& random, Spread spread) {
   return Mix(spread.low, spread.high, random.Range(0.f, 1.f));
+}
+
+/// A particle's own numbers, the same every frame. Its first is its lot in the crowd.
+Random DiceOf(std::uint64_t layerSeed, int index) {
+  return Random(Random(layerSeed + static_cast<std::uint64_t>(index)).Next());
 }
 
 /// Thins the particles of every effect alike when there are too many, so that a wild volley neither
@@ -71,7 +77,7 @@ Flight Fly(const ParticleLayer& layer, Random& random, int index, float age) {
   const float speed = Roll(random, layer.speed);
   const Vec2 scatter{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
 
-  const float speedLeft = std::exp(-layer.drag * age);
+  const float speedLeft = layer.drag != 0 ? std::exp(-layer.drag * age) : 1;
   const float distance = speed * (layer.drag > 0 ? (1 - speedLeft) / layer.drag : age);
   const Vec2 flatten{1, layer.flatten};
   const Vec2 velocity = outward * flatten * speed * speedLeft + layer.gravity * age;
@@ -83,11 +89,23 @@ Flight Fly(const ParticleLayer& layer, Random& random, int index, float age) {
 }  // namespace
 
 struct Particles::Frame {
+  /// The crowd's share, asked for at the first particle that it thins.
+  float Share() {
+    if (share < 0) share = crowd.Share();
+    return share;
+  }
+
+  Frame(Painter& painter, Crowd& crowd) : painter(painter), crowd(crowd) {}
+
   Painter& painter;
   Crowd& crowd;
+  /// Whether the painter is in the effect's space. It is put there for the first particle that is
+  /// drawn, so that an effect which the crowd thins away whole costs no more than its lots.
+  bool placed = false;
+  std::optional<Painter::Scope> scope;
   /// From the world to the effect's own space; used only by trails.
   Affine fromWorld;
-  /// The crowd's share, asked for at the first particle that it thins; below zero until then.
+  /// Below zero until it is asked for.
   float share = -1;
   /// Living particles that the crowd let through.
   int admitted = 0;
@@ -119,12 +137,29 @@ void Particles::Play() {
   stopSeconds = kNever;
   endSeconds = effect->EndSeconds(kNever);
   way.clear();
+  // A burst's lots are drawn once. Most of a burst is thinned away in a crowd, and so is the whole
+  // of many: one look at its lowest lot then passes over it.
+  starts.clear();
+  lots.clear();
+  Random layerSeeds(seed);
+  for (const ParticleLayer& layer : effect->layers) {
+    LayerStart& start = starts.emplace_back(layerSeeds.Next(), layer.delay,
+                                            layer.EndSeconds(kNever), 1.f, lots.size());
+    if (layer.IsHeld()) continue;
+    for (int i = 0; i < layer.count; ++i) {
+      lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
+      start.lowestLot = std::min(start.lowestLot, lots.back());
+    }
+  }
 }
 
 void Particles::Stop() {
   if (!IsAlive()) return;
   stopSeconds = std::min(stopSeconds, seconds);
   endSeconds = effect->EndSeconds(stopSeconds);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    starts[i].untilSeconds = effect->layers[i].EndSeconds(stopSeconds);
+  }
 }
 
 void Particles::Advance(float elapsedSeconds) {
@@ -145,45 +180,71 @@ void Particles::Animate() { Advance(Time::Delta()); }
 
 void Particles::Draw(Painter& painter) {
   if (!IsAlive()) return;
-  const Affine units = Affine::Of({0, 0}, 0, Vec2(IsUnderCanvas(GetNode()) ? kPixelsPerUnit : 1));
-  const Painter::Scope scope(painter);
-  painter.Transform(units);
-  Frame frame{painter, Engine::Service<Crowd>(), (GetNode().ToWorld() * units).Inverse()};
-  Random layerSeeds(seed);
-  for (const ParticleLayer& layer : effect->layers) DrawLayer(frame, layer, layerSeeds.Next());
+  Frame frame{painter, Engine::Service<Crowd>()};
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const LayerStart& start = starts[i];
+    if (seconds >= start.fromSeconds && seconds < start.untilSeconds) {
+      DrawLayer(frame, effect->layers[i], start);
+    }
+  }
   if (frame.share > 0) frame.crowd.Asked(static_cast<float>(frame.admitted) / frame.share);
 }
 
-void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const {
-  const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
-  if (emittedSeconds < 0 || seconds >= layer.EndSeconds(stopSeconds)) return;
-  for (int i = 0; i < layer.count; ++i) DrawParticle(frame, layer, layerSeed, i, layer.delay);
+void Particles::Place(Frame& frame) const {
+  frame.placed = true;
+  // In the world it is drawn in its node's space as it stands; on a canvas, a unit is a pixel.
+  Affine units;
+  if (IsUnderCanvas(GetNode())) {
+    units = Affine::Of({0, 0}, 0, Vec2(kPixelsPerUnit));
+    frame.scope.emplace(frame.painter);
+    frame.painter.Transform(units);
+  }
+  if (effect->trailSeconds > 0) frame.fromWorld = (GetNode().ToWorld() * units).Inverse();
+}
+
+void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const {
+  const bool thinned = !layer.IsHeld();
+  if (!thinned) {
+    for (int i = 0; i < layer.count; ++i) {
+      Random dice = DiceOf(start.seed, i);
+      DrawParticle(frame, layer, dice, i, layer.delay);
+    }
+  } else if (layer.count > 0 && start.lowestLot < frame.Share()) {
+    // A particle that the crowd thins is not worked out at all: the count of those that live is
+    // reckoned from the share of them that is drawn.
+    const float* const burstLots = lots.data() + start.firstLot;
+    for (int i = 0; i < layer.count; ++i) {
+      if (burstLots[i] >= frame.share) continue;
+      Random dice = DiceOf(start.seed, i);
+      dice.Next();  // its lot
+      DrawParticle(frame, layer, dice, i, layer.delay);
+    }
+  }
   if (layer.rate == 0) return;
 
+  const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   const float oldestSeconds = std::max(seconds - layer.delay - layer.life.high, 0.f);
   const int last = static_cast<int>(std::min(emittedSeconds, layer.duration) * layer.rate);
   for (int i = static_cast<int>(oldestSeconds * layer.rate); i <= last; ++i) {
-    DrawParticle(frame, layer, layerSeed, layer.count + i,
+    Random dice = DiceOf(start.seed, layer.count + i);
+    if (thinned && dice.Range(0.f, 1.f) >= frame.Share()) continue;
+    DrawParticle(frame, layer, dice, layer.count + i,
                  layer.delay + static_cast<float>(i) / layer.rate);
   }
 }
 
-void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed,
-                             int index, float bornSeconds) const {
-  Random random(Random(layerSeed + static_cast<std::uint64_t>(index)).Next());
+void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,
+                             float bornSeconds) const {
   const float age = std::max(seconds - bornSeconds, 0.f);
   float lived = 0;
   if (layer.IsHeld()) {
     lived = std::fmod(age / layer.period, 1.f);
   } else {
-    // A particle that the crowd thins is not worked out at all: the count of those that live is
-    // reckoned from the share of them that is drawn.
-    if (frame.share < 0) frame.share = frame.crowd.Share();
-    if (random.Range(0.f, 1.f) >= frame.share) return;
     lived = age / Roll(random, layer.life);
     if (lived < 1) ++frame.admitted;
   }
   if (lived >= 1) return;
+  if (!frame.placed) Place(frame);
 
   Flight flight = Fly(layer, random, index, age);
   if (layer.trail) flight.position += frame.fromWorld.Point(PositionAt(bornSeconds));

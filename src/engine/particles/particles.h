@@ -8,6 +8,7 @@
 
 namespace vantor {
 
+class Random;
 struct ParticleEffect;
 struct ParticleLayer;
 
@@ -48,11 +49,25 @@ class Particles final : public Cloneable<Particles, Drawable> {
     float seconds;
     Vec2 position;
   };
+  /// What a layer's particles are given when the effect starts.
+  struct LayerStart {
+    std::uint64_t seed;
+    /// While it has particles to be seen.
+    float fromSeconds;
+    float untilSeconds;
+    /// The lowest lot in the crowd among the particles that it makes at once; 1 if it has none.
+    float lowestLot;
+    /// Where their lots begin in `lots`.
+    std::size_t firstLot;
+  };
   /// What the particles of one frame have in common.
   struct Frame;
 
-  void DrawLayer(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed) const;
-  void DrawParticle(Frame& frame, const ParticleLayer& layer, std::uint64_t layerSeed, int index,
+  /// Puts the painter in the effect's space.
+  void Place(Frame& frame) const;
+  void DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const;
+  /// Draws one particle that the crowd let through, from its own numbers past its lot.
+  void DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,
                     float bornSeconds) const;
   /// Where the node was in the world at that time.
   Vec2 PositionAt(float then) const;
@@ -63,6 +78,10 @@ class Particles final : public Cloneable<Particles, Drawable> {
   float stopSeconds = 0;
   float endSeconds = 0;
   bool playOnEnable = true;
+  /// One for each layer of the effect, from the last `Play`.
+  std::vector<LayerStart> starts;
+  /// Each particle's lot in the crowd, from 0 to 1, for those that the layers make at once.
+  std::vector<float> lots;
   /// The node's recent way, kept only for effects that leave a trail.
   std::vector<Waypoint> way;
 };

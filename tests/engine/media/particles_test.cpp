@@ -2,6 +2,7 @@
 
 #include "engine/assets/document.h"
 #include "engine/media/media_fixture.h"
+#include "engine/render/renderer.h"
 
 namespace vantor {
 namespace {
@@ -16,8 +17,19 @@ class ParticlesTest : public MediaFixture {
         {"picture": "dot", "delay": 0.2, "rate": 10, "duration": 0.3, "life": [0.1, 0.5]}]},
       "torch": {"loop": true, "layers": [
         {"picture": "dot", "life": 0}, {"picture": "dot", "rate": 10, "life": 0.5}]},
-      "broken": {"layers": [{"picture": "gone"}]}})");
+      "broken": {"layers": [{"picture": "gone"}]},
+      "spray": {"layers": [{"picture": "dot", "count": 10, "life": 1, "speed": 1}]},
+      "beacon": {"loop": true, "layers": [
+        {"picture": "dot", "life": 0, "colours": "#ff0000"},
+        {"picture": "dot", "rate": 10, "life": 0.5}]}})");
   }
+
+  /// The particles drawn in a frame, each as two triangles.
+  static std::vector<Vertex> DrawnCorners() {
+    const auto& corners = Renderer::Current().Draw().vertices;
+    return {corners.begin(), corners.end()};
+  }
+  static std::size_t DrawnCount() { return DrawnCorners().size() / 6; }
 };
 
 TEST_F(ParticlesTest, LivesUntilItsLastParticleHasGoneAndPlaysAgainWhenReused) {
@@ -40,6 +52,35 @@ TEST_F(ParticlesTest, ALoopLivesUntilStoppedAndThenDiesAway) {
   EXPECT_TRUE(particles.IsAlive());
   Wait(0.1f);
   EXPECT_FALSE(particles.IsAlive());
+}
+
+TEST_F(ParticlesTest, AStoppedLoopDropsItsLastingParticleAtOnceAndLetsTheRestDieAway) {
+  auto& particles = node.Add<Particles>("fire/beacon");
+  Wait(1);
+  const auto isRed = [](const Vertex& corner) {
+    return corner.colour.r > 0 && corner.colour.g == 0 && corner.colour.b == 0;
+  };
+  EXPECT_TRUE(std::ranges::any_of(DrawnCorners(), isRed));
+  particles.Stop();
+  Wait(0.1f);
+  const std::vector<Vertex> corners = DrawnCorners();
+  EXPECT_FALSE(corners.empty());
+  EXPECT_TRUE(std::ranges::none_of(corners, isRed));
+}
+
+TEST_F(ParticlesTest, ACrowdIsThinnedToAboutSevenHundred) {
+  node.Add<Particles>("fire/spray");
+  Wait(0.1f);
+  EXPECT_EQ(DrawnCount(), 10u);
+
+  for (int i = 0; i < 399; ++i) node.AddChild("more").Add<Particles>("fire/spray");
+  // Each frame goes by the count of the one before.
+  std::size_t drawn = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    engine.Step(1 / 60.f);
+    drawn = DrawnCount();
+  }
+  EXPECT_THAT(drawn, testing::AllOf(testing::Gt(550u), testing::Lt(850u)));
 }
 
 TEST_F(ParticlesTest, LeavesTheRulesRandomnessAlone) {
