@@ -69,14 +69,27 @@ void Atlas::BeginFrame(float newDensity, Finish newFinish) {
 }
 
 const Raster* Atlas::Find(const RasterSet& set, int key) {
+  RasterHold unused;
+  return Find(set, key, unused);
+}
+
+const Raster* Atlas::Find(const RasterSet& set, int key, RasterHold& hold) {
   for (const RasterSet::Entry& entry : set.entries) {
     if (entry.key != key) continue;
-    Cell& cell = cells[entry.cell];
-    if (cell.stamp != entry.stamp) return nullptr;
-    cell.lastFrame = frame;
+    const RasterHold found{entry.cell, entry.stamp};
+    if (!Keep(found)) return nullptr;
+    hold = found;
     return &entry.raster;
   }
   return nullptr;
+}
+
+bool Atlas::Keep(const RasterHold& hold) {
+  if (hold.cell >= cells.size()) return false;
+  Cell& cell = cells[hold.cell];
+  if (cell.stamp != hold.stamp) return false;
+  cell.lastFrame = frame;
+  return true;
 }
 
 Bitmap Atlas::Framed(const Bitmap& bitmap) {

@@ -18,6 +18,13 @@ struct Raster {
   Rect covers;
 };
 
+/// Where a raster that was found lies, so that a later frame can keep it without a search.
+struct RasterHold {
+  static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+  std::size_t cell = kNowhere;
+  std::uint32_t stamp = 0;
+};
+
 /// The rasters that were made of one thing, at its several sizes and in its several looks.
 class RasterSet {
   friend class Atlas;
@@ -56,6 +63,11 @@ class Atlas {
 
   /// None if it was never made, or has had to give way. What is found stays for this frame.
   const Raster* Find(const RasterSet& set, int key);
+  /// The same, also telling where it lies; a miss leaves `hold` as it was.
+  const Raster* Find(const RasterSet& set, int key, RasterHold& hold);
+  /// True while what was found with `hold` has not had to give way; it then stays for this frame,
+  /// as if found again.
+  bool Keep(const RasterHold& hold);
   const Raster& Add(RasterSet& set, int key, const Bitmap& bitmap, const Rect& covers) {
     return AddFramed(set, key, Framed(bitmap), covers);
   }

@@ -10,9 +10,6 @@ namespace {
 
 constexpr float kOutlineEms = 0.1f;
 constexpr float kDropEms = 0.05f;
-/// Ems from 11 to 256 pixels.
-constexpr int kLowestLevel = 7;
-constexpr int kHighestLevel = 16;
 /// Letters seldom land on whole pixels; a raster a little larger than needed hides that.
 constexpr float kOversampledArea = 1.4f;
 constexpr char32_t kFirstPrinted = '!';
@@ -39,11 +36,21 @@ float Font::Kerning(char32_t left, char32_t right) {
   return static_cast<float>(*pixels) / Typeface::kEmPixels;
 }
 
-const Raster& Font::RasterFor(Atlas& atlas, char32_t code, float emArea, Layer layer) {
+int Font::LevelOf(float emArea) {
+  return std::clamp(LevelFor(emArea * kOversampledArea), kLowestLevel, kHighestLevel);
+}
+
+const Raster& Font::RasterFor(Atlas& atlas, char32_t code, int level, Layer layer,
+                              RasterHold& hold) {
+  if (&atlas != foundIn) FindIn(atlas);
+  level = std::clamp(level, kLowestLevel, kHighestLevel);
   Glyph& glyph = GlyphOf(code);
-  const int level = std::clamp(LevelFor(emArea * kOversampledArea), kLowestLevel, kHighestLevel);
   const int key = level * static_cast<int>(Layer::Count) + static_cast<int>(layer);
-  if (const Raster* found = atlas.Find(glyph.rasters, key)) return *found;
+  Found& found =
+      glyph.found[static_cast<std::size_t>(key - kLowestLevel * static_cast<int>(Layer::Count))];
+  hold = found.hold;
+  if (atlas.Keep(hold)) return found.raster;
+  hold = {};
 
   if (atlas.GetFinish() == Finish::Prompt) Prepare();
   if (!glyph.shape) glyph.shape.emplace(ShapeOf(code));
@@ -60,12 +67,30 @@ const Raster& Font::RasterFor(Atlas& atlas, char32_t code, float emArea, Layer l
   if (print != gathered.end() && print->made) {
     const GlyphShape::Print made = *std::exchange(print->made, std::nullopt);
     gathered.erase(print);
-    return atlas.Add(glyph.rasters, key, made.bitmap, made.covers);
+    hold = Added(atlas, glyph, key, found, made);
+    return found.raster;
   }
   const bool outline = layer == Layer::Outline;
-  const GlyphShape::Print made = glyph.shape->Printed(
-      ScaleOf(level) * atlas.Density(), outline ? kOutlineEms : 0, outline ? kDropEms : 0);
-  return atlas.Add(glyph.rasters, key, made.bitmap, made.covers);
+  hold = Added(atlas, glyph, key, found,
+               glyph.shape->Printed(ScaleOf(level) * atlas.Density(), outline ? kOutlineEms : 0,
+                                    outline ? kDropEms : 0));
+  return found.raster;
+}
+
+RasterHold Font::Added(Atlas& atlas, Glyph& glyph, int key, Found& found,
+                       const GlyphShape::Print& made) {
+  found.raster = atlas.Add(glyph.rasters, key, made.bitmap, made.covers);
+  atlas.Find(glyph.rasters, key, found.hold);
+  return found.hold;
+}
+
+void Font::FindIn(const Atlas& atlas) {
+  foundIn = &atlas;
+  const auto forget = [](std::optional<Glyph>& glyph) {
+    if (glyph) glyph->found = {};
+  };
+  std::ranges::for_each(ascii, forget);
+  for (auto& [code, glyph] : others) forget(glyph);
 }
 
 GlyphShape Font::ShapeOf(char32_t code) {

@@ -29,18 +29,33 @@ class Font {
   float Kerning(char32_t left, char32_t right);
   float CapHeight() const { return capHeight; }
 
-  /// A raster that is sharp where an em square takes `emArea` pixels of the screen. What it covers
-  /// is in ems from the left end of the baseline. While the atlas gathers, what is missing is
-  /// printed side by side with the other missing letters.
-  const Raster& RasterFor(Atlas& atlas, char32_t code, float emArea, Layer layer);
+  /// The size of raster that is sharp where an em square takes `emArea` pixels of the screen.
+  static int LevelOf(float emArea);
+  /// A raster of that size. What it covers is in ems from the left end of the baseline. `hold`
+  /// tells where it lies in the atlas. While the atlas gathers, what is missing is printed side by
+  /// side with the other missing letters, and plain white stands in for it, held nowhere.
+  const Raster& RasterFor(Atlas& atlas, char32_t code, int level, Layer layer, RasterHold& hold);
 
  private:
   static constexpr char32_t kAsciiCount = 128;
+  /// Ems from 11 to 256 pixels.
+  static constexpr int kLowestLevel = 7;
+  static constexpr int kHighestLevel = 16;
+  static constexpr std::size_t kLooks =
+      (kHighestLevel - kLowestLevel + 1) * static_cast<std::size_t>(Layer::Count);
+
+  /// A raster found before, and where it lies.
+  struct Found {
+    RasterHold hold;
+    Raster raster;
+  };
 
   struct Glyph {
     float advance = 0;
     std::optional<GlyphShape> shape;
     RasterSet rasters;
+    /// The same by level and layer, so that finding one again takes no search.
+    std::array<Found, kLooks> found;
   };
 
   /// Shapes of the plain letters, worked out aside once a window draws: a screen of new text would
@@ -63,6 +78,11 @@ class Font {
   };
 
   Glyph& GlyphOf(char32_t code);
+  /// Puts a print in the atlas, and remembers where.
+  static RasterHold Added(Atlas& atlas, Glyph& glyph, int key, Found& found,
+                          const GlyphShape::Print& made);
+  /// Forgets every raster found, which lie in another atlas.
+  void FindIn(const Atlas& atlas);
   GlyphShape ShapeOf(char32_t code);
   void Prepare();
   void PrintGathered();
@@ -73,6 +93,7 @@ class Font {
   std::unordered_map<char32_t, std::optional<Glyph>> others;
   std::array<std::array<std::optional<std::int8_t>, kAsciiCount>, kAsciiCount> kerning;
   std::vector<Print> gathered;
+  const Atlas* foundIn = nullptr;
   bool awaiting = false;
   std::unique_ptr<Prepared> prepared;
   Errand<bool> preparing;

@@ -1,10 +1,10 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
-#include "engine/text/text_painter.h"
 
 namespace vantor {
 
@@ -90,7 +90,7 @@ const TextLayout& Label::Layout() const {
   if (!laidOut || box.min != layoutBox.min || box.max != layoutBox.max) {
     layout.Set(Characters(), format, box);
     layoutBox = box;
-    laidOut = true;
+    laidOut = runOutdated = true;
   }
   return layout;
 }
@@ -98,7 +98,9 @@ const TextLayout& Label::Layout() const {
 void Label::Draw(Painter& painter) {
   const auto shown = static_cast<std::size_t>(std::min(visibleCharacters, CharacterCount()));
   painter.Transform({{unitsPerPixel, 0}, {0, unitsPerPixel}});
-  TextPainter pen(painter, std::span(characters).first(shown), Layout());
+  const TextLayout& laidOutText = Layout();
+  if (std::exchange(runOutdated, false)) run.Clear();
+  TextPainter pen(painter, std::span(characters).first(shown), laidOutText, run);
   if (!pen.IsVisible()) return;
   if (outline) pen.DrawOutlines(outline->WithAlpha(outline->a * Alpha()));
   pen.DrawLetters(GetPaint());

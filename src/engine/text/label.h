@@ -8,6 +8,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_painter.h"
 
 namespace vantor {
 
@@ -72,6 +73,9 @@ class Label final : public Cloneable<Label, Drawable> {
   mutable Rect layoutBox;
   mutable bool parsed = false;
   mutable bool laidOut = false;
+  /// Set when the layout is made again, which outdates the run.
+  mutable bool runOutdated = false;
+  GlyphRun run;
 };
 
 }  // namespace vantor

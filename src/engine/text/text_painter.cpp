@@ -1,5 +1,7 @@
 #include "engine/text/text_painter.h"
 
+#include <algorithm>
+
 #include "engine/render/batcher.h"
 
 namespace vantor {
@@ -12,6 +14,26 @@ Colour Greyed(Colour colour) {
 
 }  // namespace
 
+void GlyphRun::Clear() {
+  glyphs.clear();
+  covered = 0;
+  atlas = nullptr;
+}
+
+TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
+                         const TextLayout& layout, GlyphRun& run)
+    : painter(painter), text(text), layout(layout), run(run) {
+  if (run.atlas != &painter.atlas) {
+    // What was held is in another atlas's cells.
+    run.Clear();
+    run.atlas = &painter.atlas;
+  }
+  for (std::size_t i = run.covered; i < text.size(); ++i) {
+    if (text[i].code > ' ') run.glyphs.push_back({.index = i});
+  }
+  run.covered = std::max(run.covered, text.size());
+}
+
 bool TextPainter::IsVisible() const {
   if (text.empty()) return false;
   const Vec2 reach = layout.extent + layout.characters.front().size;
@@ -23,7 +45,8 @@ void TextPainter::DrawOutlines(Colour colour) {
   // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
   colour.a *= painter.state.alpha;
   const Pixel pixel = Premultiplied(colour.WithAlpha(colour.a * colour.a));
-  for (std::size_t i = 0; i < text.size(); ++i) DrawGlyph(i, Font::Layer::Outline, pixel);
+  if (pixel == Pixel{}) return;
+  DrawLayer(Font::Layer::Outline, [pixel](const RichCharacter&) { return pixel; });
 }
 
 void TextPainter::DrawLetters(const Paint& paint) {
@@ -33,9 +56,19 @@ void TextPainter::DrawLetters(const Paint& paint) {
     return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
   };
   const Pixel untagged = pixelOf(paint.colour.WithAlpha(1));
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    DrawGlyph(i, Font::Layer::Letter, text[i].colour ? pixelOf(*text[i].colour) : untagged);
-  }
+  // Tagged letters come in runs of one colour, which is converted once a run.
+  Colour lastTag;
+  Pixel lastTagged;
+  bool anyTagged = false;
+  DrawLayer(Font::Layer::Letter, [&](const RichCharacter& character) {
+    if (!character.colour) return untagged;
+    if (!anyTagged || *character.colour != lastTag) {
+      lastTag = *character.colour;
+      lastTagged = pixelOf(lastTag);
+      anyTagged = true;
+    }
+    return lastTagged;
+  });
 }
 
 void TextPainter::DrawSprites(std::span<const Picture> sheet, const Paint& paint) {
@@ -51,14 +84,39 @@ void TextPainter::DrawSprites(std::span<const Picture> sheet, const Paint& paint
   }
 }
 
-void TextPainter::DrawGlyph(std::size_t index, Font::Layer layer, Pixel colour) {
-  if (text[index].code <= ' ') return;
-  const auto [pen, size] = layout.characters[index];
+template <class ColourOf>
+void TextPainter::DrawLayer(Font::Layer layer, ColourOf colourOf) {
   const Affine& toScreen = painter.state.toScreen;
-  const float emArea = glm::dot(toScreen.y, toScreen.y) * size * size;
-  const Raster& raster = font.RasterFor(painter.atlas, text[index].code, emArea, layer);
-  const Rect rect{pen + raster.covers.min * size, pen + raster.covers.max * size};
-  painter.batcher.AddQuad(raster.texture, {toScreen, rect}, raster.uv, colour, painter.state);
+  const float areaScale = glm::dot(toScreen.y, toScreen.y);
+  // Nearly always one size for the whole text.
+  float lastSize = -1;
+  int level = GlyphRun::kNoLevel;
+  for (GlyphRun::Glyph& glyph : run.glyphs) {
+    if (glyph.index >= text.size()) break;
+    const float size = layout.characters[glyph.index].size;
+    if (size != lastSize) {
+      lastSize = size;
+      level = Font::LevelOf(areaScale * size * size);
+    }
+    if (level != glyph.level) {
+      glyph.level = level;
+      for (GlyphRun::Layer& each : glyph.layers) each.hold = {};
+    }
+    GlyphRun::Layer& held = glyph.layers[static_cast<std::size_t>(layer)];
+    if (!painter.atlas.Keep(held.hold)) Find(glyph, layer);
+    painter.batcher.AddQuad(held.texture, {toScreen, held.rect}, held.uv,
+                            colourOf(text[glyph.index]), painter.state);
+  }
+}
+
+void TextPainter::Find(GlyphRun::Glyph& glyph, Font::Layer layer) {
+  GlyphRun::Layer& held = glyph.layers[static_cast<std::size_t>(layer)];
+  const auto [pen, size] = layout.characters[glyph.index];
+  const Raster& raster =
+      font.RasterFor(painter.atlas, text[glyph.index].code, glyph.level, layer, held.hold);
+  held.texture = raster.texture;
+  held.uv = raster.uv;
+  held.rect = {pen + raster.covers.min * size, pen + raster.covers.max * size};
 }
 
 }  // namespace vantor

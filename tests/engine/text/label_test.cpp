@@ -1,5 +1,10 @@
 #include "engine/text/label.h"
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "engine/render/render_fixture.h"
 
 namespace vantor {
@@ -77,6 +82,103 @@ TEST_F(LabelTest, ATypewriterShowsLettersWhereTheyWillStay) {
   const VertexList& part = renderer.Draw().vertices;
   ASSERT_EQ(part.size() * 5, whole.size() * 2);
   EXPECT_EQ(part.back().x, whole[part.size() - 1].x);
+}
+
+/// A number as the battle shows it, and one made afresh in the same way on the same spot; what the
+/// first kept from its earlier frames must never make it look otherwise.
+class KeptLabelTest : public LabelTest {
+ protected:
+  struct Look {
+    std::string text = "-120";
+    float size = 36;
+    float scale = 1;
+  };
+
+  static Label& Made(Node& parent, const std::string& name, const Look& look) {
+    Node& node = parent.AddChild(name);
+    node.SetScale(look.scale);
+    return node.Add<Label>(look.text, look.size).InWorld();
+  }
+
+  /// Changes only what differs, so that what is kept is put to the test.
+  static void Shown(Label& label, const Look& look) {
+    label.GetNode().SetScale(look.scale);
+    label.SetText(look.text);
+    if (label.FontSize() != look.size) label.SetFontSize(look.size);
+  }
+
+  /// The vertices of the kept label and of its fresh twin, drawn in one frame after `before` more.
+  std::pair<std::vector<Vertex>, std::vector<Vertex>> DrawnWithTwin(const Look& look,
+                                                                    float density = 1,
+                                                                    std::size_t before = 0) {
+    Node& twin = Made(stage, "twin", look).GetNode();
+    const VertexList& vertices = renderer.Draw(density).vertices;
+    twin.SetActive(false);
+    twin.Destroy();
+    const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(before);
+    const auto half = first + (vertices.end() - first) / 2;
+    return {{first, half}, {half, vertices.end()}};
+  }
+
+  static void ExpectSame(const std::vector<Vertex>& kept, const std::vector<Vertex>& fresh) {
+    ASSERT_EQ(kept.size(), fresh.size());
+    ASSERT_FALSE(kept.empty());
+    const auto fields = [](const Vertex& v) {
+      return std::tuple(v.x, v.y, v.u, v.v, v.colour.r, v.colour.g, v.colour.b, v.colour.a);
+    };
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      ASSERT_EQ(fields(kept[i]), fields(fresh[i])) << "vertex " << i;
+    }
+  }
+};
+
+TEST_F(KeptLabelTest, ANewTextSizeScaleOrDensityIsDrawnAsAFreshLabelDrawsIt) {
+  const struct {
+    const char* change;
+    Look look;
+    float density;
+  } steps[] = {
+      {"first frame", {}, 1},
+      {"same again", {}, 1},
+      {"text", {.text = "-1.5K"}, 1},
+      {"size", {.text = "-1.5K", .size = 52}, 1},
+      {"scale", {.text = "-1.5K", .size = 52, .scale = 2.25f}, 1},
+      {"density", {.text = "-1.5K", .size = 52, .scale = 2.25f}, 2},
+      {"tags", {.text = "+<color=#55ff55>40</color>%", .size = 52, .scale = 0.3f}, 2},
+  };
+  Label& kept = Made(stage, "kept", {});
+  for (const auto& [change, look, density] : steps) {
+    SCOPED_TRACE(change);
+    Shown(kept, look);
+    const auto [mine, fresh] = DrawnWithTwin(look, density);
+    ExpectSame(mine, fresh);
+  }
+}
+
+TEST_F(KeptLabelTest, ALetterWhoseRasterGaveWayIsLookedForAgain) {
+  // Letters this large fill the atlas fast, and none lies in the cell that is used every frame.
+  constexpr float kDensity = 2;
+  const Look large{.text = "-12", .size = 300};
+  Label& kept = Made(stage, "kept", large);
+  DrawnWithTwin(large, kDensity);
+
+  // Other letters, a new few each frame, crowd the atlas until the number's have to go.
+  kept.GetNode().SetActive(false);
+  Label& crowd = Made(stage, "crowd", {});
+  for (char first = 'A'; first < 'y'; first += 8) {
+    std::string text;
+    for (char c = first; c < first + 8; ++c) text += c;
+    Shown(crowd, {.text = text, .size = large.size});
+    renderer.Draw(kDensity);
+  }
+  crowd.GetNode().SetActive(false);
+  kept.GetNode().SetActive(true);
+  // New letters drawn first take the places that the number's had.
+  Made(stage, "first", {.text = "%&", .size = large.size}).GetNode().MoveToFirst();
+  constexpr std::size_t kItsVertices = 2 * 2 * 6;
+
+  const auto [mine, fresh] = DrawnWithTwin(large, kDensity, kItsVertices);
+  ExpectSame(mine, fresh);
 }
 
 }  // namespace
