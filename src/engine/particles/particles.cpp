@@ -15,6 +15,8 @@ namespace vantor {
 namespace {
 
 constexpr float kNever = std::numeric_limits<float>::infinity();
+/// The most lots that a stream keeps; the lots of particles past them are drawn in each frame.
+constexpr int kMostKeptLots = 256;
 
 float Mix(float from, float to, float t) { return from + (to - from) * t; }
 Colour Mix(Colour from, Colour to, float t) { return from.Towards(to, t); }
@@ -137,8 +139,8 @@ void Particles::Play() {
   stopSeconds = kNever;
   endSeconds = effect->EndSeconds(kNever);
   way.clear();
-  // A burst's lots are drawn once. Most of a burst is thinned away in a crowd, and so is the whole
-  // of many: one look at its lowest lot then passes over it.
+  // The lots of a burst, and of a stream that ends, are drawn once. Most of a burst is thinned away
+  // in a crowd, and so is the whole of many: one look at its lowest lot then passes over it.
   starts.clear();
   lots.clear();
   Random layerSeeds(seed);
@@ -146,9 +148,15 @@ void Particles::Play() {
     LayerStart& start = starts.emplace_back(layerSeeds.Next(), layer.delay,
                                             layer.EndSeconds(kNever), 1.f, lots.size());
     if (layer.IsHeld()) continue;
-    for (int i = 0; i < layer.count; ++i) {
+    start.isBurst = layer.count > 0 && layer.rate == 0;
+    const int streamed =
+        layer.rate > 0 && layer.duration < kNever
+            ? std::min(static_cast<int>(layer.duration * layer.rate) + 1, kMostKeptLots)
+            : 0;
+    start.keptLots = layer.count + streamed;
+    for (int i = 0; i < start.keptLots; ++i) {
       lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
-      start.lowestLot = std::min(start.lowestLot, lots.back());
+      if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lots.back());
     }
   }
 }
@@ -183,7 +191,8 @@ void Particles::Draw(Painter& painter) {
   Frame frame{painter, Engine::Service<Crowd>()};
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const LayerStart& start = starts[i];
-    if (seconds >= start.fromSeconds && seconds < start.untilSeconds) {
+    const bool thinnedAway = start.isBurst && start.lowestLot >= frame.Share();
+    if (seconds >= start.fromSeconds && seconds < start.untilSeconds && !thinnedAway) {
       DrawLayer(frame, effect->layers[i], start);
     }
   }
@@ -204,32 +213,33 @@ void Particles::Place(Frame& frame) const {
 
 void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const {
   const bool thinned = !layer.IsHeld();
-  if (!thinned) {
+  const float* const keptLots = lots.data() + start.firstLot;
+  // A particle that the crowd thins is not worked out at all: the count of those that live is
+  // reckoned from the share of them that is drawn.
+  const auto admits = [&](int index) {
+    const float lot =
+        index < start.keptLots ? keptLots[index] : DiceOf(start.seed, index).Range(0.f, 1.f);
+    return lot < frame.Share();
+  };
+  const auto draw = [&](int index, float bornSeconds) {
+    Random dice = DiceOf(start.seed, index);
+    if (thinned) dice.Next();  // its lot
+    DrawParticle(frame, layer, dice, index, bornSeconds);
+  };
+
+  if (layer.count > 0 && (!thinned || start.lowestLot < frame.Share())) {
     for (int i = 0; i < layer.count; ++i) {
-      Random dice = DiceOf(start.seed, i);
-      DrawParticle(frame, layer, dice, i, layer.delay);
-    }
-  } else if (layer.count > 0 && start.lowestLot < frame.Share()) {
-    // A particle that the crowd thins is not worked out at all: the count of those that live is
-    // reckoned from the share of them that is drawn.
-    const float* const burstLots = lots.data() + start.firstLot;
-    for (int i = 0; i < layer.count; ++i) {
-      if (burstLots[i] >= frame.share) continue;
-      Random dice = DiceOf(start.seed, i);
-      dice.Next();  // its lot
-      DrawParticle(frame, layer, dice, i, layer.delay);
+      if (!thinned || admits(i)) draw(i, layer.delay);
     }
   }
   if (layer.rate == 0) return;
-
   const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   const float oldestSeconds = std::max(seconds - layer.delay - layer.life.high, 0.f);
   const int last = static_cast<int>(std::min(emittedSeconds, layer.duration) * layer.rate);
   for (int i = static_cast<int>(oldestSeconds * layer.rate); i <= last; ++i) {
-    Random dice = DiceOf(start.seed, layer.count + i);
-    if (thinned && dice.Range(0.f, 1.f) >= frame.Share()) continue;
-    DrawParticle(frame, layer, dice, layer.count + i,
-                 layer.delay + static_cast<float>(i) / layer.rate);
+    if (!thinned || admits(layer.count + i)) {
+      draw(layer.count + i, layer.delay + static_cast<float>(i) / layer.rate);
+    }
   }
 }
 

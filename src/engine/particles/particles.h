@@ -57,8 +57,11 @@ class Particles final : public Cloneable<Particles, Drawable> {
     float untilSeconds;
     /// The lowest lot in the crowd among the particles that it makes at once; 1 if it has none.
     float lowestLot;
-    /// Where their lots begin in `lots`.
+    /// Where its lots begin in `lots`, and how many it keeps there, by the particles' order.
     std::size_t firstLot;
+    int keptLots = 0;
+    /// Whether it only makes particles at once, each with a lot in the crowd.
+    bool isBurst = false;
   };
   /// What the particles of one frame have in common.
   struct Frame;
@@ -80,7 +83,7 @@ class Particles final : public Cloneable<Particles, Drawable> {
   bool playOnEnable = true;
   /// One for each layer of the effect, from the last `Play`.
   std::vector<LayerStart> starts;
-  /// Each particle's lot in the crowd, from 0 to 1, for those that the layers make at once.
+  /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer.
   std::vector<float> lots;
   /// The node's recent way, kept only for effects that leave a trail.
   std::vector<Waypoint> way;
