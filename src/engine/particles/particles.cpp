@@ -24,6 +24,7 @@ Colour Mix(Colour from, Colour to, float t) { return from.Towards(to, t); }
 /// The value at a fraction of the way through evenly spaced ones.
 template <class T>
 T Along(const std::vector<T>& values, float fraction) {
+  if (values.size() == 1) return values.front();
   const float place = fraction * static_cast<float>(values.size() - 1);
   const auto before = static_cast<std::size_t>(place);
   if (before + 1 >= values.size()) return values.back();
@@ -264,7 +265,8 @@ void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& r
 
   const float width = Roll(random, layer.size);
   const Picture picture = random.Pick(layer.pictures);
-  const Vec2 size{width, width * layer.aspect * picture.Size().y / picture.Size().x};
+  const Vec2 natural = picture.Size();
+  const Vec2 size{width, width * layer.aspect * natural.y / natural.x};
   const Vec2 growth =
       Along(layer.grow, lived) * Vec2{Along(layer.growX, lived), Along(layer.growY, lived)};
 
