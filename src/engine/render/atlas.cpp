@@ -84,14 +84,6 @@ const Raster* Atlas::Find(const RasterSet& set, int key, RasterHold& hold) {
   return nullptr;
 }
 
-bool Atlas::Keep(const RasterHold& hold) {
-  if (hold.cell >= cells.size()) return false;
-  Cell& cell = cells[hold.cell];
-  if (cell.stamp != hold.stamp) return false;
-  cell.lastFrame = frame;
-  return true;
-}
-
 Bitmap Atlas::Framed(const Bitmap& bitmap) {
   return bitmap.Cropped({-kGutterPixels, -kGutterPixels, bitmap.width + 2 * kGutterPixels,
                          bitmap.height + 2 * kGutterPixels});

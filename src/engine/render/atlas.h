@@ -137,4 +137,13 @@ class Atlas {
   std::vector<std::function<void()>> waits;
 };
 
+// Inline, as it is asked once for every letter of every frame.
+inline bool Atlas::Keep(const RasterHold& hold) {
+  if (hold.cell >= cells.size()) return false;
+  Cell& cell = cells[hold.cell];
+  if (cell.stamp != hold.stamp) return false;
+  cell.lastFrame = frame;
+  return true;
+}
+
 }  // namespace vantor
