@@ -48,20 +48,33 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunHook(Component::Hook hook) {
-  static constexpr std::array kCalls{&Component::Update, &Component::Animate,
-                                     &Component::LateUpdate, &Component::Arrange};
-  auto& list = hooked[hook];
-  std::erase_if(list, [hook](const Ref<Component>& component) {
+  std::erase_if(hooked[hook], [hook](const Ref<Component>& component) {
     if (!component) return true;
     if (!component->live) component->listedHooks &= ~(1 << hook);
     return !component->live;
   });
+  // One loop for each hook, so that each call is a plain virtual call: thousands are made a frame.
+  switch (hook) {
+    case Component::kUpdate:
+      return CallEach<&Component::Update>(hook);
+    case Component::kAnimate:
+      return CallEach<&Component::Animate>(hook);
+    case Component::kLateUpdate:
+      return CallEach<&Component::LateUpdate>(hook);
+    default:
+      return CallEach<&Component::Arrange>(hook);
+  }
+}
+
+template <void (Component::*call)()>
+void Scene::CallEach(Component::Hook hook) {
+  const auto& list = hooked[hook];
   // Looks must be right in an object's very first frame; its rules wait for its start.
   const bool needsStart = hook == Component::kUpdate || hook == Component::kLateUpdate;
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
     if (!component.live || (needsStart && !component.started)) continue;
-    Guarded([&] { (component.*kCalls[hook])(); });
+    Guarded([&] { (component.*call)(); });
   }
 }
 

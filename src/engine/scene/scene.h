@@ -43,6 +43,8 @@ class Scene {
   void Enlist(Component& component);
   void RunStarts();
   void RunHook(Component::Hook hook);
+  template <void (Component::*call)()>
+  void CallEach(Component::Hook hook);
   void RunUpdates() { RunHook(Component::kUpdate); }
   void RunAnimations() { RunHook(Component::kAnimate); }
   void RunLateUpdates() { RunHook(Component::kLateUpdate); }

@@ -79,7 +79,7 @@ void Track::PlayPartsTo(float position) {
     const double time = position - parts[i].start;
     // In order of start, the parts after one that is not due are not due either, unless a delay
     // below zero brings one forward.
-    if (time < -kTimeSlackSeconds && !AnyDelayBelowZero(i)) return;
+    if (time < -kTimeSlackSeconds && !(anyDelayBelowZero && AnyDelayBelowZero(i))) return;
     Track& part = *parts[i].track;
     if (part.IsActive() && time - part.delay >= -kTimeSlackSeconds) {
       part.PlayTo(time);

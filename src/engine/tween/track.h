@@ -44,6 +44,9 @@ struct Track {
 
   float seconds = 0;
   float delay = 0;
+  /// Whether any track has ever been given a delay below zero. Until then a part that is not due
+  /// means that none after it is due either.
+  static inline bool anyDelayBelowZero = false;
   int loops = 1;
   Loop loopStyle = Loop::Restart;
   Ease ease = Ease::Default;

@@ -24,16 +24,16 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::After(Object& owner, float seconds, Callback callback) {
-  Track call;
-  call.seconds = seconds;
-  call.realTime = true;
-  call.isDelayedCall = true;
-  call.onLoop = std::move(callback);
+  auto call = std::make_shared<Track>();
+  call->seconds = seconds;
+  call->realTime = true;
+  call->isDelayedCall = true;
+  call->onLoop = std::move(callback);
   return Running().Start(owner, std::move(call));
 }
 
 Tween Tween::Sequence(Object& target) {
-  return Running().Start(target, {}).Ease(vantor::Ease::Linear);
+  return Running().Start(target, std::make_shared<Track>()).Ease(vantor::Ease::Linear);
 }
 
 Tween Tween::Insert(float atSeconds, Tween part) const {
@@ -76,7 +76,10 @@ Tween Tween::Ease(Curve curve) const {
 }
 
 Tween Tween::Delay(float seconds) const {
-  return With([&](Track& t) { t.delay = seconds; });
+  return With([&](Track& t) {
+    t.delay = seconds;
+    Track::anyDelayBelowZero = Track::anyDelayBelowZero || seconds < 0;
+  });
 }
 
 Tween Tween::Loops(int count, Loop style) const {

@@ -22,11 +22,12 @@ Value Between(const Track& track, float progress) {
 
 Tween Begin(Object& target, float seconds, Value to, std::function<Value()> read,
             std::function<void(const Track&, float)> show) {
-  Track track;
-  track.seconds = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0;
-  track.to = to;
-  track.read = std::move(read);
-  track.show = std::move(show);
+  // Made where it stays, as a track is large and thousands are made in a heavy battle.
+  auto track = std::make_shared<Track>();
+  track->seconds = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0;
+  track->to = to;
+  track->read = std::move(read);
+  track->show = std::move(show);
   return Engine::Service<Tweens>().Start(target, std::move(track));
 }
 

@@ -7,10 +7,10 @@
 
 namespace vantor {
 
-Tween Tweens::Start(Object& target, Track track) {
-  track.target = ThisLife(target);
-  track.targetIdentity = target.Identity();
-  const auto& started = tracks.emplace_back(std::make_shared<Track>(std::move(track)));
+Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
+  track->target = ThisLife(target);
+  track->targetIdentity = target.Identity();
+  const auto& started = tracks.emplace_back(std::move(track));
   byTarget.emplace(target.Identity(), started.get());
   return Tween(started);
 }

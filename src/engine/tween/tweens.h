@@ -14,7 +14,7 @@ namespace vantor {
 class Tweens {
  public:
   /// Starts a track on the target's present life.
-  Tween Start(Object& target, Track track);
+  Tween Start(Object& target, std::shared_ptr<Track> track);
   /// Plays each one frame on. Those made meanwhile wait for the next frame.
   void Advance();
 
