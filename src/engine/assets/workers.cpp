@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "platform/cores.h"
 
 namespace vantor {
 namespace {
@@ -14,6 +15,9 @@ constexpr unsigned kMostThreads = 6;
 
 Workers::Workers() {
   const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
+  // A game confined to a few cores must not crowd its own frames out of them with work that no
+  // frame waits for; what a frame waits for may use every thread.
+  unhurriedLimit = std::max(std::min(UsableCores(), cores) - 1, 1u);
   for (unsigned i = 0; i < std::min(cores - 1, kMostThreads); ++i) {
     threads.emplace_back([this] { Serve(); });
   }
@@ -49,9 +53,9 @@ void Workers::Push(std::function<void()> job, bool urgent) {
   {
     const std::scoped_lock held(lock);
     if (urgent) {
-      jobs.push_front(std::move(job));
+      jobs.push_front({std::move(job), urgent});
     } else {
-      jobs.push_back(std::move(job));
+      jobs.push_back({std::move(job), urgent});
     }
   }
   woken.notify_one();
@@ -59,15 +63,26 @@ void Workers::Push(std::function<void()> job, bool urgent) {
 
 void Workers::Serve() {
   for (;;) {
-    std::function<void()> job;
+    Job job;
     {
       std::unique_lock held(lock);
-      woken.wait(held, [this] { return stopping || !jobs.empty(); });
+      // Urgent work goes first, so a job in front that is not urgent means there is none.
+      woken.wait(held, [this] {
+        return stopping || (!jobs.empty() && (jobs.front().urgent || unhurried < unhurriedLimit));
+      });
       if (stopping) return;
       job = std::move(jobs.front());
       jobs.pop_front();
+      unhurried += !job.urgent;
     }
-    job();
+    job.run();
+    if (!job.urgent) {
+      {
+        const std::scoped_lock held(lock);
+        --unhurried;
+      }
+      woken.notify_one();
+    }
   }
 }
 

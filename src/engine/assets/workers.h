@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -38,9 +39,17 @@ class Workers {
   void Push(std::function<void()> job, bool urgent);
   void Serve();
 
+  struct Job {
+    std::function<void()> run;
+    bool urgent = false;
+  };
+
   std::mutex lock;
   std::condition_variable woken;
-  std::deque<std::function<void()>> jobs;
+  std::deque<Job> jobs;
+  /// How many threads are on work that no frame waits for, and how many may be.
+  unsigned unhurried = 0;
+  unsigned unhurriedLimit = 1;
   bool stopping = false;
   std::vector<std::thread> threads;
 };
@@ -75,6 +84,11 @@ class Errand {
   void Wait() const {
     state->Do();
     state->result.wait();
+  }
+  /// Waits until then at most, doing it here if nobody has begun it; whether it is done.
+  bool WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    if (std::chrono::steady_clock::now() < deadline) state->Do();
+    return state->result.wait_until(deadline) == std::future_status::ready;
   }
   /// Waits, and leaves it empty.
   T Take() {

@@ -63,6 +63,8 @@ void Atlas::BeginFrame(float newDensity, Finish newFinish) {
   ++frame;
   finish = newFinish;
   gathering = true;
+  begun = std::chrono::steady_clock::now();
+  picturesAwaited = 0;
   if (newDensity == density) return;
   density = newDensity;
   for (Cell& cell : cells) Release(cell);
@@ -112,6 +114,11 @@ const Raster& Atlas::AddFramed(RasterSet& set, int key, Bitmap framed, const Rec
 const Raster& Atlas::White() {
   if (const Raster* found = Find(white, 0)) return *found;
   return Add(white, 0, Bitmap(1, 1, {255, 255, 255, 255}), {{0, 0}, {1, 1}});
+}
+
+const Raster& Atlas::Clear() {
+  if (const Raster* found = Find(clear, 0)) return *found;
+  return Add(clear, 0, Bitmap(1, 1, {0, 0, 0, 0}), {{0, 0}, {1, 1}});
 }
 
 const Raster& Atlas::Glow() {

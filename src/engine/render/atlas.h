@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -87,6 +88,16 @@ class Atlas {
   /// Ends the gathering; false if nothing was awaited, so that the first walk stands.
   bool AwaitGathered();
 
+  /// Whether the frame waits for a new picture however long it takes. A window's frame waits so
+  /// for its first few, and for the rest until a little into the frame: those that are not made by
+  /// then show in a later frame.
+  bool WaitsForNextPicture() {
+    return finish == Finish::Final || ++picturesAwaited <= kPatientPictures;
+  }
+  std::chrono::steady_clock::time_point StopsWaiting() const { return begun + kLongestWait; }
+  /// Nothing at all, for a picture that a frame did not wait for.
+  const Raster& Clear();
+
   /// Between frames, something not yet shown may be walked to make ahead what it will need. What
   /// it lacks is then handed to the workers, and nothing waits for it.
   void BeginWarming() { warming = gathering = true; }
@@ -127,6 +138,7 @@ class Atlas {
   /// The shared ones first.
   std::vector<Cell> cells;
   RasterSet white;
+  RasterSet clear;
   RasterSet glow;
   TextureId lastTexture = 0;
   std::int64_t frame = 0;
@@ -134,6 +146,13 @@ class Atlas {
   Finish finish = Finish::Final;
   bool gathering = false;
   bool warming = false;
+  /// A small screen's new pictures all show in its first frame, however busy the machine.
+  static constexpr int kPatientPictures = 12;
+  /// From the start of the frame's drawing: with the rest of the frame, well within what a frame
+  /// may take on a busy machine.
+  static constexpr std::chrono::milliseconds kLongestWait{20};
+  std::chrono::steady_clock::time_point begun;
+  int picturesAwaited = 0;
   std::vector<std::function<void()>> waits;
 };
 

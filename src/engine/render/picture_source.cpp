@@ -106,36 +106,53 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
     if (standIn) return *standIn;
     while (PixelsAt(ScaleAt(atlas, shown)) > kRoughPixels) --shown;
   }
+  const Aside* behind = Being(shown, look);
   if (atlas.Gathering()) {
+    // One that an earlier window's frame stopped waiting for is still being made: a later frame
+    // shows it. A final frame waits for it.
+    if (behind && behind->awaited && atlas.GetFinish() == Finish::Prompt) return atlas.Clear();
     MakeAside(atlas, shown, look, true);
     return atlas.White();  // this walk is drawn again
   }
+  // Nor did this frame wait for it.
+  if (behind) return atlas.Clear();
   return Keep(atlas, shown, look, Make(ScaleAt(atlas, shown), look));
 }
 
-void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
+PictureSource::Aside* PictureSource::Being(int level, Look look) {
   const auto same = [&](const Aside& aside) { return aside.level == level && aside.look == look; };
-  const auto made = std::ranges::find_if(asides, same);
-  if (made == asides.end()) {
+  const auto found = std::ranges::find_if(asides, same);
+  return found == asides.end() ? nullptr : &*found;
+}
+
+void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
+  Aside* aside = Being(level, look);
+  if (!aside) {
     const float scale = ScaleAt(atlas, level);
-    asides.push_back({level, look, scale, awaited,
-                      Errand<Made>(
-                          Workers::Current(), [this, scale, look] { return Make(scale, look); },
-                          awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later)});
-  } else if (awaited && !made->awaited) {
-    // Begun ahead of need and needed now: the frame waits for it, or makes it if no worker has
-    // begun it, rather than making it a second time.
-    made->awaited = true;
+    aside = &asides.emplace_back(
+        level, look, scale, awaited,
+        Errand<Made>(
+            Workers::Current(), [this, scale, look] { return Make(scale, look); },
+            awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later));
+  } else if (awaited && (!aside->awaited || !aside->patient)) {
+    // Begun ahead of need, or left by an earlier frame, and needed now: the frame waits for it, or
+    // makes it if no worker has begun it, rather than making it a second time.
+    aside->awaited = true;
   } else {
     return;
   }
-  if (awaited) {
-    atlas.Await([this] {
-      for (const Aside& aside : asides) {
-        if (aside.awaited) aside.made.Wait();
+  if (!awaited) return;
+  aside->patient = atlas.WaitsForNextPicture();
+  atlas.Await([this, &atlas] {
+    for (const Aside& waited : asides) {
+      if (!waited.awaited) continue;
+      if (waited.patient) {
+        waited.made.Wait();
+      } else {
+        waited.made.WaitUntil(atlas.StopsWaiting());
       }
-    });
-  }
+    }
+  });
 }
 
 void PictureSource::TakeAsides(Atlas& atlas) {

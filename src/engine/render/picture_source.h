@@ -38,14 +38,18 @@ struct PictureSource {
     int level;
     Look look;
     float scale;
-    /// The frame being gathered waits for it.
+    /// A frame waits for it.
     bool awaited;
     Errand<Made> made;
+    /// However long it takes.
+    bool patient = true;
   };
 
   const Raster& RasterAt(Atlas& atlas, int level, Look look);
   /// Hands it to the workers, unless it is already with them.
   void MakeAside(Atlas& atlas, int level, Look look, bool awaited);
+  /// The one being made at that level, if any.
+  Aside* Being(int level, Look look);
   /// Keeps what has been made aside so far.
   void TakeAsides(Atlas& atlas);
   /// The raster closest in size to that level, of those made so far.

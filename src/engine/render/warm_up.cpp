@@ -10,7 +10,7 @@ namespace vantor {
 namespace {
 
 /// Between looks at the clock; a drawable takes microseconds, but letters are printed per walk.
-constexpr std::size_t kDrawablesPerWalk = 24;
+constexpr std::size_t kDrawablesPerWalk = 8;
 
 void Gather(const Node& node, std::deque<Ref<Drawable>>& queue) {
   for (const auto& component : node.Components()) {

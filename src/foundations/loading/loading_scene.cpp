@@ -14,7 +14,7 @@ constexpr float kSliderSeconds = 1;
 constexpr float kFadeSeconds = 0.25f;
 constexpr int kFramesPerDot = 25;
 /// What the loading screen's frames spare for making the screens beneath ready.
-constexpr std::chrono::microseconds kWarmUpEachFrame{4000};
+constexpr std::chrono::microseconds kWarmUpEachFrame{3000};
 constexpr int kSceneCount = static_cast<int>(SceneDefine::MainGame) + 1;
 
 }  // namespace

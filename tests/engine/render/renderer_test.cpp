@@ -1,6 +1,8 @@
+#include <array>
 #include <atomic>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/assets/workers.h"
 #include "engine/render/camera.h"
@@ -127,6 +129,75 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   // Time for a worker to finish a copy that it had been left to make.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
+}
+
+// Nothing else makes pictures meanwhile, so a window's first frame has more new ones than it can
+// make in good time. What it stops waiting for shows in the window's frames after, each made once,
+// or at once in a frame that must be whole, as a screenshot's.
+TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
+  const auto frame = [this](Finish finish) {
+    DrawList& list = renderer.Draw(1, finish);
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (const Vertex& vertex : list.vertices) {
+      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+    }
+    const std::size_t writes = list.textureChanges.size();
+    list.textureChanges.clear();
+    return std::pair(corners, writes);
+  };
+  using Names = std::vector<const char*>;
+  // Other pictures each time, so that each starts with nothing made.
+  const std::array rounds{
+      std::pair{Finish::Prompt,
+                Names{"icons/account", "icons/boss", "icons/coin", "icons/crown", "icons/crystal",
+                      "icons/gem", "icons/gift", "icons/heart", "icons/hero_piece",
+                      "kit/frame_common", "kit/frame_epic", "kit/frame_legend", "kit/frame_rare"}},
+      std::pair{Finish::Final,
+                Names{"icons/key_epic", "icons/key_rare", "icons/lock", "icons/mail", "icons/music",
+                      "icons/pickaxe", "icons/potion", "icons/hourglass", "icons/magic_stone",
+                      "kit/panel_slate", "kit/panel_row", "kit/card_elite", "kit/card_normal"}}};
+  for (const auto& [after, names] : rounds) {
+    int placed = 0;
+    for (const char* name : names) {
+      for (const float side : {0.6f, 1.2f, 2.4f}) {
+        Node& node = stage.AddChild(name);
+        node.Add<Sprite>(std::string("ui/") + name, Vec2{side});
+        node.SetPosition({static_cast<float>(placed % 4) * 2.5f - 4, placed / 4 * 1.5f - 9});
+        ++placed;
+      }
+    }
+    decltype(frame({}).first) whole;
+    {
+      std::atomic<bool> held = true;
+      std::vector<Errand<bool>> elsewhere;
+      for (int i = 0; i < 16; ++i) {
+        elsewhere.emplace_back(
+            Workers::Current(),
+            [&held] {
+              while (held) std::this_thread::yield();
+              return true;
+            },
+            Errand<bool>::Haste::Later);
+      }
+      ASSERT_FALSE(frame(Finish::Prompt).first.empty());
+      if (after == Finish::Final) whole = frame(Finish::Final).first;
+      held = false;
+    }
+    // Settled once a tenth of a second of frames has brought nothing new.
+    constexpr int kStillFrames = 10;
+    auto shown = frame(Finish::Prompt);
+    for (int tries = 0, still = 0; tries < 500 && still < kStillFrames; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      auto next = frame(Finish::Prompt);
+      still = next.second == 0 && next.first == shown.first ? still + 1 : 0;
+      shown = std::move(next);
+    }
+    if (after == Finish::Final) {
+      EXPECT_EQ(shown.first, whole);
+    } else {
+      EXPECT_EQ(frame(Finish::Final), std::pair(shown.first, std::size_t{0}));
+    }
+  }
 }
 
 TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {
