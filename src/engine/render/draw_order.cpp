@@ -53,6 +53,15 @@ Modifiers Enter(const Node& node, Showing& showing) {
   return found;
 }
 
+/// Orders as the sortings do: by layer, then by order, whose sign bit is flipped to count upwards.
+constexpr std::uint64_t KeyOf(Sorting sorting) {
+  constexpr std::uint32_t kSignBit = 0x8000'0000u;
+  return std::uint64_t{static_cast<std::uint8_t>(sorting.layer)} << 32 |
+         (static_cast<std::uint32_t>(sorting.order) ^ kSignBit);
+}
+static_assert(KeyOf({SortingLayer::Default, -1}) < KeyOf({SortingLayer::Default, 0}));
+static_assert(KeyOf({SortingLayer::Default, 1 << 30}) < KeyOf({SortingLayer::UI, -(1 << 30)}));
+
 template <class Visit>
 void ForEachDrawable(const Node& node, Visit visit) {
   if ((node.DrawRoles() & RoleBit(DrawRole::Drawable)) == 0) return;
@@ -69,9 +78,9 @@ void WalkCanvasTree(Node& node, Showing showing, const Canvas& own, Visit& visit
   if (canvas && canvas != &own && (canvas->OverridesSorting() || !canvas->IsLive())) return;
   if (canvas) showing.touchable &= canvas->TakesInput();
   if (!visit(node, showing)) return;
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    if (Node& child = node.Child(i); child.IsActive()) WalkCanvasTree(child, showing, own, visit);
-  }
+  node.ForEachChild([&](Node& child) {
+    if (child.IsActive()) WalkCanvasTree(child, showing, own, visit);
+  });
 }
 
 template <class Visit>
@@ -86,12 +95,7 @@ void WalkCanvas(const Canvas& canvas, Visit visit) {
 
 }  // namespace
 
-bool IsUnderCanvas(const Node& node) {
-  for (const Node* above = &node; above; above = above->Parent()) {
-    if ((above->DrawRoles() & RoleBit(DrawRole::Canvas)) != 0) return true;
-  }
-  return false;
-}
+bool IsUnderCanvas(const Node& node) { return node.IsUnderCanvas(); }
 
 std::vector<ShownNode> ShownCanvasNodes() {
   std::vector<ShownNode> nodes;
@@ -121,6 +125,15 @@ const std::vector<ShownDrawable>& DrawOrder::Collect() {
 }
 
 void DrawOrder::CollectWorld(Node& node, const Showing& above) {
+  // Most nodes are plain pictures or holders of them, shown just as their parent is.
+  if ((node.DrawRoles() & kShapingRoles) == 0) {
+    AddDrawables(node, above);
+    node.ForEachChild([&](Node& child) {
+      if (child.IsActive()) CollectWorld(child, above);
+    });
+    return;
+  }
+
   Showing showing = above;
   const Modifiers modifiers = Enter(node, showing);
   if (modifiers.canvas || showing.alpha <= 0) return;
@@ -129,21 +142,23 @@ void DrawOrder::CollectWorld(Node& node, const Showing& above) {
   const std::size_t firstRun = runs.size();
   const std::size_t sealedOutside = sealedRuns;
   if (modifiers.group) sealedRuns = firstRun;
-  if (modifiers.hasDrawables) {
-    ForEachDrawable(node, [&](Drawable& drawable) {
-      const std::size_t place = found.size();
-      Add(drawable, showing);
-      AddRun(drawable.GetSorting(), place);
-    });
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    if (Node& child = node.Child(i); child.IsActive()) CollectWorld(child, showing);
-  }
+  if (modifiers.hasDrawables) AddDrawables(node, showing);
+  node.ForEachChild([&](Node& child) {
+    if (child.IsActive()) CollectWorld(child, showing);
+  });
   if (modifiers.group) {
     Settle(firstRun);
     sealedRuns = sealedOutside;
     AddRun(modifiers.group->GetSorting(), begin);
   }
+}
+
+void DrawOrder::AddDrawables(const Node& node, const Showing& showing) {
+  ForEachDrawable(node, [&](Drawable& drawable) {
+    const std::size_t place = found.size();
+    Add(drawable, showing);
+    AddRun(drawable.GetSorting(), place);
+  });
 }
 
 void DrawOrder::Add(Drawable& drawable, const Showing& showing) {
@@ -153,36 +168,44 @@ void DrawOrder::Add(Drawable& drawable, const Showing& showing) {
 void DrawOrder::AddRun(Sorting sorting, std::size_t begin) {
   if (begin == found.size()) return;
   const auto end = static_cast<std::uint32_t>(found.size());
+  const std::uint64_t key = KeyOf(sorting);
   // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
-  if (runs.size() > sealedRuns && runs.back().sorting == sorting) {
+  if (runs.size() > sealedRuns && runs.back().key == key) {
     runs.back().end = end;
   } else {
-    runs.push_back({sorting, static_cast<std::uint32_t>(begin), end});
+    runs.push_back({key, static_cast<std::uint32_t>(begin), end});
   }
 }
 
 // There are many runs but few sortings, so each run is copied straight to its place by counting.
 void DrawOrder::Settle(std::size_t firstRun) {
   const std::span<const Run> unsettled = std::span(runs).subspan(firstRun);
-  if (!std::ranges::is_sorted(unsettled, {}, &Run::sorting)) {
-    ranks.clear();
-    for (const Run& run : unsettled) RankOf(run.sorting).place += run.end - run.begin;
+  if (!std::ranges::is_sorted(unsettled, {}, &Run::key)) {
+    keys.clear();
+    for (const Run& run : unsettled) keys.push_back(run.key);
+    std::ranges::sort(keys);
+    const auto repeated = std::ranges::unique(keys);
+    keys.erase(repeated.begin(), repeated.end());
+
+    places.assign(keys.size(), 0);
+    rankOfRun.clear();
+    for (const Run& run : unsettled) {
+      const auto rank = std::ranges::lower_bound(keys, run.key) - keys.begin();
+      rankOfRun.push_back(static_cast<std::uint32_t>(rank));
+      places[static_cast<std::size_t>(rank)] += run.end - run.begin;
+    }
     std::uint32_t total = 0;
-    for (Rank& rank : ranks) total += std::exchange(rank.place, total);
+    for (std::uint32_t& place : places) total += std::exchange(place, total);
 
     if (scratch.size() < total) scratch.resize(total);
-    for (const Run& run : unsettled) {
-      std::uint32_t& place = RankOf(run.sorting).place;
+    for (std::size_t r = 0; r < unsettled.size(); ++r) {
+      const Run& run = unsettled[r];
+      std::uint32_t& place = places[rankOfRun[r]];
       for (std::uint32_t i = run.begin; i < run.end; ++i) scratch[place++] = found[i];
     }
     std::copy_n(scratch.begin(), total, found.begin() + unsettled.front().begin);
   }
   runs.resize(firstRun);
-}
-
-DrawOrder::Rank& DrawOrder::RankOf(Sorting sorting) {
-  const auto rank = std::ranges::lower_bound(ranks, sorting, {}, &Rank::sorting);
-  return rank != ranks.end() && rank->sorting == sorting ? *rank : *ranks.insert(rank, {sorting});
 }
 
 }  // namespace vantor

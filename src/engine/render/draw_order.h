@@ -44,27 +44,27 @@ class DrawOrder {
  private:
   /// A run of `found` that sorts as one: a drawable, a sorting group or a canvas.
   struct Run {
-    Sorting sorting;
+    /// Its sorting as one number, which orders as the sortings do and compares in one step.
+    std::uint64_t key;
     std::uint32_t begin;
     std::uint32_t end;
   };
 
-  /// A sorting that is in use, and where the next drawable that has it goes.
-  struct Rank {
-    Sorting sorting;
-    std::uint32_t place = 0;
-  };
-
   void CollectWorld(Node& node, const Showing& above);
+  /// Adds the node's live drawables, each as a run of its own.
+  void AddDrawables(const Node& node, const Showing& showing);
   void Add(Drawable& drawable, const Showing& showing);
   void AddRun(Sorting sorting, std::size_t begin);
   /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
   void Settle(std::size_t firstRun);
-  Rank& RankOf(Sorting sorting);
 
   std::vector<ShownDrawable> found;
   std::vector<ShownDrawable> scratch;
-  std::vector<Rank> ranks;
+  /// For `Settle`: the keys in use, in order; where the next drawable of each goes; and the place
+  /// in `keys` of each run's.
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint32_t> places;
+  std::vector<std::uint32_t> rankOfRun;
   std::vector<Run> runs;
   /// How many of them lie outside the sorting group that is being walked.
   std::size_t sealedRuns = 0;

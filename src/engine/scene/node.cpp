@@ -84,6 +84,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent = this;
   child->slot = static_cast<std::uint32_t>(children.size());
   child->Invalidate();
+  child->ForgetCanvasUnits();
   return *children.emplace_back(std::move(child));
 }
 
@@ -171,15 +172,37 @@ Component& Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   added.role = added.GetDrawRole();
   added.hooks = hooks;
   drawRoles |= RoleBit(added.role);
+  if (added.role == DrawRole::Canvas) ForgetCanvasUnits();
   added.Create();
   added.Reconcile();
   return added;
 }
 
 void Node::Drop(const Component& component) {
+  const DrawRole role = component.role;
   std::erase_if(components, [&component](const auto& part) { return part.get() == &component; });
   drawRoles = 0;
   for (const auto& part : components) drawRoles |= RoleBit(part->role);
+  if (role == DrawRole::Canvas) ForgetCanvasUnits();
+}
+
+bool Node::IsUnderCanvas() const {
+  if (!canvasKnown) {
+    // The parent is asked first, whatever this node has, so that nothing is known below a node of
+    // which it is not known, and forgetting may stop there.
+    const bool parentIs = parent && parent->IsUnderCanvas();
+    underCanvas = parentIs || (drawRoles & RoleBit(DrawRole::Canvas)) != 0;
+    canvasKnown = true;
+  }
+  return underCanvas;
+}
+
+void Node::ForgetCanvasUnits() {
+  if (!canvasKnown) return;
+  canvasKnown = false;
+  for (const auto& child : children) {
+    if (child) child->ForgetCanvasUnits();
+  }
 }
 
 void Node::ForEachComponent(const std::function<void(Component&)>& visit) const {

@@ -67,6 +67,14 @@ class Node final : public Object {
   }
   /// The children as they are now, safe to walk while they change.
   std::vector<Ref<Node>> Children() const;
+  /// Visits the children in order, leaving the holes that others left for later: for the walks of
+  /// every frame. `visit` must not add, remove or move children of this node.
+  template <class Visit>
+  void ForEachChild(Visit&& visit) const {
+    for (const auto& child : children) {
+      if (child) visit(*child);
+    }
+  }
   /// The first descendant of that name, depth first.
   Node* Find(std::string_view descendantName) const;
   /// Whether it is that node or lies under it.
@@ -130,6 +138,8 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
+  /// Whether it is measured in canvas units: it or an ancestor has a canvas, shown or not.
+  bool IsUnderCanvas() const;
 
   // Placement. Angles are degrees, counter-clockwise.
 
@@ -204,6 +214,8 @@ class Node final : public Object {
   Vec2 AnchorSpan() const;
   void Place() const;
   void Invalidate();
+  /// Forgets what `IsUnderCanvas` found, for it and all under it.
+  void ForgetCanvasUnits();
 
   std::string name;
   std::string tag;
@@ -215,6 +227,9 @@ class Node final : public Object {
   bool dormant = false;
   mutable bool stale = true;
   std::uint8_t drawRoles = 0;
+  /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
+  mutable bool canvasKnown = false;
+  mutable bool underCanvas = false;
 
   Node* parent = nullptr;
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them

@@ -90,6 +90,25 @@ TEST_F(DrawOrderTest, AFadedOutGroupIsNotDrawnButStillTakesTouches) {
   EXPECT_TRUE(Shown("c").interactable);
 }
 
+TEST_F(DrawOrderTest, ChildrenThatLeaveAreNotDrawnAndThoseThatComeBackDrawLast) {
+  Node& holder = stage.AddChild("holder");
+  Node& away = stage.AddChild("away");
+  away.SetActive(false);
+  std::vector<Node*> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"})
+    kids.push_back(&AddSquare(holder, name).GetNode());
+  kids[1]->SetParent(&away);
+  kids[3]->SetParent(&away);
+  EXPECT_EQ(Drawn(), "ace");
+  kids[3]->SetParent(&holder);
+  EXPECT_EQ(Drawn(), "aced");
+  kids[0]->SetParent(&away);
+  kids[2]->SetParent(&away);
+  kids[4]->SetParent(&away);
+  kids[1]->SetParent(&holder);
+  EXPECT_EQ(Drawn(), "db");
+}
+
 TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   Node& node = AddSquare(stage, "a").GetNode();
   Node& leaf = AddSquare(node, "b").GetNode();
@@ -121,6 +140,11 @@ TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   leaf.SetParent(&AddCanvas(stage, "d").GetNode());
   EXPECT_TRUE(IsUnderCanvas(leaf));
   EXPECT_EQ(Drawn(), "cdb");
+  // What lies under a node follows it when it moves.
+  const Node& deeper = leaf.AddChild("e");
+  EXPECT_TRUE(IsUnderCanvas(deeper));
+  leaf.SetParent(&stage);
+  EXPECT_FALSE(IsUnderCanvas(deeper));
 }
 
 }  // namespace
