@@ -81,6 +81,46 @@ TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstF
   EXPECT_EQ(vertices(), first);
 }
 
+/// Keeps every worker busy elsewhere while it lives, so that what is handed to them waits.
+class HeldWorkers {
+ public:
+  HeldWorkers() {
+    constexpr int kMoreThanTheWorkers = 16;
+    for (int i = 0; i < kMoreThanTheWorkers; ++i) {
+      elsewhere.emplace_back(
+          Workers::Current(),
+          [this] {
+            while (held) std::this_thread::yield();
+            return true;
+          },
+          Errand<bool>::Haste::Later);
+    }
+  }
+  ~HeldWorkers() { Release(); }
+  void Release() {
+    held = false;
+    elsewhere.clear();
+  }
+
+ private:
+  std::atomic<bool> held = true;
+  std::vector<Errand<bool>> elsewhere;
+};
+
+using Corners = std::vector<std::tuple<float, float, float, float>>;
+
+/// A frame's corners, and how many rasters it wrote.
+std::pair<Corners, std::size_t> FrameOf(Renderer& renderer, Finish finish) {
+  DrawList& list = renderer.Draw(1, finish);
+  Corners corners;
+  for (const Vertex& vertex : list.vertices) {
+    corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+  }
+  const std::size_t writes = list.textureChanges.size();
+  list.textureChanges.clear();
+  return {corners, writes};
+}
+
 // The screen shows while the pictures warmed for it still wait for a worker: its first frame must
 // make them itself, once, and show them whole.
 TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwice) {
@@ -94,38 +134,17 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   canvas.SetEnabled(false);
   renderer.Draw(1, Finish::Prompt);
 
-  constexpr int kMoreThanTheWorkers = 16;
-  std::atomic<bool> held = true;
-  std::vector<Errand<bool>> elsewhere;
-  for (int i = 0; i < kMoreThanTheWorkers; ++i) {
-    elsewhere.emplace_back(
-        Workers::Current(),
-        [&held] {
-          while (held) std::this_thread::yield();
-          return true;
-        },
-        Errand<bool>::Haste::Later);
-  }
+  HeldWorkers workers;
   WarmUp warmUp;
   warmUp.Add(screen);
   EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
   EXPECT_TRUE(warmUp.IsDone());
 
   canvas.SetEnabled(true);
-  const auto frame = [this] {
-    DrawList& list = renderer.Draw(1, Finish::Prompt);
-    std::vector<std::tuple<float, float, float, float>> corners;
-    for (const Vertex& vertex : list.vertices) {
-      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
-    }
-    const std::size_t writes = list.textureChanges.size();
-    list.textureChanges.clear();
-    return std::pair(corners, writes);
-  };
+  const auto frame = [this] { return FrameOf(renderer, Finish::Prompt); };
   const auto first = frame().first;
   ASSERT_FALSE(first.empty());
-  held = false;
-  elsewhere.clear();
+  workers.Release();
   // Time for a worker to finish a copy that it had been left to make.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
@@ -135,16 +154,7 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
 // make in good time. What it stops waiting for shows in the window's frames after, each made once,
 // or at once in a frame that must be whole, as a screenshot's.
 TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
-  const auto frame = [this](Finish finish) {
-    DrawList& list = renderer.Draw(1, finish);
-    std::vector<std::tuple<float, float, float, float>> corners;
-    for (const Vertex& vertex : list.vertices) {
-      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
-    }
-    const std::size_t writes = list.textureChanges.size();
-    list.textureChanges.clear();
-    return std::pair(corners, writes);
-  };
+  const auto frame = [this](Finish finish) { return FrameOf(renderer, finish); };
   using Names = std::vector<const char*>;
   // Other pictures each time, so that each starts with nothing made.
   const std::array rounds{
@@ -166,22 +176,11 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
         ++placed;
       }
     }
-    decltype(frame({}).first) whole;
+    Corners whole;
     {
-      std::atomic<bool> held = true;
-      std::vector<Errand<bool>> elsewhere;
-      for (int i = 0; i < 16; ++i) {
-        elsewhere.emplace_back(
-            Workers::Current(),
-            [&held] {
-              while (held) std::this_thread::yield();
-              return true;
-            },
-            Errand<bool>::Haste::Later);
-      }
+      HeldWorkers workers;
       ASSERT_FALSE(frame(Finish::Prompt).first.empty());
       if (after == Finish::Final) whole = frame(Finish::Final).first;
-      held = false;
     }
     // Settled once a tenth of a second of frames has brought nothing new.
     constexpr int kStillFrames = 10;
