@@ -67,14 +67,20 @@ double PercentHeartsFromTyphoons(Arena& arena) {
   });
 }
 
-Probe PercentByMissile(DebuffType debuff) {
+/// How often one blow at an enemy standing in its way leaves that debuff on it, over `trials`.
+template <class Blow>
+Probe PercentByBlow(DebuffType debuff, int trials, Blow blow) {
   return [=](Arena& arena) {
     Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(arena, kSlowTrials, [&] {
-      Missile(arena);
+    return PercentOf(arena, trials, [&] {
+      blow(arena, enemy);
       return Cure(enemy, debuff);
     });
   };
+}
+
+Probe PercentByMissile(DebuffType debuff) {
+  return PercentByBlow(debuff, kSlowTrials, [](Arena& arena, Enemy&) { Missile(arena); });
 }
 
 double WindFromAMissile(Arena& arena) {
@@ -84,13 +90,7 @@ double WindFromAMissile(Arena& arena) {
 }
 
 Probe PercentByLava(DebuffType debuff) {
-  return [=](Arena& arena) {
-    Enemy& enemy = arena.Stand(3, 2);
-    return PercentOf(arena, kTrials, [&] {
-      Lava(enemy);
-      return Cure(enemy, debuff);
-    });
-  };
+  return PercentByBlow(debuff, kTrials, [](Arena&, Enemy& enemy) { Lava(enemy); });
 }
 
 double DiesOfThreeLavas(Arena& arena) {
