@@ -135,12 +135,14 @@ TEST(Script, WritesTheStateInBothFormsAndUnlocksABall) {
   const TemporaryDirectory folder;
   Driver driver;
   driver.options.noTutorial = true;
-  std::istringstream script(fmt::format("loaded\nunlock \"B_7\"\nstate \"{}\"\ndump \"{}\"\n",
+  std::istringstream script(fmt::format("loaded\nunlock \"B_7\"\nstate \"{}\"\ndump \"{}\"\nexp\n",
                                         (folder / "save.json").string(),
                                         (folder / "state.json").string()));
   std::ostringstream out, err;
   ASSERT_TRUE(PlayScript(driver, script, "tools", out, err)) << err.str();
-  EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("save.json: "), HasSubstr(" bytes")));
+  EXPECT_THAT(out.str(),
+              testing::AllOf(HasSubstr("save.json: "), HasSubstr(" bytes"),
+                             HasSubstr("\n0 1000\n1 1050\n"), HasSubstr("\n29 43050\n")));
 
   std::ifstream save(folder / "save.json");
   const std::string compact{std::istreambuf_iterator<char>(save), {}};

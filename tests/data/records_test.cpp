@@ -217,6 +217,35 @@ TEST_F(Collection, TheDevelopersUnlockKeepsThePiecesAndCountsNoTask) {
   EXPECT_THAT(Reported(TypeMission::GNB), IsEmpty());
 }
 
+TEST_F(Collection, TheBuildToolsMakeTheStartingCollectionAndSets) {
+  BallData& balls = state.BallData;
+  balls.GetBall(B_9)->Status = Status::Unlocked;
+  balls.AddPieceBall(B_2, 4);
+  balls.CreateBalls();
+  ASSERT_EQ(balls.Balls.size(), DataConstants::BallData().Ball.size());
+  for (std::size_t i = 0; i < balls.Balls.size(); ++i) {
+    EXPECT_EQ(balls.Balls[i].Type, static_cast<BallType>(i));
+  }
+  EXPECT_THAT(balls.GetBalls(Status::Unlocked), ElementsAre(B_1, B_2, B_3, B_4, B_5));
+  EXPECT_EQ(balls.GetProgess(B_2), 0);
+  EXPECT_EQ(balls.GetLevel(B_20), 1);
+
+  balls.GetBall(B_0)->Status = Status::Unlocked;
+  balls.GetBall(B_2)->Status = Status::Lock;
+  balls.GetBall(B_8)->Status = Status::Unlocked;
+  balls.GetBall(B_12)->Status = Status::Unlocked;
+  balls.CreateListPlayerBall();
+  for (const BallSet& set : balls.ListCombo) EXPECT_THAT(set, ElementsAre(B_1, B_3, B_4, B_5, B_8));
+
+  balls.SetComboDefault();
+  for (const BallSet& set : balls.ListCombo) EXPECT_EQ(set, kStartingBallSet);
+
+  for (BallValue& ball : balls.Balls) ball.Status = Status::Lock;
+  balls.GetBall(B_6)->Status = Status::Unlocked;
+  balls.CreateListPlayerBall();
+  EXPECT_THAT(balls.ListCombo[2], ElementsAre(B_6, B_2, B_3, B_4, B_5)) << "too few keep the rest";
+}
+
 TEST_F(Collection, HeroesGrowWithTheirLevelUpToTheCaps) {
   HeroesData& heroes = state.HeroesData;
   const HeroDefault& table = DataConstants::HeroDefault();

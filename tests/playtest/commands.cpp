@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/player_data.h"
 #include "playtest/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -89,6 +90,17 @@ void PrintOrWrite(Call call, const std::string& text) {
   call.out << fmt::format("{}: {} bytes\n", file.string(), text.size());
 }
 
+/// The account's EXP curve as the game's builders check it: one level and its need a line.
+std::string ExpNeeds() {
+  constexpr int kLevelsListed = 30;
+  std::string table;
+  for (int level = 0; level < kLevelsListed; ++level) {
+    if (level > 0) table += '\n';
+    table += fmt::format("{} {}", level, PlayerData::GetMaxEXP(level));
+  }
+  return table;
+}
+
 void Autoplay(Call call) {
   if (IsBattleOver()) call.driver.Fail("no battle is running");
   Autoplayer player(call.driver);
@@ -130,6 +142,8 @@ constexpr Command kCommands[] = {
      [](Call call) { PrintOrWrite(call, call.driver.State()); }},
     {"dump", "[FILE]", "the same state under its fields' names, indented",
      [](Call call) { PrintOrWrite(call, call.driver.ReadableState()); }},
+    {"exp", "[FILE]", "the account EXP needed at levels 0 to 29",
+     [](Call call) { PrintOrWrite(call, ExpNeeds()); }},
     {"unlock", "B_N", "unlock that ball as a developer does",
      [](Call call) { call.driver.UnlockBall(call.line.Text()); }},
     {"autoplay", "[N | \"T\"]",

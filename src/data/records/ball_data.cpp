@@ -90,4 +90,33 @@ void BallData::ClearBallData() {
   for (BallValue& ball : Balls) ball.BallPiece = 0;
 }
 
+void BallData::CreateBalls() {
+  Balls.clear();
+  for (const BallContainer& row : DataConstants::BallData().Ball) {
+    const bool starting = std::ranges::count(kStartingBallSet, row.Type) > 0;
+    Balls.push_back({.Type = row.Type, .Status = starting ? Status::Unlocked : Status::Lock});
+  }
+}
+
+void BallData::CreateListPlayerBall() {
+  BallSet firstUnlocked = kStartingBallSet;
+  std::size_t filled = 0;
+  for (const BallValue& ball : Balls) {
+    if (filled == firstUnlocked.size()) break;
+    if (ball.Type != BallType::B_0 && ball.Status == Status::Unlocked) {
+      firstUnlocked[filled++] = ball.Type;
+    }
+  }
+  // Too few unlocked kinds leave the remaining slots as they are.
+  for (BallSet& set : ListCombo) std::copy_n(firstUnlocked.begin(), filled, set.begin());
+}
+
+void BallData::SetComboDefault() {
+  for (BallSet& set : ListCombo) {
+    for (std::size_t slot = 0; slot < set.size(); ++slot) {
+      set[slot] = static_cast<BallType>(slot + 1);
+    }
+  }
+}
+
 }  // namespace vantor

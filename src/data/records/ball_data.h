@@ -68,6 +68,15 @@ struct BallData {
   /// Takes every piece away.
   void ClearBallData();
 
+  // Tools for making the new player's collection while the game is built; nothing in play calls
+  // them.
+  /// One record per row of the ball table, at level 1, with only the starting five unlocked.
+  void CreateBalls();
+  /// Every set gets the first five unlocked kinds of the collection, the plain ball left out.
+  void CreateListPlayerBall();
+  /// Every set gets the kinds B_1 to B_5, in order.
+  void SetComboDefault();
+
  private:
   BallValue& Owned(BallType type) { return Balls.at(static_cast<std::size_t>(type)); }
   const BallValue& Owned(BallType type) const { return Balls.at(static_cast<std::size_t>(type)); }
