@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "battle/resume/rezone_container.h"
 #include "battle/run/game_view.h"
 #include "battle/screens/hud/ui_game_play.h"
@@ -204,6 +208,30 @@ TEST_F(BattleScreens, TheResultShowsEachLootCellWholeOrScrollsItWhollyOutOfView)
   EXPECT_TRUE(view.Contains(last.min) && view.Contains(last.max));
   EXPECT_EQ(Manager().State(), GameState::Win) << "a drag is not a tap";
 }
+
+/// By the number of balls won beside five lines of counted loot: one row, three, and enough to
+/// scroll.
+class LootAmounts : public BattleScreens, public testing::WithParamInterface<int> {};
+
+TEST_P(LootAmounts, AreReadableAtTheirLongestInEveryLayout) {
+  StartBattle();
+  // Six figures are more than a single run brings of anything.
+  constexpr int kLongest = 888888;
+  Level().gameView->Control().AddCoin(kLongest);
+  ItemHub& loot = *Level().itemHub;
+  loot.ItemGem().AddQuantity(kLongest);
+  loot.ItemExp().AddQuantity(kLongest);
+  loot.ItemMagicStone().AddQuantity(kLongest);
+  loot.Cristal().AddQuantity(kLongest);
+  for (int kind = 1; kind <= GetParam(); ++kind) loot.AddBall(static_cast<BallType>(kind));
+  Manager().SetState(GameState::Win);
+  Until("TAP TO CONTINUE");
+  Wait(0.5f);
+  ASSERT_TRUE(Sees("X888888"));
+  EXPECT_THAT(LookFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleScreens, LootAmounts, testing::Values(0, 9, 14));
 
 TEST_F(BattleScreens, AWinInTheLessonZoneGivesItsGiftAndOpensZoneOne) {
   StartBattle({.zone = 0});

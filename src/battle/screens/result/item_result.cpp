@@ -1,5 +1,6 @@
 #include "battle/screens/result/item_result.h"
 
+#include "battle/screens/result/ui_result.h"
 #include "board/items/item_collected.h"
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
@@ -8,11 +9,21 @@
 #include "foundations/formatting.h"
 
 namespace vantor {
+namespace {
+
+/// What keeps two neighbouring amounts apart, in units.
+constexpr float kAmountClearance = 6;
+
+}  // namespace
 
 ItemResult& ItemResult::Build(kit::Parent parent, const ItemCollected& line, float side) {
   kit::RewardCell& cell = kit::Reward(parent, kit::Sized(side));
   auto& item = cell.GetNode().Add<ItemResult>();
   item.cell = cell;
+  // A long amount may spread into the gaps beside the cell, short of its neighbours' amounts, so
+  // that it keeps a readable size.
+  Node& amount = cell.Amount().GetNode();
+  amount.SetSize({side + UiResult::kColumnGap - kAmountClearance, amount.Size().y});
   if (!line.IsBall() && !line.IsBallPiece()) {
     cell.Show(line.GetSprite(), line.GetDes());
     return item;

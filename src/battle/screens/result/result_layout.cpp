@@ -6,10 +6,18 @@
 #include "battle/screens/widgets.h"
 #include "engine/particles/particles.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "foundations/decor/bling.h"
 #include "foundations/decor/shiny_effect.h"
 
 namespace vantor {
+namespace {
+
+/// Above the first row of loot and below the last, in units.
+constexpr float kLootListPadding = 12;
+
+}  // namespace
 
 void UiResult::Build(UiHub& hub) {
   auto ui = kit::Screen<UiResult>(hub, "UiResult", {.order = 10, .lockBack = true});
@@ -62,7 +70,9 @@ void UiResult::BuildRewards(Node& parent) {
   rtRewardPanel->SetAnchoredPosition({0, -1185});
   Node& window = kit::Group(rtRewardPanel, "Window");
   window.Add<ClipMask>();
-  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), kCellsPerRow, kCellGap);
+  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), 0);
+  lootList->Content().Add<Layout>(
+      Layout::Grid(kCellsPerRow, {kColumnGap, kRowGap}).Padded({0, kLootListPadding}).Fitted());
   // The list takes the touches over it, but a tap there should close the screen like any other.
   lootList->GetNode().Add<Button>().clicked.Connect(*this, [this] {
     if (!btnClose->IsLocked()) btnClose->Click();

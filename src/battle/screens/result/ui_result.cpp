@@ -166,7 +166,7 @@ void UiResult::SpawnItemResult() {
   Node& content = lootList->Content();
   Layout::Refresh(content);
   const int rowsOutOfView = std::max(0, rows - kRowsInView);
-  const float height = content.Size().y - static_cast<float>(rowsOutOfView) * (side + kCellGap);
+  const float height = content.Size().y - static_cast<float>(rowsOutOfView) * (side + kRowGap);
   lootList->GetNode().SetSize({kRewardPanelSize.x - 40, height});
   lootList->ScrollToTop();
 }

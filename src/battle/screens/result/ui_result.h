@@ -34,10 +34,14 @@ class UiResult final : public UiPopup {
   void Pop() override;
   void OnCreate() override;
 
+  /// Between loot cells side by side, in units. It is wider than the gap between rows, to give
+  /// long amounts room.
+  static constexpr float kColumnGap = 24;
+
  private:
   static constexpr int kCellsPerRow = 5;
-  /// Between loot cells, in units.
-  static constexpr float kCellGap = 18;
+  /// Between rows of loot cells, in units.
+  static constexpr float kRowGap = 18;
 
   void BuildHeading(Node& parent);
   void BuildRewards(Node& parent);
