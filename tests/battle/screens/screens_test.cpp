@@ -173,7 +173,7 @@ TEST_F(BattleScreens, ANewAccountLevelIsCelebratedAheadOfTheResult) {
   EXPECT_EQ(Manager().State(), GameState::ReturnHome);
 }
 
-TEST_F(BattleScreens, TheResultShowsEachLootCellWholeOrScrollsItWhollyOutOfView) {
+TEST_F(BattleScreens, TheResultShowsThreeWholeRowsOfLootAndCutsAFourthToShowThatItScrolls) {
   StartBattle();
   Level().gameView->Control().AddCoin(340);
   ItemHub& loot = *Level().itemHub;
@@ -196,9 +196,11 @@ TEST_F(BattleScreens, TheResultShowsEachLootCellWholeOrScrollsItWhollyOutOfView)
     const Rect cell = cells[i]->WorldRect();
     const bool whole = view.Contains(cell.min) && view.Contains(cell.max);
     EXPECT_EQ(whole, i < 15) << "cell " << i;
-    if (!whole) {
-      EXPECT_FALSE(view.Overlaps(cell)) << "cell " << i << " is cut";
-    }
+    if (whole) continue;
+    // Enough of the row below shows for a player to see that the list goes on.
+    const float shown =
+        std::max(0.f, std::min(cell.max.y, view.max.y) - std::max(cell.min.y, view.min.y));
+    EXPECT_GT(shown, cell.Size().y / 4) << "cell " << i;
   }
 
   const Vec2 middle = WorldToScreen(view.Centre());

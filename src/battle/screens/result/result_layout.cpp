@@ -70,7 +70,7 @@ void UiResult::BuildRewards(Node& parent) {
   rtRewardPanel->SetAnchoredPosition({0, -1185});
   Node& window = kit::Group(rtRewardPanel, "Window");
   window.Add<ClipMask>();
-  lootList = kit::List(window, "Loot", kit::Centre(0, 4, 0), 0);
+  lootList = kit::List(window, "Loot", kit::Centre(0, 0, 0), 0);
   lootList->Content().Add<Layout>(
       Layout::Grid(kCellsPerRow, {kColumnGap, kRowGap}).Padded({0, kLootListPadding}).Fitted());
   // The list takes the touches over it, but a tap there should close the screen like any other.

@@ -37,8 +37,17 @@ constexpr Vec2 kRewardPanelSize{952, 486};
 constexpr float kCellSide = 160;
 /// The side that lets three rows fit the panel whole, their amounts still at a readable size.
 constexpr float kSmallCellSide = 132;
-/// Rows beyond these are scrolled to; the list is never cut through a row.
+/// Rows beyond these are scrolled to.
 constexpr int kRowsInView = 3;
+/// The side once the loot scrolls: three rows stay whole, and the panel's rim cuts through a fourth
+/// far enough in that the player sees that there is more below.
+constexpr float kScrollingCellSide = 114;
+/// Where the loot list sits in the panel, in units up from the middle, while it shows every row.
+constexpr float kListRise = 4;
+/// The list that scrolls reaches from this far below the panel's top to its rim at the bottom,
+/// which with the panel's shadow is this high, in units.
+constexpr float kScrollingListTop = 8;
+constexpr float kPanelBottomRim = 35;
 
 bool IsWon() { return Manager().State() == GameState::Win; }
 
@@ -155,19 +164,27 @@ void UiResult::SpawnItemResult() {
   const auto isShown = [](const ItemCollected& line) { return line.Quantity != 0; };
   const auto cells = static_cast<int>(std::ranges::count_if(loot.ItemCollecteds(), isShown));
   const int rows = (cells + kCellsPerRow - 1) / kCellsPerRow;
-  const float side = rows > 2 ? kSmallCellSide : kCellSide;
+  const float side = rows > kRowsInView ? kScrollingCellSide
+                     : rows > 2         ? kSmallCellSide
+                                        : kCellSide;
   for (const ItemCollected& line : loot.ItemCollecteds()) {
     if (isShown(line)) ItemResult::Build(lootList->Content(), line, side);
   }
   txtNoLoot->SetEnabled(cells == 0);
 
-  // The list is as high as the rows it shows, so that it stays centred in the panel and its
-  // edge never runs through a cell.
+  // Loot that fits is shown whole, in a list as high as its rows so that it stays centred in the
+  // panel. Loot that scrolls fills the panel, whose edge then cuts through the row below.
   Node& content = lootList->Content();
   Layout::Refresh(content);
-  const int rowsOutOfView = std::max(0, rows - kRowsInView);
-  const float height = content.Size().y - static_cast<float>(rowsOutOfView) * (side + kRowGap);
-  lootList->GetNode().SetSize({kRewardPanelSize.x - 40, height});
+  Node& list = lootList->GetNode();
+  if (rows > kRowsInView) {
+    const float height = kRewardPanelSize.y - kScrollingListTop - kPanelBottomRim;
+    list.SetSize({kRewardPanelSize.x - 40, height});
+    list.SetAnchoredPosition({0, (kRewardPanelSize.y - height) / 2 - kScrollingListTop});
+  } else {
+    list.SetSize({kRewardPanelSize.x - 40, content.Size().y});
+    list.SetAnchoredPosition({0, kListRise});
+  }
   lootList->ScrollToTop();
 }
 
