@@ -21,14 +21,30 @@ constexpr int kMostKeptLots = 256;
 float Mix(float from, float to, float t) { return from + (to - from) * t; }
 Colour Mix(Colour from, Colour to, float t) { return from.Towards(to, t); }
 
-/// The value at a fraction of the way through evenly spaced ones.
+/// The value at a fraction of the way through evenly spaced ones, of more than one.
 template <class T>
-T Along(const std::vector<T>& values, float fraction) {
-  if (values.size() == 1) return values.front();
+T AlongMany(const std::vector<T>& values, float fraction) {
   const float place = fraction * static_cast<float>(values.size() - 1);
   const auto before = static_cast<std::size_t>(place);
   if (before + 1 >= values.size()) return values.back();
   return Mix(values[before], values[before + 1], place - static_cast<float>(before));
+}
+
+/// The value at a fraction of the way through evenly spaced ones. Most lists of a layer hold one
+/// value, which is then read without a call.
+template <class T>
+T Along(const std::vector<T>& values, float fraction) {
+  return values.size() == 1 ? values.front() : AlongMany(values, fraction);
+}
+
+/// The direction of a heading, worked out as `DirectionOf` does to the last bit, without its two
+/// calls: each particle asks for one.
+Vec2 Outward(float headingDegrees) {
+  if (headingDegrees == 0) return {0, 1};
+  const float cos = std::cos(headingDegrees * kRadiansPerDegree);
+  const float sin = std::sin(headingDegrees * kRadiansPerDegree);
+  // The terms of a turned (0, 1) that are zeros stay, as they keep the sign of a zero.
+  return {cos * 0.f + -sin, sin * 0.f + cos};
 }
 
 float Roll(Random& random, Spread spread) {
@@ -75,7 +91,7 @@ Flight Fly(const ParticleLayer& layer, Random& random, int index, float age) {
       layer.even ? Mix(layer.heading.low, layer.heading.high,
                        static_cast<float>(index % layer.count) / static_cast<float>(layer.count))
                  : Roll(random, layer.heading);
-  const Vec2 outward = DirectionOf(heading + Roll(random, layer.orbit) * age);
+  const Vec2 outward = Outward(heading + Roll(random, layer.orbit) * age);
   const float radius = Roll(random, layer.radius);
   const float speed = Roll(random, layer.speed);
   const Vec2 scatter{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
@@ -112,6 +128,8 @@ struct Particles::Frame {
   float share = -1;
   /// Living particles that the crowd let through.
   int admitted = 0;
+  /// The drawable's own paint in the blend of the layer being drawn.
+  Paint layerPaint;
 };
 
 Particles::Particles(std::string_view effectName, int order) {
@@ -144,6 +162,7 @@ void Particles::Play() {
   // in a crowd, and so is the whole of many: one look at its lowest lot then passes over it.
   starts.clear();
   lots.clear();
+  lowestBurstLot = 1;
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) {
     LayerStart& start = starts.emplace_back(layerSeeds.Next(), layer.delay,
@@ -159,6 +178,10 @@ void Particles::Play() {
       lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
       if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lots.back());
     }
+  }
+  for (const LayerStart& start : starts) {
+    lowestBurstLot = start.isBurst ? std::min(lowestBurstLot, start.lowestLot) : -1;
+    if (!start.isBurst) break;
   }
 }
 
@@ -189,7 +212,10 @@ void Particles::Animate() { Advance(Time::Delta()); }
 
 void Particles::Draw(Painter& painter) {
   if (!IsAlive()) return;
-  Frame frame{painter, Engine::Service<Crowd>()};
+  Crowd& crowd = Engine::Service<Crowd>();
+  // Nearly every hit's burst is thinned away whole in a wild volley.
+  if (lowestBurstLot >= 0 && lowestBurstLot >= crowd.Share()) return;
+  Frame frame{painter, crowd};
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const LayerStart& start = starts[i];
     const bool thinnedAway = start.isBurst && start.lowestLot >= frame.Share();
@@ -215,32 +241,31 @@ void Particles::Place(Frame& frame) const {
 void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const {
   const bool thinned = !layer.IsHeld();
   const float* const keptLots = lots.data() + start.firstLot;
+  frame.layerPaint = GetPaint();
+  frame.layerPaint.blend = layer.blend;
   // A particle that the crowd thins is not worked out at all: the count of those that live is
-  // reckoned from the share of them that is drawn.
-  const auto admits = [&](int index) {
-    const float lot =
-        index < start.keptLots ? keptLots[index] : DiceOf(start.seed, index).Range(0.f, 1.f);
-    return lot < frame.Share();
-  };
+  // reckoned from the share of them that is drawn. Past the kept lots, its lot is the first of its
+  // own numbers, which then go on to work it out.
   const auto draw = [&](int index, float bornSeconds) {
+    const bool kept = index < start.keptLots;
+    if (thinned && kept && !(keptLots[index] < frame.Share())) return;
     Random dice = DiceOf(start.seed, index);
-    if (thinned) dice.Next();  // its lot
+    if (thinned) {
+      const float lot = dice.Range(0.f, 1.f);
+      if (!kept && !(lot < frame.Share())) return;
+    }
     DrawParticle(frame, layer, dice, index, bornSeconds);
   };
 
   if (layer.count > 0 && (!thinned || start.lowestLot < frame.Share())) {
-    for (int i = 0; i < layer.count; ++i) {
-      if (!thinned || admits(i)) draw(i, layer.delay);
-    }
+    for (int i = 0; i < layer.count; ++i) draw(i, layer.delay);
   }
   if (layer.rate == 0) return;
   const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   const float oldestSeconds = std::max(seconds - layer.delay - layer.life.high, 0.f);
   const int last = static_cast<int>(std::min(emittedSeconds, layer.duration) * layer.rate);
   for (int i = static_cast<int>(oldestSeconds * layer.rate); i <= last; ++i) {
-    if (!thinned || admits(layer.count + i)) {
-      draw(layer.count + i, layer.delay + static_cast<float>(i) / layer.rate);
-    }
+    draw(layer.count + i, layer.delay + static_cast<float>(i) / layer.rate);
   }
 }
 
@@ -264,14 +289,15 @@ void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& r
   if (layer.align) degrees += HeadingOf(flight.direction);
 
   const float width = Roll(random, layer.size);
-  const Picture picture = random.Pick(layer.pictures);
+  // The last of its numbers, which a single picture does not need.
+  const Picture picture =
+      layer.pictures.size() == 1 ? layer.pictures.front() : random.Pick(layer.pictures);
   const Vec2 natural = picture.Size();
   const Vec2 size{width, width * layer.aspect * natural.y / natural.x};
   const Vec2 growth =
       Along(layer.grow, lived) * Vec2{Along(layer.growX, lived), Along(layer.growY, lived)};
 
-  Paint paint = GetPaint();
-  paint.blend = layer.blend;
+  Paint paint = frame.layerPaint;
   paint.colour = paint.colour * Along(layer.colours, lived);
   paint.colour.a *= Along(layer.fade, lived);
   frame.painter.Draw(picture, {-size * layer.pivot, size * (1.f - layer.pivot)},

@@ -81,6 +81,9 @@ class Particles final : public Cloneable<Particles, Drawable> {
   float stopSeconds = 0;
   float endSeconds = 0;
   bool playOnEnable = true;
+  /// The lowest lot in the crowd among all its particles when each of its layers is a burst, so
+  /// that a crowd that thins them all away passes over it at once; below zero when one is not.
+  float lowestBurstLot = -1;
   /// One for each layer of the effect, from the last `Play`.
   std::vector<LayerStart> starts;
   /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer.

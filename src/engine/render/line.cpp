@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/scene/node.h"
 #include "engine/time.h"
@@ -71,25 +72,30 @@ void Trail::Draw(Painter& painter) {
   // A band is cross-sections of three points: its spine is solid and its edges are clear. Each
   // stretch between two of them is four triangles.
   static constexpr std::array kStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
-  if (marks.size() < 2 || seconds <= 0) return;
+  const std::size_t count = marks.size();
+  if (count < 2 || seconds <= 0) return;
   painter.UseWorldSpace();
-  band.clear();
-  indices.clear();
-  for (std::size_t i = 0; i < marks.size(); ++i) {
+  // The triangles of a shorter band begin those of a longer one, so they are kept from frame to
+  // frame and only ever added to.
+  for (std::size_t stretch = indices.size() / kStretch.size(); stretch + 1 < count; ++stretch) {
+    const auto first = static_cast<int>(3 * stretch);
+    for (const int corner : kStretch) indices.push_back(first + corner);
+  }
+  band.resize(3 * count);
+  for (std::size_t i = 0; i < count; ++i) {
     const auto age = static_cast<float>(marks.back().time - marks[i].time);
     const float strength = std::max(0.f, 1 - age / seconds);
     const Vec2 at = marks[i].position;
     const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
-    const Vec2 after = marks[std::min(i + 1, marks.size() - 1)].position;
+    const Vec2 after = marks[std::min(i + 1, count - 1)].position;
     const Vec2 side = LeftOf(Normalized(after - before)) * (width * kSoftEdgeReach * strength);
-    band.insert(band.end(),
-                {MeshVertex{at + side, {}, kClear}, MeshVertex{at, {}, kWhite.WithAlpha(strength)},
-                 MeshVertex{at - side, {}, kClear}});
-    if (i == 0) continue;
-    const auto first = static_cast<int>(3 * (i - 1));
-    for (const int corner : kStretch) indices.push_back(first + corner);
+    MeshVertex* const corners = &band[3 * i];
+    corners[0] = {at + side, {}, kClear};
+    corners[1] = {at, {}, kWhite.WithAlpha(strength)};
+    corners[2] = {at - side, {}, kClear};
   }
-  painter.DrawMesh({}, {}, band, indices, GetPaint());
+  painter.DrawMesh({}, {}, band, std::span(indices).first(kStretch.size() * (count - 1)),
+                   GetPaint());
 }
 
 }  // namespace vantor

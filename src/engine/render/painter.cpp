@@ -1,7 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
-#include <memory_resource>
+#include <cstring>
+#include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/picture_source.h"
@@ -174,15 +175,22 @@ void Painter::DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVe
   const float areaScale =
       picture ? AreaScaleOf(state.toScreen) * AreaOf(pictureSize / picture.Size()) : 1;
   InLayers(picture, areaScale, paint, [&](const Raster& raster, Colour colour, Blend blend) {
-    // Triangles share their corners, and nearly every mesh is small enough for the stack.
-    std::array<std::byte, 32 * sizeof(Vertex)> room;
-    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
-    std::pmr::vector<Vertex> placed(&arena);
-    placed.reserve(vertices.size());
-    for (const MeshVertex& vertex : vertices) {
+    // Kept from mesh to mesh, so that placing one allocates nothing.
+    thread_local std::vector<Vertex> placed;
+    placed.resize(vertices.size());
+    // Neighbouring corners often share their colour, as a trail's clear edges do, and each colour
+    // is worked out to a pixel once for a run of them.
+    Colour last = vertices.empty() ? Colour{} : vertices.front().colour;
+    Pixel pixel = Premultiplied(colour * last, blend);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const MeshVertex& vertex = vertices[i];
+      if (std::memcmp(&vertex.colour, &last, sizeof last) != 0) {
+        last = vertex.colour;
+        pixel = Premultiplied(colour * last, blend);
+      }
       const Vec2 at = state.toScreen.Point(vertex.position);
       const Vec2 uv = raster.uv.At(glm::clamp(vertex.uv, 0.f, 1.f));
-      placed.push_back({at.x, at.y, Premultiplied(colour * vertex.colour, blend), uv.x, uv.y});
+      placed[i] = {at.x, at.y, pixel, uv.x, uv.y};
     }
     batcher.AddTriangles(raster.texture, placed, indices, state);
   });
