@@ -33,7 +33,7 @@ T AlongMany(const std::vector<T>& values, float fraction) {
 /// The value at a fraction of the way through evenly spaced ones. Most lists of a layer hold one
 /// value, which is then read without a call.
 template <class T>
-T Along(const std::vector<T>& values, float fraction) {
+[[gnu::always_inline]] inline T Along(const std::vector<T>& values, float fraction) {
   return values.size() == 1 ? values.front() : AlongMany(values, fraction);
 }
 
@@ -244,28 +244,31 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
   frame.layerPaint = GetPaint();
   frame.layerPaint.blend = layer.blend;
   // A particle that the crowd thins is not worked out at all: the count of those that live is
-  // reckoned from the share of them that is drawn. Past the kept lots, its lot is the first of its
-  // own numbers, which then go on to work it out.
-  const auto draw = [&](int index, float bornSeconds) {
-    const bool kept = index < start.keptLots;
-    if (thinned && kept && !(keptLots[index] < frame.Share())) return;
-    Random dice = DiceOf(start.seed, index);
-    if (thinned) {
-      const float lot = dice.Range(0.f, 1.f);
-      if (!kept && !(lot < frame.Share())) return;
+  // reckoned from the share of them that is drawn. A held layer is never thinned.
+  const float share = thinned ? frame.Share() : 1;
+  if (layer.count > 0 && (!thinned || start.lowestLot < share)) {
+    for (int i = 0; i < layer.count; ++i) {
+      if (thinned && !(keptLots[i] < share)) continue;
+      Random dice = DiceOf(start.seed, i);
+      if (thinned) dice.Next();  // its lot
+      DrawParticle(frame, layer, dice, i, layer.delay);
     }
-    DrawParticle(frame, layer, dice, index, bornSeconds);
-  };
-
-  if (layer.count > 0 && (!thinned || start.lowestLot < frame.Share())) {
-    for (int i = 0; i < layer.count; ++i) draw(i, layer.delay);
   }
   if (layer.rate == 0) return;
   const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   const float oldestSeconds = std::max(seconds - layer.delay - layer.life.high, 0.f);
   const int last = static_cast<int>(std::min(emittedSeconds, layer.duration) * layer.rate);
   for (int i = static_cast<int>(oldestSeconds * layer.rate); i <= last; ++i) {
-    draw(layer.count + i, layer.delay + static_cast<float>(i) / layer.rate);
+    const int index = layer.count + i;
+    const bool kept = index < start.keptLots;
+    if (thinned && kept && !(keptLots[index] < share)) continue;
+    Random dice = DiceOf(start.seed, index);
+    // Past the kept lots, its lot is the first of its own numbers, which go on to work it out.
+    if (thinned) {
+      const float lot = dice.Range(0.f, 1.f);
+      if (!kept && !(lot < share)) continue;
+    }
+    DrawParticle(frame, layer, dice, index, layer.delay + static_cast<float>(i) / layer.rate);
   }
 }
 

@@ -94,8 +94,10 @@ void Painter::Fill(const Rect& rect, const Paint& paint) {
 void Painter::DrawWhole(const Affine& toScreen, Picture picture, const Rect& rect,
                         const Paint& paint) {
   const ScreenQuad quad(toScreen, rect);
-  if (!IsVisible(quad)) return;
-  const float areaScale = picture ? quad.Area() / AreaOf(picture.source->size) : 1;
+  // As `IsVisible` has it, with the area kept for the raster's size.
+  const float area = quad.Area();
+  if (!(area > 0 && state.clip.Overlaps(quad.bounds))) return;
+  const float areaScale = picture ? area / AreaOf(picture.source->size) : 1;
   InLayers(picture, areaScale, paint, [&](const Raster& raster, Colour colour, Blend blend) {
     // A raster nearly always covers the whole picture, and then lands where the picture does.
     const Rect part = PartOf(rect, raster.covers);
