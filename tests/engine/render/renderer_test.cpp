@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <thread>
@@ -81,19 +82,29 @@ TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstF
   EXPECT_EQ(vertices(), first);
 }
 
-/// Keeps every worker busy elsewhere while it lives, so that what is handed to them waits.
+/// Keeps every worker busy elsewhere while it lives, so that what is handed to them waits. Work
+/// that nothing waits for may be kept off a worker, when the game may use few cores; work that is
+/// waited for holds them all.
 class HeldWorkers {
  public:
-  HeldWorkers() {
+  explicit HeldWorkers(Errand<bool>::Haste haste = Errand<bool>::Haste::Later) {
     constexpr int kMoreThanTheWorkers = 16;
     for (int i = 0; i < kMoreThanTheWorkers; ++i) {
       elsewhere.emplace_back(
           Workers::Current(),
           [this] {
+            ++busy;
             while (held) std::this_thread::yield();
             return true;
           },
-          Errand<bool>::Haste::Later);
+          haste);
+    }
+    // Until each worker has taken one: a worker still waking would take work handed to them
+    // after, which is urgent, first.
+    constexpr auto kSettling = std::chrono::milliseconds(20);
+    for (int tries = 0, seen = -1; tries < 100 && (busy == 0 || busy != seen); ++tries) {
+      seen = busy;
+      std::this_thread::sleep_for(kSettling);
     }
   }
   ~HeldWorkers() { Release(); }
@@ -104,6 +115,7 @@ class HeldWorkers {
 
  private:
   std::atomic<bool> held = true;
+  std::atomic<int> busy = 0;
   std::vector<Errand<bool>> elsewhere;
 };
 
@@ -197,6 +209,58 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
       EXPECT_EQ(frame(Finish::Final), std::pair(shown.first, std::size_t{0}));
     }
   }
+}
+
+// A screenshot may follow a window's frame that drew some of its new pictures clear because it had
+// no time for them. The screenshot must show every one, even with the workers still busy elsewhere.
+TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
+  constexpr std::array kNames{"account",  "alert",    "boss",       "clock",  "coin",  "credits",
+                              "crown",    "crystal",  "dice",       "gear",   "gem",   "gift",
+                              "heart",    "hero",     "hero_piece", "home",   "info",  "key_common",
+                              "key_epic", "key_rare", "language",   "lock",   "mail",  "music",
+                              "pickaxe",  "potion",   "refresh",    "shield", "skull", "star"};
+  int placed = 0;
+  for (const char* name : kNames) {
+    for (const float side : {0.5f, 1.f, 1.5f}) {
+      Node& node = stage.AddChild(name);
+      node.Add<Sprite>(std::string("ui/icons/") + name, Vec2{side});
+      node.SetPosition({static_cast<float>(placed % 6) * 1.6f - 4, placed / 6 * 1.1f - 8});
+      ++placed;
+    }
+  }
+  // The texture writes pile up for the screenshot's display, which has seen no frame before.
+  const auto windowFrame = [this] {
+    Corners corners;
+    for (const Vertex& vertex : renderer.Draw(1, Finish::Prompt).vertices) {
+      corners.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+    }
+    return corners;
+  };
+
+  Corners hurried;
+  Bitmap shot;
+  {
+    // No worker can finish what the window's frame leaves, so the screenshot must make it.
+    HeldWorkers workers(Errand<bool>::Haste::Awaited);
+    hurried = windowFrame();
+    shot = TakeScreenshot();
+  }
+  // The window's frames after show what the screenshot did, and make nothing again.
+  const Corners shown = windowFrame();
+  EXPECT_EQ(renderer.Draw(1, Finish::Prompt).textureChanges.size(), 0u);
+  ASSERT_EQ(hurried.size(), shown.size());
+  EXPECT_NE(hurried, shown) << "the window's frame had time for everything, which shows nothing";
+
+  // Whatever was still to come has come once a tenth of a second of frames brings nothing new.
+  constexpr int kStillFrames = 10;
+  for (int tries = 0, still = 0; tries < 500 && still < kStillFrames; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    still = renderer.Draw(1, Finish::Prompt).textureChanges.empty() ? still + 1 : 0;
+  }
+  const Bitmap settled = TakeScreenshot();
+  ASSERT_EQ(settled.pixels.size(), shot.pixels.size());
+  EXPECT_EQ(std::ranges::mismatch(settled.pixels, shot.pixels).in1, settled.pixels.end())
+      << "the screenshot left out what the window's frame had no time for";
 }
 
 TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {
