@@ -103,6 +103,7 @@ RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask
 }
 
 std::vector<Collider*> Physics::Near(const Rect& area, LayerMask mask) const {
+  if ((mask & layersInUse) == 0) return {};
   struct Gatherer {
     bool QueryCallback(int proxy) {
       auto* collider = static_cast<Collider*>(tree.GetUserData(proxy));
@@ -117,14 +118,26 @@ std::vector<Collider*> Physics::Near(const Rect& area, LayerMask mask) const {
   return std::move(gatherer.found);
 }
 
+LayerMask Physics::LayersInUse() const {
+  LayerMask layers = 0;
+  for (const Ref<Collider>& collider : colliders) layers |= MaskOf(collider->GetNode().Layer());
+  return layers;
+}
+
 void Physics::FindContacts() {
   if (triggers.empty()) return;
+  layersInUse = 0;
   for (const Ref<Collider>& collider : colliders) {
     tree->MoveProxy(collider->proxy, ToB2(collider->Bounds()), b2Vec2_zero);
+    layersInUse |= MaskOf(collider->GetNode().Layer());
   }
   for (const Ref<Trigger>& trigger : std::vector(triggers)) {
+    reporting = false;
     if (trigger->IsLive()) Guarded([&] { Sweep(*trigger); });
+    // Whoever heard of an entry may have moved a collider to another layer, or added one.
+    if (reporting) layersInUse = LayersInUse();
   }
+  layersInUse = ~LayerMask{0};
 }
 
 void Physics::Sweep(Trigger& trigger) {
@@ -147,6 +160,7 @@ void Physics::Sweep(Trigger& trigger) {
   });
 
   const Ref<Trigger> self = ThisLife(trigger);
+  reporting = !entered.empty();
   for (const Ref<Collider>& collider : entered) {
     const auto bothLive = [&] { return self && self->IsLive() && collider && collider->IsLive(); };
     if (bothLive()) trigger.entered.Emit(*collider);

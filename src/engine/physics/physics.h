@@ -39,9 +39,16 @@ class Physics {
   void Remove(Collider& collider);
   std::vector<Collider*> Near(const Rect& area, LayerMask mask) const;
   void Sweep(Trigger& trigger);
+  /// The layers that some collider is on now.
+  LayerMask LayersInUse() const;
 
   std::vector<Ref<Collider>> colliders;
   std::vector<Ref<Trigger>> triggers;
+  /// Holds the layers of every collider during a search for contacts, so that a trigger that looks
+  /// only for layers that nobody is on skips the tree: most balls look for items, mostly absent.
+  LayerMask layersInUse = ~LayerMask{0};
+  /// Set when a sweep is about to report entries.
+  bool reporting = false;
   /// The colliders as they stood at the last search for contacts.
   std::unique_ptr<b2DynamicTree> tree;
 };

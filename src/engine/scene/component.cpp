@@ -30,6 +30,7 @@ void Component::Reconcile() {
     Scene::Current().Enlist(*this);
     OnEnable();
   } else {
+    Scene::Current().NoteLeaving(*this);
     OnDisable();
   }
 }

@@ -31,9 +31,41 @@ void Scene::Load(int index) {
 void Scene::Enlist(Component& component) {
   if (!component.started) awaitingStart.emplace_back(component);
   for (int hook = 0; hook < Component::kHookCount; ++hook) {
-    if (component.hooks & ~component.listedHooks & 1 << hook) hooked[hook].emplace_back(component);
+    if (component.hooks & ~component.listedHooks & 1 << hook) hooked[hook].push_back(&component);
   }
   component.listedHooks = component.hooks;
+}
+
+void Scene::NoteLeaving(Component& component) {
+  for (int hook = 0; hook < Component::kHookCount; ++hook) {
+    if (component.listedHooks & 1 << hook) leaving[hook].push_back(&component);
+  }
+}
+
+namespace {
+
+/// Removes the listed ones, keeping the order of the rest; `listed` is sorted.
+void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed) {
+  if (listed.empty()) return;
+  std::erase_if(list, [&listed](Component* component) {
+    return std::ranges::binary_search(listed, component);
+  });
+}
+
+}  // namespace
+
+void Scene::Forget(std::vector<Component*> freed) {
+  // Only a listed one is on a list: one that has left is on its hooks' lists until their next run.
+  std::erase_if(freed, [](const Component* component) { return component->listedHooks == 0; });
+  if (freed.empty()) return;
+  std::uint8_t hooks = 0;
+  for (const Component* component : freed) hooks |= component->listedHooks;
+  std::ranges::sort(freed);
+  for (int hook = 0; hook < Component::kHookCount; ++hook) {
+    if (!(hooks & 1 << hook)) continue;
+    EraseListed(hooked[hook], freed);
+    EraseListed(leaving[hook], freed);
+  }
 }
 
 void Scene::RunStarts() {
@@ -48,11 +80,20 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunHook(Component::Hook hook) {
-  std::erase_if(hooked[hook], [hook](const Ref<Component>& component) {
-    if (!component) return true;
-    if (!component->live) component->listedHooks &= ~(1 << hook);
-    return !component->live;
-  });
+  // Only those that have left since the last run are looked at, so that the others' memory is
+  // touched once, by the call itself.
+  if (!leaving[hook].empty()) {
+    std::vector<Component*>& gone = leaving[hook];
+    std::erase_if(gone, [hook](Component* component) {
+      // One that is live again keeps its place.
+      if (component->live || !(component->listedHooks & 1 << hook)) return true;
+      component->listedHooks &= ~(1 << hook);
+      return false;
+    });
+    std::ranges::sort(gone);
+    EraseListed(hooked[hook], gone);
+    gone.clear();
+  }
   // One loop for each hook, so that each call is a plain virtual call: thousands are made a frame.
   switch (hook) {
     case Component::kUpdate:
@@ -72,7 +113,7 @@ void Scene::CallEach(Component::Hook hook) {
   // Looks must be right in an object's very first frame; its rules wait for its start.
   const bool needsStart = hook == Component::kUpdate || hook == Component::kLateUpdate;
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    Component& component = *list[i];
+    Component& component = *list[i];  // by index: a call may make others live, and so longer
     if (!component.live || (needsStart && !component.started)) continue;
     Guarded([&] { (component.*call)(); });
   }
@@ -98,11 +139,14 @@ void Scene::Bury() {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
       lastRites(*component);
+      Forget({component.Get()});
       component->node->Drop(*component);
     }
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
       if (!node) continue;
-      for (Component* component : node->GetAllInChildren<Component>()) lastRites(*component);
+      std::vector<Component*> freed = node->GetAllInChildren<Component>();
+      for (Component* component : freed) lastRites(*component);
+      Forget(std::move(freed));
       node->Detach();
     }
   }
@@ -114,6 +158,9 @@ void Scene::Clear() {
     if (!part) continue;
     for (const Ref<Node>& child : part->Children()) Guarded([&] { child->Destroy(); });
     Bury();
+  }
+  for (const auto& child : root.children) {
+    if (child) Forget(child->GetAllInChildren<Component>());
   }
   root.children.clear();
 }

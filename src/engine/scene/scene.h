@@ -41,6 +41,10 @@ class Scene {
   friend class Node;
 
   void Enlist(Component& component);
+  /// Notes a listed component that is no longer live, for its lists to drop at their next run.
+  void NoteLeaving(Component& component);
+  /// Takes components that are about to be freed off every list.
+  void Forget(std::vector<Component*> freed);
   void RunStarts();
   void RunHook(Component::Hook hook);
   template <void (Component::*call)()>
@@ -63,7 +67,11 @@ class Scene {
   int loadedIndex = -1;
 
   std::vector<Ref<Component>> awaitingStart;
-  std::array<std::vector<Ref<Component>>, Component::kHookCount> hooked;
+  /// Each frame hook's components, in the order in which they became live. Every one was live at
+  /// the hook's last run, or has become live since, or is in `leaving`; none is freed while listed.
+  std::array<std::vector<Component*>, Component::kHookCount> hooked;
+  /// Those of each list that have stopped being live since its last run; some may be live again.
+  std::array<std::vector<Component*>, Component::kHookCount> leaving;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
 };

@@ -61,5 +61,25 @@ TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceInTheOrderOfItsWay) {
   EXPECT_EQ(Notes(), "first");
 }
 
+TEST_F(PhysicsTest, ATriggerSeesALayerThatAnEarlierEntryFilledInTheSameFrame) {
+  constexpr LayerMask kHidden = MaskOf(1);
+  Box("wall", {0, 3});
+  Node& ghost = Box("ghost", {5, 3});
+  ghost.SetLayer(2);
+  Node& ball = node.AddChild("ball");
+  ball.Add<Trigger>(0.2f, kSolid).entered.Connect(owner, [&](Collider&) { ghost.SetLayer(1); });
+  Node& seeker = node.AddChild("seeker");
+  seeker.SetPosition({5, 0});
+  seeker.Add<Trigger>(0.2f, kHidden).entered.Connect(owner, [this](Collider& other) {
+    diary.push_back(other.GetNode().Name());
+  });
+  Step();
+
+  ball.SetPosition({0, 6});
+  seeker.SetPosition({5, 6});
+  Step();
+  EXPECT_EQ(Notes(), "ghost");
+}
+
 }  // namespace
 }  // namespace vantor

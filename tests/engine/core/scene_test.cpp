@@ -90,6 +90,39 @@ TEST_F(SceneTest, OneThatComesBackAfterAFrameAwayUpdatesLast) {
   EXPECT_EQ(updates(), "n0.update n3.update n1.update");
 }
 
+/// Destroys a node and removes a component in its late hook, after their updates have run.
+struct LateWrecker : Component {
+  void LateUpdate() override {
+    if (!doomed) return;
+    doomed->Destroy();
+    removed->Remove();
+    doomed = nullptr;
+  }
+  Ref<Node> doomed;
+  Ref<Component> removed;
+};
+
+TEST_F(SceneTest, OnesFreedAfterTheirUpdateAreOffEveryListBeforeNewOnesCome) {
+  std::vector<Ref<Node>> nodes;
+  for (const char* name : {"n0", "n1", "n2", "n3"}) {
+    nodes.emplace_back(node.AddChild(name));
+    nodes.back()->Add<Witness>(diary);
+  }
+  auto& wrecker = node.AddChild("wrecker").Add<LateWrecker>();
+  wrecker.doomed = nodes[1];
+  wrecker.removed = nodes[2]->Get<Witness>();
+  const auto updates = [this] {
+    Step();
+    std::erase_if(diary, [](const std::string& entry) { return !entry.ends_with(".update"); });
+    return Notes();
+  };
+  EXPECT_EQ(updates(), "n0.update n1.update n2.update n3.update");
+  EXPECT_FALSE(nodes[1]);
+  // Newcomers may take the freed ones' memory; each is called once, after those that stayed.
+  for (const char* name : {"f0", "f1", "f2"}) node.AddChild(name).Add<Witness>(diary);
+  EXPECT_EQ(updates(), "n0.update n3.update f0.update f1.update f2.update");
+}
+
 TEST_F(SceneTest, ANewLifeDropsWhatWasMeantForTheLast) {
   Behaviour& inner = node.AddChild("inner").Add<Behaviour>();
   const Ref<Behaviour> always = inner;
