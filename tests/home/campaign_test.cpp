@@ -1,9 +1,18 @@
 #include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/data_constants.h"
 #include "data/game_time.h"
 #include "data/tables/wave_reward_default.h"
+#include "engine/math/random.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/virtual_list.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/loading/loading_scene.h"
+#include "home/campaign/grid_home.h"
 #include "home/campaign/popup_zone_info.h"
 #include "home/campaign/zone_info_item.h"
 #include "home/home_fixture.h"
@@ -51,6 +60,43 @@ TEST_F(Campaign, TheZoneListPicksOnlyUnlockedZones) {
   Use("ZONE 2");
   EXPECT_EQ(DataDynamic::ZoneData().Zone, 2);
   EXPECT_TRUE(Sees("WAVE 40/40"));
+}
+
+// While loading, the zone's figures are put up before the home's refresh, so that their pictures
+// are made ahead. That must show the zone that the refresh shows, draw nothing from the looks
+// stream, and leave the home as a plain refresh leaves it.
+TEST_F(Campaign, TheZonePutUpWhileLoadingIsTheOneTheHomeShows) {
+  ReachZone(2);
+  using Figure = std::tuple<std::string, float, float, float>;
+  const auto figures = [] {
+    std::vector<Figure> shown;
+    for (const GridHome* grid : Screens().uiHome->GetNode().GetAllInChildren<GridHome>()) {
+      for (const Rig* rig : grid->GetNode().GetAllInChildren<Rig>()) {
+        if (!rig->GetNode().IsActive()) continue;
+        const Vec2 at = rig->GetNode().Parent()->LocalPosition();
+        shown.emplace_back(std::string(rig->Name()), at.x, at.y, rig->TrackTime());
+      }
+    }
+    return shown;
+  };
+  const Random looks = Random::Looks();
+  ReachZone(9);
+  const auto refreshed = figures();
+  ASSERT_FALSE(refreshed.empty());
+
+  ReachZone(2);
+  DataDynamic::ZoneData().Zone = DataDynamic::ZoneData().ZoneUnlocked = 9;
+  const Random before = Random::Looks();
+  Bus().Dispatch(SaveArrived{});
+  EXPECT_EQ(Random(Random::Looks()).Range(0, 1'000'000), Random(before).Range(0, 1'000'000));
+  std::multiset<std::string> ahead, due;
+  for (const auto& figure : figures()) ahead.insert(std::get<0>(figure));
+  for (const auto& figure : refreshed) due.insert(std::get<0>(figure));
+  EXPECT_EQ(ahead, due);
+
+  Random::Looks() = looks;
+  Redraw();
+  EXPECT_EQ(figures(), refreshed);
 }
 
 TEST_F(Campaign, SwipingTheStripChoosesTheSetAndNotThePage) {

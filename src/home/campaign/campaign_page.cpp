@@ -37,6 +37,11 @@ void CampaignPage::UpdateUI() {
   slotBall->UpdateUI();
 }
 
+void CampaignPage::ShowAhead() {
+  zoneCard->ShowZoneAhead();
+  slotBall->UpdateUI();
+}
+
 void CampaignPage::OnChanger() {
   ActiveCanvasTabHome(true);
   slotBall->UpdateUI();

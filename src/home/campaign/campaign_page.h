@@ -41,6 +41,8 @@ class CampaignPage final : public Behaviour, public IHomeCanvas {
   /// Makes it as it should be found on coming home.
   void Reset();
   void UpdateUI();
+  /// What `UpdateUI` shows of the save that can be shown twice unchanged: the zone and the balls.
+  void ShowAhead();
   /// Whether it takes touches; `anim` also fades it back in after the daily modes.
   void ActiveHome(bool active, bool anim);
 

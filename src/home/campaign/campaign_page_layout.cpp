@@ -1,6 +1,8 @@
 #include "data/records/stamina_data.h"
 #include "foundations/decor/shiny_effect.h"
+#include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/kit.h"
+#include "foundations/loading/loading_scene.h"
 #include "home/campaign/campaign_page.h"
 #include "home/campaign/ui_slot_ball.h"
 #include "home/campaign/wave_reward_progress.h"
@@ -18,6 +20,7 @@ void CampaignPage::Build(UiHome& home) {
   page.zoneCard = ZoneCard::Build(node);
   page.chests = WaveRewardProgress::Build(Group(node, "Chests", Top(0, -1170, 640, 170)));
   page.slotBall = UISlotBall::Build(Group(node, "Sets", Top(0, -1355, 660, 140)));
+  Bus().AddListener<SaveArrived>(page, &CampaignPage::ShowAhead);
 
   SlabButton& play = Slab(node, "Play", "PLAY", Top(0, -1565, 460, 190));
   play.SetPrice(Inline::Stamina, StaminaData::kRunCost).Caption().SetFontSize(86);

@@ -64,21 +64,31 @@ void GridHome::UpdateColorGrid() {
 
 void GridHome::UpdateEnemiesZone(int zone) {
   if (zone <= 0) return;
+  auto cells = kEnemyCells;
+  Random::Looks().Shuffle(cells);
+  ShowFiguresOf(zone);
+
+  for (int slot = 0; slot < kSlots; ++slot) {
+    Rig& rig = *listEnemies[slot];
+    Node& stand = *rig.GetNode().Parent();
+    if (!stand.IsActiveSelf()) continue;
+    stand.SetLocalPosition(listNote[cells[slot]]->GetNode().LocalPosition() + kStandingOffset);
+    rig.SetTrackTime(Random::Looks().Range(0.f, rig.ClipLength("Idle")));
+  }
+}
+
+void GridHome::ShowFiguresOf(int zone) {
+  if (zone <= 0) return;
   const Zone& row = DataConstants::ZoneData().GetZone(zone);
   const auto figures = FiguresOf(row);
   const int shown = row.MaxWave <= kShortZoneWaves ? kSlotsOfShortZone : kSlots;
-  auto cells = kEnemyCells;
-  Random::Looks().Shuffle(cells);
-
   for (int slot = 0; slot < kSlots; ++slot) {
     Rig& rig = *listEnemies[slot];
     Node& stand = *rig.GetNode().Parent();
     stand.SetActive(slot < shown && !figures.empty());
     if (!stand.IsActiveSelf()) continue;
-    stand.SetLocalPosition(listNote[cells[slot]]->GetNode().LocalPosition() + kStandingOffset);
     rig.SetRig(figures[slot % figures.size()]->dataAsset);
     rig.Play("Idle", true);
-    rig.SetTrackTime(Random::Looks().Range(0.f, rig.ClipLength("Idle")));
   }
 }
 

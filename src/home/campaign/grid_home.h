@@ -18,6 +18,9 @@ class GridHome final : public Component {
   void UpdateColorGrid();
   /// Scatters that zone's enemies afresh; zone 0 leaves them as they are.
   void UpdateEnemiesZone(int zone);
+  /// Shows that zone's enemies, idling from the start of their clip, where they last stood; zone 0
+  /// leaves them as they are. Scattering them is the rest of `UpdateEnemiesZone`.
+  void ShowFiguresOf(int zone);
 
  private:
   /// Row by row from the far side.

@@ -47,9 +47,18 @@ void ZoneCard::RefreshUIZone() {
                        : std::min(progress.WaveReached, zone.MaxWave - 1) + 1;
   txtName->SetText(fmt::format("{}. {}", progress.Zone, zone.ZoneName));
   txtWave->SetText(fmt::format("WAVE {:02}/{:02}", wave, zone.MaxWave));
-  imgIsland->SetPicture(zone.Island);
-  grid->UpdateColorGrid();
+  ShowIsland();
   grid->UpdateEnemiesZone(progress.Zone);
+}
+
+void ZoneCard::ShowZoneAhead() {
+  ShowIsland();
+  grid->ShowFiguresOf(DataDynamic::ZoneData().Zone);
+}
+
+void ZoneCard::ShowIsland() {
+  imgIsland->SetPicture(DataConstants::ZoneData().CurrentZone().Island);
+  grid->UpdateColorGrid();
 }
 
 void ZoneCard::ActionAnimationIcons(bool status) {

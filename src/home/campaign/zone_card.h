@@ -17,10 +17,16 @@ class ZoneCard final : public Component {
   static ZoneCard& Build(Node& page);
 
   void RefreshUIZone();
+  /// Shows the current zone's island and figures, as the refresh does, but leaves the figures
+  /// where they stand: that takes the looks stream, which only the refresh may draw from.
+  void ShowZoneAhead();
   /// Starts or stops the highlight, the bobbing and the light that runs round the board.
   void ActionAnimationIcons(bool status);
 
  private:
+  /// The current zone's island, and its board in the zone's colours.
+  void ShowIsland();
+
   Ref<Label> txtName;
   Ref<Label> txtWave;
   Ref<Image> imgIsland;
