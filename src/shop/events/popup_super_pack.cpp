@@ -44,7 +44,7 @@ void PopupSuperPack::Build(UiHub& hub) {
                                   {.title = "Super Pack", .size{1000, 1130}, .ribbon = Hue::Gold});
   PopupSuperPack& popup = ui.screen;
   Node& banner = AddBanner(ui.body, "events/banner_super_pack");
-  popup.txtInfo = Text(banner, "", Left(300, 0, 540, 290), kBody.Sized(42));
+  popup.txtInfo = Text(banner, "", Left(275, 0, 490, 290), kBody.Sized(42));
 
   popup.AddRays(ui.body, Top(0, -620, 620), 10);
   Node& row = Row(ui.body, Top(0, -620, 900, 220), 40);
