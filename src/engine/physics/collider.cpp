@@ -20,7 +20,7 @@ void Trigger::Restart() {
 void Trigger::OnEnable() {
   lastPosition.reset();
   touching.clear();
-  Engine::Service<Physics>().triggers.emplace_back(this);
+  Engine::Service<Physics>().triggers.push_back(this);
 }
 
 void Trigger::OnDisable() { std::erase(Engine::Service<Physics>().triggers, this); }

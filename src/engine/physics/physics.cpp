@@ -73,7 +73,7 @@ Physics::Physics() : tree(std::make_unique<b2DynamicTree>()) {}
 Physics::~Physics() = default;
 
 void Physics::Add(Collider& collider) {
-  colliders.emplace_back(collider);
+  colliders.push_back(&collider);
   collider.proxy = tree->CreateProxy(ToB2(collider.Bounds()), &collider);
 }
 
@@ -89,7 +89,7 @@ RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask
             glm::max(origin, origin + way) + kSeamOverlap};
   RayHit nearest;
   // Not through the tree: a ray must see a collider that was moved earlier in this very frame.
-  for (const Ref<Collider>& collider : Engine::Service<Physics>().colliders) {
+  for (Collider* collider : Engine::Service<Physics>().colliders) {
     if (!IsOn(*collider, mask) || !area.Overlaps(collider->Bounds())) continue;
     const auto hit = CastAt(*collider, ray);
     if (!hit) continue;
@@ -120,18 +120,19 @@ std::vector<Collider*> Physics::Near(const Rect& area, LayerMask mask) const {
 
 LayerMask Physics::LayersInUse() const {
   LayerMask layers = 0;
-  for (const Ref<Collider>& collider : colliders) layers |= MaskOf(collider->GetNode().Layer());
+  for (const Collider* collider : colliders) layers |= MaskOf(collider->GetNode().Layer());
   return layers;
 }
 
 void Physics::FindContacts() {
   if (triggers.empty()) return;
   layersInUse = 0;
-  for (const Ref<Collider>& collider : colliders) {
+  for (const Collider* collider : colliders) {
     tree->MoveProxy(collider->proxy, ToB2(collider->Bounds()), b2Vec2_zero);
     layersInUse |= MaskOf(collider->GetNode().Layer());
   }
-  for (const Ref<Trigger>& trigger : std::vector(triggers)) {
+  sweeping.assign(triggers.begin(), triggers.end());
+  for (Trigger* trigger : sweeping) {
     reporting = false;
     if (trigger->IsLive()) Guarded([&] { Sweep(*trigger); });
     // Whoever heard of an entry may have moved a collider to another layer, or added one.

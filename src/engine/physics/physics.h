@@ -42,8 +42,11 @@ class Physics {
   /// The layers that some collider is on now.
   LayerMask LayersInUse() const;
 
-  std::vector<Ref<Collider>> colliders;
-  std::vector<Ref<Trigger>> triggers;
+  // A collider or trigger leaves these lists when it is disabled, before it can be freed.
+  std::vector<Collider*> colliders;
+  std::vector<Trigger*> triggers;
+  /// The triggers as they stood when this frame's search began; kept for its room.
+  std::vector<Trigger*> sweeping;
   /// Holds the layers of every collider during a search for contacts, so that a trigger that looks
   /// only for layers that nobody is on skips the tree: most balls look for items, mostly absent.
   LayerMask layersInUse = ~LayerMask{0};

@@ -52,6 +52,10 @@ struct Fiber {
 
   bool IsDueAtFrameEnd() { return wait.kind == Wait::Kind::EndOfFrame; }
 
+  /// Whether it may be asked if it is due before it is known to run: a wait for time has nothing
+  /// to call, and one that has stopped never runs again, so counting down its time is harmless.
+  bool IsDueAskedFirst() const { return wait.kind != Wait::Kind::Condition; }
+
   Ref<Component> owner;
   const Lifeline* ownerIdentity;
   Routine outermost;
@@ -110,7 +114,10 @@ void Routines::ResumeWhere(bool (Fiber::*isDue)()) {
   for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
     Fiber& fiber = *fibers[i];
     Guarded([&] {
-      if (fiber.IsRunning() && (fiber.*isDue)()) fiber.Resume();
+      // Most wait for time; their owners' memory is read only when they are due.
+      const bool due = fiber.IsDueAskedFirst() ? (fiber.*isDue)() && fiber.IsRunning()
+                                               : fiber.IsRunning() && (fiber.*isDue)();
+      if (due) fiber.Resume();
     });
   }
 }

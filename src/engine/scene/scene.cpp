@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/engine.h"
 #include "engine/guarded.h"
@@ -44,11 +45,39 @@ void Scene::NoteLeaving(Component& component) {
 
 namespace {
 
+/// A few bits for each pointer, so that most of a long list is passed over without a search.
+class PointerFilter {
+ public:
+  explicit PointerFilter(const std::vector<Component*>& members) {
+    for (const Component* member : members) bits[Slot(member) / kWordBits] |= Bit(member);
+  }
+  bool MayHold(const Component* pointer) const {
+    return (bits[Slot(pointer) / kWordBits] & Bit(pointer)) != 0;
+  }
+
+ private:
+  static constexpr int kWordBits = 64;
+  static constexpr int kSlotBits = 10;
+
+  static std::size_t Slot(const Component* pointer) {
+    // Fibonacci hashing of the address, whose lowest bits are the same for every allocation.
+    constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pointer) * kGolden >>
+                                    (64 - kSlotBits));
+  }
+  static std::uint64_t Bit(const Component* pointer) {
+    return std::uint64_t{1} << (Slot(pointer) % kWordBits);
+  }
+
+  std::array<std::uint64_t, (1 << kSlotBits) / kWordBits> bits{};
+};
+
 /// Removes the listed ones, keeping the order of the rest; `listed` is sorted.
 void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed) {
   if (listed.empty()) return;
-  std::erase_if(list, [&listed](Component* component) {
-    return std::ranges::binary_search(listed, component);
+  const PointerFilter filter(listed);
+  std::erase_if(list, [&](Component* component) {
+    return filter.MayHold(component) && std::ranges::binary_search(listed, component);
   });
 }
 

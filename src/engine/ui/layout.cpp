@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/render/canvas.h"
 #include "engine/scene/node.h"
@@ -99,7 +100,13 @@ void Layout::Fit(Vec2 block) {
 }
 
 bool TakesRoom(const Node& child) {
-  return child.IsActiveSelf() && !child.IsDestroyed() && !child.Get<OutsideLayout>();
+  if (!child.IsActiveSelf() || child.IsDestroyed()) return false;
+  // By exact type, as the class is final: scrollers ask this of every page every frame, and a
+  // cast would climb each component's classes.
+  return std::ranges::none_of(child.Components(), [](const auto& component) {
+    const Component& part = *component;
+    return !part.IsRemoved() && typeid(part) == typeid(OutsideLayout);
+  });
 }
 
 void CentreAt(Node& node, Vec2 point) {

@@ -9,7 +9,7 @@ namespace vantor {
 class AudioSource;
 
 /// One sound object: a pooled voice, an element's hit sound or the music.
-class Sfx : public PooledObject {
+class Sfx final : public PooledObject {
  public:
   static Sfx& AddTo(Node& node);
 

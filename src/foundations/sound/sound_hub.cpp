@@ -1,5 +1,7 @@
 #include "foundations/sound/sound_hub.h"
 
+#include <typeinfo>
+
 #include "engine/assets/document.h"
 #include "foundations/pools/pool_manager.h"
 #include "foundations/sound/sfx.h"
@@ -10,6 +12,19 @@ namespace {
 constexpr int kMostVoices = 16;
 /// So that a volley's launches can neither roar nor crowd out every other sound.
 constexpr int kMostVoicesOfOneClip = 4;
+
+/// The voices on or under a node that play that clip. Each shot of a volley asks, so the voices
+/// are told by their exact type rather than by a cast that climbs every component's classes.
+int VoicesPlaying(const Node& node, const std::string& clip) {
+  int voices = 0;
+  for (const auto& component : node.Components()) {
+    const Component& part = *component;
+    if (part.IsRemoved() || typeid(part) != typeid(Sfx)) continue;
+    voices += static_cast<const Sfx&>(part).Row().Clip == clip;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) voices += VoicesPlaying(node.Child(i), clip);
+  return voices;
+}
 
 }  // namespace
 
@@ -47,9 +62,7 @@ void SoundHub::SpawnSfx(SfxDefine type) {
 bool SoundHub::HasVoiceFor(const SfxContent& row) const {
   // The cheap test first: in a volley every voice is taken.
   if (voices->ChildCount() >= kMostVoices) return false;
-  int alike = 0;
-  for (const Sfx* voice : voices->GetAllInChildren<Sfx>()) alike += voice->Row().Clip == row.Clip;
-  return alike < kMostVoicesOfOneClip;
+  return VoicesPlaying(*voices, row.Clip) < kMostVoicesOfOneClip;
 }
 
 void SoundHub::BallSound(SfxDefine type) {

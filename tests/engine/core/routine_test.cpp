@@ -26,6 +26,13 @@ class RoutineTest : public CoreFixture {
     diary.push_back("beyond");
   }
 
+  Routine Asking() {
+    co_await Until([this] {
+      diary.push_back("asked");
+      return false;
+    });
+  }
+
   bool open = false;
   RoutineHandle handle;
 };
@@ -68,6 +75,17 @@ TEST_F(RoutineTest, GoesWithItsOwner) {
     Step(4);
     EXPECT_EQ(Notes(), "tick");
   }
+}
+
+TEST_F(RoutineTest, AsksNothingOfAnOwnerThatHasGoneWhileItsTimeRunsOn) {
+  auto& runner = node.AddChild("runner").Add<Behaviour>();
+  runner.Run(Asking());
+  runner.Run(Ticker(0.1f));
+  EXPECT_EQ(Notes(), "asked tick");
+  // A pool's new life ends the old one's routines without switching its node off.
+  runner.GetNode().BeginNewLife();
+  Step(4);
+  EXPECT_EQ(Notes(), "");
 }
 
 }  // namespace
