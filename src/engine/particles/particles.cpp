@@ -165,8 +165,8 @@ void Particles::Play() {
   lowestBurstLot = 1;
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) {
-    LayerStart& start = starts.emplace_back(layerSeeds.Next(), layer.delay,
-                                            layer.EndSeconds(kNever), 1.f, lots.size());
+    LayerStart& start = starts.push_back({layerSeeds.Next(), layer.delay, layer.EndSeconds(kNever),
+                                          1.f, static_cast<std::uint32_t>(lots.Items().size())});
     if (layer.IsHeld()) continue;
     start.isBurst = layer.count > 0 && layer.rate == 0;
     const int streamed =
@@ -175,11 +175,11 @@ void Particles::Play() {
             : 0;
     start.keptLots = layer.count + streamed;
     for (int i = 0; i < start.keptLots; ++i) {
-      lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
-      if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lots.back());
+      const float lot = lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
+      if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lot);
     }
   }
-  for (const LayerStart& start : starts) {
+  for (const LayerStart& start : starts.Items()) {
     lowestBurstLot = start.isBurst ? std::min(lowestBurstLot, start.lowestLot) : -1;
     if (!start.isBurst) break;
   }
@@ -189,8 +189,9 @@ void Particles::Stop() {
   if (!IsAlive()) return;
   stopSeconds = std::min(stopSeconds, seconds);
   endSeconds = effect->EndSeconds(stopSeconds);
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    starts[i].untilSeconds = effect->layers[i].EndSeconds(stopSeconds);
+  const std::span<LayerStart> all = starts.Items();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    all[i].untilSeconds = effect->layers[i].EndSeconds(stopSeconds);
   }
 }
 
@@ -216,8 +217,9 @@ void Particles::Draw(Painter& painter) {
   // Nearly every hit's burst is thinned away whole in a wild volley.
   if (lowestBurstLot >= 0 && lowestBurstLot >= crowd.Share()) return;
   Frame frame{painter, crowd};
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    const LayerStart& start = starts[i];
+  const std::span<const LayerStart> all = starts.Items();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const LayerStart& start = all[i];
     const bool thinnedAway = start.isBurst && start.lowestLot >= frame.Share();
     if (seconds >= start.fromSeconds && seconds < start.untilSeconds && !thinnedAway) {
       DrawLayer(frame, effect->layers[i], start);
@@ -240,7 +242,7 @@ void Particles::Place(Frame& frame) const {
 
 void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const {
   const bool thinned = !layer.IsHeld();
-  const float* const keptLots = lots.data() + start.firstLot;
+  const float* const keptLots = lots.Items().data() + start.firstLot;
   frame.layerPaint = GetPaint();
   frame.layerPaint.blend = layer.blend;
   // A particle that the crowd thins is not worked out at all: the count of those that live is

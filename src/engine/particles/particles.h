@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -58,10 +60,38 @@ class Particles final : public Cloneable<Particles, Drawable> {
     /// The lowest lot in the crowd among the particles that it makes at once; 1 if it has none.
     float lowestLot;
     /// Where its lots begin in `lots`, and how many it keeps there, by the particles' order.
-    std::size_t firstLot;
+    std::uint32_t firstLot;
     int keptLots = 0;
     /// Whether it only makes particles at once, each with a lot in the crowd.
     bool isBurst = false;
+  };
+  /// A list that keeps its first few in the drawable itself, beside the clock: a frame reads them
+  /// for every effect that it draws, and there they cost no further trip to memory. Past that
+  /// many, it keeps all of them on the heap.
+  template <class T, std::size_t kNear>
+  class Few {
+   public:
+    void clear() {
+      count = 0;
+      far.clear();
+    }
+    T& push_back(const T& value) {
+      if (count < kNear) {
+        near[count] = value;
+      } else {
+        if (count == kNear) far.assign(near.begin(), near.end());
+        far.push_back(value);
+      }
+      ++count;
+      return Items().back();
+    }
+    std::span<T> Items() { return {count <= kNear ? near.data() : far.data(), count}; }
+    std::span<const T> Items() const { return {count <= kNear ? near.data() : far.data(), count}; }
+
+   private:
+    std::size_t count = 0;
+    std::array<T, kNear> near{};
+    std::vector<T> far;
   };
   /// What the particles of one frame have in common.
   struct Frame;
@@ -84,10 +114,11 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// The lowest lot in the crowd among all its particles when each of its layers is a burst, so
   /// that a crowd that thins them all away passes over it at once; below zero when one is not.
   float lowestBurstLot = -1;
-  /// One for each layer of the effect, from the last `Play`.
-  std::vector<LayerStart> starts;
-  /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer.
-  std::vector<float> lots;
+  /// One for each layer of the effect, from the last `Play`. Nearly every effect has at most six.
+  Few<LayerStart, 6> starts;
+  /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer. Those
+  /// of a hit's bursts fit beside the clock.
+  Few<float, 32> lots;
   /// The node's recent way, kept only for effects that leave a trail.
   std::vector<Waypoint> way;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/time.h"
@@ -17,6 +18,19 @@ constexpr float kSoftEdgeReach = 0.7f;
 constexpr Colour kClear = kWhite.WithAlpha(0);
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+
+/// The corners of the triangles of a band of so many stretches. A band is cross-sections of three
+/// points, and each stretch between two of them is four triangles; the triangles of a shorter band
+/// begin those of a longer one, so one list, only ever added to, serves every trail.
+std::span<const int> StretchCorners(std::size_t stretches) {
+  static constexpr std::array kStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
+  thread_local std::vector<int> corners;
+  for (std::size_t stretch = corners.size() / kStretch.size(); stretch < stretches; ++stretch) {
+    const auto first = static_cast<int>(3 * stretch);
+    for (const int corner : kStretch) corners.push_back(first + corner);
+  }
+  return std::span(corners).first(kStretch.size() * stretches);
+}
 
 }  // namespace
 
@@ -69,18 +83,12 @@ void Trail::Arrange() {
 }
 
 void Trail::Draw(Painter& painter) {
-  // A band is cross-sections of three points: its spine is solid and its edges are clear. Each
-  // stretch between two of them is four triangles.
-  static constexpr std::array kStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
+  // The spine of its band is solid and its edges are clear.
   const std::size_t count = marks.size();
   if (count < 2 || seconds <= 0) return;
   painter.UseWorldSpace();
-  // The triangles of a shorter band begin those of a longer one, so they are kept from frame to
-  // frame and only ever added to.
-  for (std::size_t stretch = indices.size() / kStretch.size(); stretch + 1 < count; ++stretch) {
-    const auto first = static_cast<int>(3 * stretch);
-    for (const int corner : kStretch) indices.push_back(first + corner);
-  }
+  // One band for every trail, only ever grown: it stays at hand from one trail to the next.
+  thread_local std::vector<MeshVertex> band;
   band.resize(3 * count);
   for (std::size_t i = 0; i < count; ++i) {
     const auto age = static_cast<float>(marks.back().time - marks[i].time);
@@ -94,8 +102,7 @@ void Trail::Draw(Painter& painter) {
     corners[1] = {at, {}, kWhite.WithAlpha(strength)};
     corners[2] = {at - side, {}, kClear};
   }
-  painter.DrawMesh({}, {}, band, std::span(indices).first(kStretch.size() * (count - 1)),
-                   GetPaint());
+  painter.DrawMesh({}, {}, band, StretchCorners(count - 1), GetPaint());
 }
 
 }  // namespace vantor

@@ -67,9 +67,6 @@ class Trail final : public Cloneable<Trail, Drawable> {
 
   /// The oldest first.
   std::vector<Mark> marks;
-  /// Kept from frame to frame, so that drawing allocates nothing.
-  std::vector<MeshVertex> band;
-  std::vector<int> indices;
   float seconds;
   float width;
 };

@@ -19,6 +19,15 @@ class ParticlesTest : public MediaFixture {
         {"picture": "dot", "life": 0}, {"picture": "dot", "rate": 10, "life": 0.5}]},
       "broken": {"layers": [{"picture": "gone"}]},
       "spray": {"layers": [{"picture": "dot", "count": 10, "life": 1, "speed": 1}]},
+      "fountain": {"layers": [
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1},
+        {"picture": "dot", "count": 5, "life": 1, "speed": 1}]},
       "beacon": {"loop": true, "layers": [
         {"picture": "dot", "life": 0, "colours": "#ff0000"},
         {"picture": "dot", "rate": 10, "life": 0.5}]}})");
@@ -69,18 +78,27 @@ TEST_F(ParticlesTest, AStoppedLoopDropsItsLastingParticleAtOnceAndLetsTheRestDie
 }
 
 TEST_F(ParticlesTest, ACrowdIsThinnedToAboutSevenHundred) {
-  node.Add<Particles>("fire/spray");
-  Wait(0.1f);
-  EXPECT_EQ(DrawnCount(), 10u);
-
-  for (int i = 0; i < 399; ++i) node.AddChild("more").Add<Particles>("fire/spray");
-  // Each frame goes by the count of the one before.
-  std::size_t drawn = 0;
-  for (int frame = 0; frame < 3; ++frame) {
+  // A small effect, and one of more layers and particles than a drawable keeps in itself.
+  for (const auto& [effect, particles] : {std::pair{"fire/spray", 10}, {"fire/fountain", 40}}) {
+    SCOPED_TRACE(effect);
+    Node& crowd = node.AddChild("crowd");
+    crowd.Add<Particles>(effect);
+    Wait(0.1f);
+    // Its first frame goes by the count of the last one that drew particles.
+    DrawnCount();
     engine.Step(1 / 60.f);
-    drawn = DrawnCount();
+    EXPECT_EQ(DrawnCount(), static_cast<std::size_t>(particles));
+
+    for (int i = 1; i < 4000 / particles; ++i) crowd.AddChild("more").Add<Particles>(effect);
+    // Each frame goes by the count of the one before.
+    std::size_t drawn = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      engine.Step(1 / 60.f);
+      drawn = DrawnCount();
+    }
+    EXPECT_THAT(drawn, testing::AllOf(testing::Gt(550u), testing::Lt(850u)));
+    crowd.Destroy();
   }
-  EXPECT_THAT(drawn, testing::AllOf(testing::Gt(550u), testing::Lt(850u)));
 }
 
 TEST_F(ParticlesTest, LeavesTheRulesRandomnessAlone) {
