@@ -120,6 +120,23 @@ class HeldWorkers {
 };
 
 using Corners = std::vector<std::tuple<float, float, float, float>>;
+using Names = std::vector<const char*>;
+
+/// Shows each of those interface pictures at each size, in rows from the lower left: each size is a
+/// raster of its own to make.
+void ShowEach(Node& stage, const Names& names, std::array<float, 3> sides, int perRow, Vec2 pitch) {
+  int placed = 0;
+  for (const char* name : names) {
+    for (const float side : sides) {
+      Node& node = stage.AddChild(name);
+      node.Add<Sprite>(std::string("ui/") + name, Vec2{side});
+      node.SetPosition(
+          Vec2{static_cast<float>(placed % perRow), static_cast<float>(placed / perRow)} * pitch -
+          Vec2{4, 9});
+      ++placed;
+    }
+  }
+}
 
 /// A frame's corners, and how many rasters it wrote.
 std::pair<Corners, std::size_t> FrameOf(Renderer& renderer, Finish finish) {
@@ -167,7 +184,6 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
 // or at once in a frame that must be whole, as a screenshot's.
 TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
   const auto frame = [this](Finish finish) { return FrameOf(renderer, finish); };
-  using Names = std::vector<const char*>;
   // Other pictures each time, so that each starts with nothing made.
   const std::array rounds{
       std::pair{Finish::Prompt,
@@ -179,15 +195,7 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
                       "icons/pickaxe", "icons/potion", "icons/hourglass", "icons/magic_stone",
                       "kit/panel_slate", "kit/panel_row", "kit/card_elite", "kit/card_normal"}}};
   for (const auto& [after, names] : rounds) {
-    int placed = 0;
-    for (const char* name : names) {
-      for (const float side : {0.6f, 1.2f, 2.4f}) {
-        Node& node = stage.AddChild(name);
-        node.Add<Sprite>(std::string("ui/") + name, Vec2{side});
-        node.SetPosition({static_cast<float>(placed % 4) * 2.5f - 4, placed / 4 * 1.5f - 9});
-        ++placed;
-      }
-    }
+    ShowEach(stage, names, {0.6f, 1.2f, 2.4f}, 4, {2.5f, 1.5f});
     Corners whole;
     {
       HeldWorkers workers;
@@ -214,20 +222,15 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
 // A screenshot may follow a window's frame that drew some of its new pictures clear because it had
 // no time for them. The screenshot must show every one, even with the workers still busy elsewhere.
 TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
-  constexpr std::array kNames{"account",  "alert",    "boss",       "clock",  "coin",  "credits",
-                              "crown",    "crystal",  "dice",       "gear",   "gem",   "gift",
-                              "heart",    "hero",     "hero_piece", "home",   "info",  "key_common",
-                              "key_epic", "key_rare", "language",   "lock",   "mail",  "music",
-                              "pickaxe",  "potion",   "refresh",    "shield", "skull", "star"};
-  int placed = 0;
-  for (const char* name : kNames) {
-    for (const float side : {0.5f, 1.f, 1.5f}) {
-      Node& node = stage.AddChild(name);
-      node.Add<Sprite>(std::string("ui/icons/") + name, Vec2{side});
-      node.SetPosition({static_cast<float>(placed % 6) * 1.6f - 4, placed / 6 * 1.1f - 8});
-      ++placed;
-    }
-  }
+  ShowEach(
+      stage,
+      {"icons/account",  "icons/alert",   "icons/boss",       "icons/clock",    "icons/coin",
+       "icons/credits",  "icons/crown",   "icons/crystal",    "icons/dice",     "icons/gear",
+       "icons/gem",      "icons/gift",    "icons/heart",      "icons/hero",     "icons/hero_piece",
+       "icons/home",     "icons/info",    "icons/key_common", "icons/key_epic", "icons/key_rare",
+       "icons/language", "icons/lock",    "icons/mail",       "icons/music",    "icons/pickaxe",
+       "icons/potion",   "icons/refresh", "icons/shield",     "icons/skull",    "icons/star"},
+      {0.5f, 1.f, 1.5f}, 6, {1.6f, 1.1f});
   // The texture writes pile up for the screenshot's display, which has seen no frame before.
   const auto windowFrame = [this] {
     Corners corners;
