@@ -8,9 +8,11 @@
 namespace vantor {
 namespace {
 
-// Canvas units from the middle of the screen: against the right edge, clear of the board's cells
-// and of the list rows, and on the home page in the gap below the right-hand buttons.
-constexpr Vec2 kStartPosition{494, 130};
+// Canvas units from the middle of the screen: against the right edge, clear of the board's cells,
+// on the home page in the gap below the right-hand buttons, and below the ball page's set cards.
+// No place on either edge is clear of every screen's buttons; here it meets only the outer edges of
+// a few, never their text.
+constexpr Vec2 kStartPosition{494, 122};
 constexpr float kHideZoneY = -920;
 
 }  // namespace

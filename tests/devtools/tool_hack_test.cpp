@@ -18,7 +18,7 @@
 namespace vantor {
 namespace {
 
-constexpr Vec2 kFloatingButton{1034, 830};
+constexpr Vec2 kFloatingButton{1034, 838};
 
 class DeveloperPanel : public BattleFixture {
  protected:
