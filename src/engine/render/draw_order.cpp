@@ -64,11 +64,9 @@ static_assert(KeyOf({SortingLayer::Default, 1 << 30}) < KeyOf({SortingLayer::UI,
 
 template <class Visit>
 void ForEachDrawable(const Node& node, Visit visit) {
-  if ((node.DrawRoles() & RoleBit(DrawRole::Drawable)) == 0) return;
-  for (const auto& component : node.Components()) {
-    if (component->Role() != DrawRole::Drawable || !component->IsLive()) continue;
-    visit(static_cast<Drawable&>(*component));
-  }
+  node.ForEachDrawing([&visit](Component& component) {
+    if (component.IsLive()) visit(static_cast<Drawable&>(component));
+  });
 }
 
 /// `visit` returns whether to go on into the node's children.
@@ -78,9 +76,7 @@ void WalkCanvasTree(Node& node, Showing showing, const Canvas& own, Visit& visit
   if (canvas && canvas != &own && (canvas->OverridesSorting() || !canvas->IsLive())) return;
   if (canvas) showing.touchable &= canvas->TakesInput();
   if (!visit(node, showing)) return;
-  node.ForEachChild([&](Node& child) {
-    if (child.IsActive()) WalkCanvasTree(child, showing, own, visit);
-  });
+  node.ForEachActiveChild([&](Node& child) { WalkCanvasTree(child, showing, own, visit); });
 }
 
 template <class Visit>
@@ -115,7 +111,7 @@ const std::vector<ShownDrawable>& DrawOrder::Collect() {
     const std::size_t begin = found.size();
     WalkCanvas(*canvas, [this](Node& node, const Showing& showing) {
       if (showing.alpha <= 0) return false;
-      ForEachDrawable(node, [&](Drawable& drawable) { Add(drawable, showing); });
+      ForEachDrawable(node, [&](Drawable& drawable) { Add(drawable, node, showing); });
       return true;
     });
     AddRun(canvas->GetSorting(), begin);
@@ -128,9 +124,7 @@ void DrawOrder::CollectWorld(Node& node, const Showing& above) {
   // Most nodes are plain pictures or holders of them, shown just as their parent is.
   if ((node.DrawRoles() & kShapingRoles) == 0) {
     AddDrawables(node, above);
-    node.ForEachChild([&](Node& child) {
-      if (child.IsActive()) CollectWorld(child, above);
-    });
+    node.ForEachActiveChild([&](Node& child) { CollectWorld(child, above); });
     return;
   }
 
@@ -143,9 +137,7 @@ void DrawOrder::CollectWorld(Node& node, const Showing& above) {
   const std::size_t sealedOutside = sealedRuns;
   if (modifiers.group) sealedRuns = firstRun;
   if (modifiers.hasDrawables) AddDrawables(node, showing);
-  node.ForEachChild([&](Node& child) {
-    if (child.IsActive()) CollectWorld(child, showing);
-  });
+  node.ForEachActiveChild([&](Node& child) { CollectWorld(child, showing); });
   if (modifiers.group) {
     Settle(firstRun);
     sealedRuns = sealedOutside;
@@ -156,13 +148,13 @@ void DrawOrder::CollectWorld(Node& node, const Showing& above) {
 void DrawOrder::AddDrawables(const Node& node, const Showing& showing) {
   ForEachDrawable(node, [&](Drawable& drawable) {
     const std::size_t place = found.size();
-    Add(drawable, showing);
+    Add(drawable, node, showing);
     AddRun(drawable.GetSorting(), place);
   });
 }
 
-void DrawOrder::Add(Drawable& drawable, const Showing& showing) {
-  if (drawable.Alpha() > 0) found.push_back({showing, &drawable});
+void DrawOrder::Add(Drawable& drawable, const Node& node, const Showing& showing) {
+  if (drawable.Alpha() > 0) found.push_back({showing, &drawable, node.ToWorld()});
 }
 
 void DrawOrder::AddRun(Sorting sorting, std::size_t begin) {
@@ -203,7 +195,13 @@ void DrawOrder::Settle(std::size_t firstRun) {
       std::uint32_t& place = places[rankOfRun[r]];
       for (std::uint32_t i = run.begin; i < run.end; ++i) scratch[place++] = found[i];
     }
-    std::copy_n(scratch.begin(), total, found.begin() + unsettled.front().begin);
+    // When the runs hold all that was found, as at the end of a walk, the lists trade places.
+    if (unsettled.front().begin == 0 && total == found.size()) {
+      scratch.resize(total);
+      found.swap(scratch);
+    } else {
+      std::copy_n(scratch.begin(), total, found.begin() + unsettled.front().begin);
+    }
   }
   runs.resize(firstRun);
 }

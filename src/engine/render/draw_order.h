@@ -26,6 +26,9 @@ struct ShownNode : Showing {
 
 struct ShownDrawable : Showing {
   Drawable* drawable = nullptr;
+  /// Its node's placement in the world, read while the walk was at the node, so that drawing needs
+  /// no second look at the node.
+  Affine toWorld;
 };
 
 /// Every active node of every enabled canvas, faded out or not, from back to front: a hit test
@@ -53,7 +56,7 @@ class DrawOrder {
   void CollectWorld(Node& node, const Showing& above);
   /// Adds the node's live drawables, each as a run of its own.
   void AddDrawables(const Node& node, const Showing& showing);
-  void Add(Drawable& drawable, const Showing& showing);
+  void Add(Drawable& drawable, const Node& node, const Showing& showing);
   void AddRun(Sorting sorting, std::size_t begin);
   /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
   void Settle(std::size_t firstRun);

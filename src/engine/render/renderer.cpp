@@ -27,7 +27,7 @@ void Renderer::Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& t
     state.clip = OnScreen(shown.clip);
     if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
     state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;
-    state.toScreen = state.worldToScreen * shown.drawable->GetNode().ToWorld();
+    state.toScreen = state.worldToScreen * shown.toWorld;
     state.alpha = shown.alpha;
     state.cutCount = 0;
     Guarded([&] { shown.drawable->Draw(painter); });

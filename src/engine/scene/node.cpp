@@ -49,7 +49,7 @@ void Node::RefreshActivity() {
 }
 
 void Node::SpreadActivity(bool on, std::vector<Component*>& affected) {
-  active = on;
+  SetActivity(on);
   for (const auto& component : components) affected.push_back(component.get());
   for (const auto& child : children) {
     if (child && child->activeSelf && !child->destroyed && !child->dormant) {
@@ -85,12 +85,15 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->slot = static_cast<std::uint32_t>(children.size());
   child->Invalidate();
   child->ForgetCanvasUnits();
-  return *children.emplace_back(std::move(child));
+  Node& adopted = *child;
+  children.push_back({std::move(child), adopted.active});
+  return adopted;
 }
 
 std::unique_ptr<Node> Node::Detach() {
   auto& siblings = parent->children;
-  std::unique_ptr<Node> self = std::move(siblings[slot]);
+  std::unique_ptr<Node> self = std::move(siblings[slot].node);
+  siblings[slot].active = false;
   ++parent->holes;
   // Holes at the end cost nothing to drop, and the last child is the one that most often leaves.
   while (!siblings.empty() && !siblings.back()) {
@@ -102,7 +105,7 @@ std::unique_ptr<Node> Node::Detach() {
 }
 
 void Node::SqueezeChildren() const {
-  std::erase(children, nullptr);
+  std::erase_if(children, [](const Held& child) { return !child; });
   for (std::size_t i = 0; i < children.size(); ++i) {
     children[i]->slot = static_cast<std::uint32_t>(i);
   }
@@ -111,7 +114,7 @@ void Node::SqueezeChildren() const {
 
 Node& Node::AddChild(std::string childName) {
   Node& child = Adopt(std::make_unique<Node>(std::move(childName)));
-  child.active = active;
+  child.SetActivity(active);
   return child;
 }
 
@@ -125,7 +128,7 @@ std::vector<Ref<Node>> Node::Children() const {
   std::vector<Ref<Node>> snapshot;
   snapshot.reserve(children.size());
   for (const auto& child : children) {
-    if (child) snapshot.emplace_back(*child);
+    if (child) snapshot.emplace_back(*child.node);
   }
   return snapshot;
 }
@@ -133,7 +136,7 @@ std::vector<Ref<Node>> Node::Children() const {
 Node* Node::Find(std::string_view descendantName) const {
   for (const auto& child : children) {
     if (!child) continue;
-    if (child->name == descendantName) return child.get();
+    if (child->name == descendantName) return child.node.get();
     if (Node* found = child->Find(descendantName)) return found;
   }
   return nullptr;
@@ -171,6 +174,9 @@ Component& Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   added.node = this;
   added.role = added.GetDrawRole();
   added.hooks = hooks;
+  if (added.role == DrawRole::Drawable) {
+    drawing = (drawRoles & RoleBit(DrawRole::Drawable)) != 0 ? nullptr : &added;
+  }
   drawRoles |= RoleBit(added.role);
   if (added.role == DrawRole::Canvas) ForgetCanvasUnits();
   added.Create();
@@ -182,7 +188,13 @@ void Node::Drop(const Component& component) {
   const DrawRole role = component.role;
   std::erase_if(components, [&component](const auto& part) { return part.get() == &component; });
   drawRoles = 0;
-  for (const auto& part : components) drawRoles |= RoleBit(part->role);
+  drawing = nullptr;
+  int drawings = 0;
+  for (const auto& part : components) {
+    drawRoles |= RoleBit(part->role);
+    if (part->role == DrawRole::Drawable && ++drawings == 1) drawing = part.get();
+  }
+  if (drawings > 1) drawing = nullptr;
   if (role == DrawRole::Canvas) ForgetCanvasUnits();
 }
 

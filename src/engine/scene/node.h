@@ -21,7 +21,7 @@ enum class Keep { World, Local };
 ///
 /// Every node is also a rectangle, anchored to its parent's. Things in the world leave theirs at
 /// size zero, so that for them the anchored position is simply the local one.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
   Node(const Node&) = delete;
@@ -63,16 +63,17 @@ class Node final : public Object {
   }
   Node& Child(int index) const {
     CloseGaps();
-    return *children.at(static_cast<std::size_t>(index));
+    return *children.at(static_cast<std::size_t>(index)).node;
   }
   /// The children as they are now, safe to walk while they change.
   std::vector<Ref<Node>> Children() const;
-  /// Visits the children in order, leaving the holes that others left for later: for the walks of
-  /// every frame. `visit` must not add, remove or move children of this node.
+  /// Visits the active children in order, reading each one's activity from this node's list, so
+  /// that the inactive ones are never touched: for the walks of every frame. `visit` must not add,
+  /// remove, move or switch children of this node.
   template <class Visit>
-  void ForEachChild(Visit&& visit) const {
-    for (const auto& child : children) {
-      if (child) visit(*child);
+  void ForEachActiveChild(Visit&& visit) const {
+    for (const Held& child : children) {
+      if (child.active) visit(*child.node);
     }
   }
   /// The first descendant of that name, depth first.
@@ -138,6 +139,19 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
+  /// Visits those of its components that play the drawable role, in order, counting removed ones
+  /// until they are gone. A lone one, as most nodes have, is reached without the component list.
+  template <class Visit>
+  void ForEachDrawing(Visit&& visit) const {
+    if (drawing) {
+      visit(*drawing);
+      return;
+    }
+    if ((drawRoles & RoleBit(DrawRole::Drawable)) == 0) return;
+    for (const auto& component : components) {
+      if (component->Role() == DrawRole::Drawable) visit(*component);
+    }
+  }
   /// Whether it is measured in canvas units: it or an ancestor has a canvas, shown or not.
   bool IsUnderCanvas() const;
 
@@ -217,38 +231,61 @@ class Node final : public Object {
   /// Forgets what `IsUnderCanvas` found, for it and all under it.
   void ForgetCanvasUnits();
 
-  std::string name;
-  std::string tag;
-  int layer = 0;
-  bool activeSelf = true;
+  /// A child as its parent holds it, with its activity beside it, so that a walk skips an inactive
+  /// child without reading it. A hole is empty and inactive.
+  struct Held {
+    std::unique_ptr<Node> node;
+    bool active = false;
+
+    explicit operator bool() const { return node != nullptr; }
+    Node* operator->() const { return node.get(); }
+  };
+
+  /// Sets `active` and the copy of it in the parent's list.
+  void SetActivity(bool on) {
+    active = on;
+    if (parent) parent->children[slot].active = on;
+  }
+
+  // The fields are laid out for the walks of every frame, which read a node a cache line at a time:
+  // the first line holds what finds the node's drawable and children, the second where it is.
+
   bool active = false;
-  bool destroyed = false;
-  /// Still being built: it stays inactive whatever its switch says.
-  bool dormant = false;
   mutable bool stale = true;
   std::uint8_t drawRoles = 0;
-  /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
-  mutable bool canvasKnown = false;
-  mutable bool underCanvas = false;
-
+  /// Every child is stale, so invalidating this node need not visit them.
+  mutable bool childrenStale = true;
+  float rotation = 0;
   Node* parent = nullptr;
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
-  mutable std::vector<std::unique_ptr<Node>> children;
-  mutable std::uint32_t holes = 0;
-  /// Where it is in its parent's `children`, holes included.
-  std::uint32_t slot = 0;
-  std::vector<std::unique_ptr<Component>> components;
+  mutable std::vector<Held> children;
+  /// Its one component in the drawable role, if it has exactly one.
+  Component* drawing = nullptr;
 
+  mutable Affine toWorld;
   Vec2 anchoredPosition;
-  float rotation = 0;
   Vec2 scale{1, 1};
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
+
   /// How much larger the rectangle is than the space between its anchors.
   Vec2 padding;
-  mutable Affine toWorld;
+  mutable std::uint32_t holes = 0;
+  /// Where it is in its parent's `children`, holes included.
+  std::uint32_t slot = 0;
+  int layer = 0;
+  bool activeSelf = true;
+  bool destroyed = false;
+  /// Still being built: it stays inactive whatever its switch says.
+  bool dormant = false;
+  /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
+  mutable bool canvasKnown = false;
+  mutable bool underCanvas = false;
+  std::vector<std::unique_ptr<Component>> components;
+  std::string name;
+  std::string tag;
 };
 
 /// Which part of a clone answers to which part of its original.

@@ -79,12 +79,17 @@ void Node::Place() const {
   const Affine local = Affine::Of(LocalPosition(), rotation, scale);
   toWorld = parent ? parent->ToWorld() * local : local;
   stale = false;
+  if (parent) parent->childrenStale = false;
 }
 
 void Node::Invalidate() {
   // Placing a node places its ancestors, so everything under a stale node is stale already.
   if (stale) return;
   stale = true;
+  // A node that was placed alone, as setting a world position does, need not visit its children
+  // again while none of them has been placed since.
+  if (childrenStale) return;
+  childrenStale = true;
   for (const auto& child : children) {
     if (child) child->Invalidate();
   }

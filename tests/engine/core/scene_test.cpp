@@ -162,6 +162,27 @@ TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
   EXPECT_EQ(child.Position(), Vec2(1, 0));
 }
 
+TEST_F(SceneTest, ChildrenFollowTheirParentHoweverOftenAndInWhateverOrderItIsPlaced) {
+  Node& child = node.AddChild("child");
+  child.SetLocalPosition({1, 0});
+  Node& grandchild = child.AddChild("grandchild");
+  grandchild.SetLocalPosition({1, 0});
+  EXPECT_EQ(grandchild.Position(), Vec2(2, 0));
+
+  // A world position is placed at once, on its own; what is set next must still reach the children.
+  node.SetPosition({5, 0});
+  node.SetScale(2);
+  EXPECT_EQ(grandchild.Position(), Vec2(9, 0));
+  node.SetPosition({0, 0});
+  EXPECT_EQ(child.Position(), Vec2(2, 0));
+  node.SetScale(1);
+  node.SetScale(4);
+  EXPECT_EQ(grandchild.Position(), Vec2(8, 0));
+  child.SetPosition({1, 1});
+  node.SetPosition({0, 1});
+  EXPECT_EQ(grandchild.Position(), Vec2(5, 2));
+}
+
 TEST_F(SceneTest, ChildrenKeepTheirOrderAndIndicesWhileOthersComeAndGo) {
   std::vector<Node*> kids;
   for (char name = 'a'; name <= 'h'; ++name) kids.push_back(&node.AddChild(std::string(1, name)));

@@ -109,6 +109,43 @@ TEST_F(DrawOrderTest, ChildrenThatLeaveAreNotDrawnAndThoseThatComeBackDrawLast) 
   EXPECT_EQ(Drawn(), "db");
 }
 
+TEST_F(DrawOrderTest, TheWalkSeesEachChildSwitchedOnOrOffWhereverItMoves) {
+  Node& holder = stage.AddChild("holder");
+  std::vector<Node*> kids;
+  for (const char* name : {"a", "b", "c", "d"}) kids.push_back(&AddSquare(holder, name).GetNode());
+  AddSquare(*kids[2], "e");
+  kids[1]->SetActive(false);
+  holder.SetActive(false);
+  EXPECT_EQ(Drawn(), "");
+  holder.SetActive(true);
+  EXPECT_EQ(Drawn(), "aced");
+
+  // The one that leaves for the top leaves a hole, which is squeezed out when the order is next
+  // asked for; each switch moves with its child.
+  kids[0]->SetParent(nullptr);
+  kids[3]->MoveToFirst();
+  kids[1]->SetActive(true);
+  kids[2]->SetActive(false);
+  EXPECT_EQ(Drawn(), "dba");
+  kids[1]->SetSiblingIndex(0);
+  kids[2]->SetActive(true);
+  EXPECT_EQ(Drawn(), "bdcea");
+}
+
+TEST_F(DrawOrderTest, ANodeWithSeveralPicturesDrawsThoseThatAreOnInTheirOrder) {
+  Sprite& first = AddSquare(stage, "a");
+  Node& node = first.GetNode();
+  node.Add<Sprite>(kSquare, Vec2{1});
+  AddSquare(stage, "b");
+  EXPECT_EQ(Drawn(), "aab");
+  first.Remove();
+  EXPECT_EQ(Drawn(), "ab");
+  engine.Step(0);
+  EXPECT_EQ(Drawn(), "ab");
+  node.Get<Sprite>()->SetEnabled(false);
+  EXPECT_EQ(Drawn(), "b");
+}
+
 TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   Node& node = AddSquare(stage, "a").GetNode();
   Node& leaf = AddSquare(node, "b").GetNode();
