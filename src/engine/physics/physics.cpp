@@ -6,6 +6,7 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/engine.h"
@@ -18,6 +19,9 @@ namespace {
 /// Boxes reach this much further for a ray, so that rounding opens no gap between flush ones.
 constexpr float kSeamOverlap = 2e-5f;
 
+/// A ray's line that passes a collider by more than this cannot touch it, whatever the rounding.
+constexpr float kClearMiss = 1e-3f;
+
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 b2AABB ToB2(const Rect& rect) { return {ToB2(rect.min), ToB2(rect.max)}; }
 
@@ -25,8 +29,8 @@ bool IsOn(const Collider& collider, LayerMask mask) {
   return (mask & MaskOf(collider.GetNode().Layer())) != 0;
 }
 
-std::optional<b2RayCastOutput> CastAt(const Collider& collider, const b2RayCastInput& ray) {
-  const Rect bounds = collider.Bounds();
+std::optional<b2RayCastOutput> CastAt(const Collider& collider, const Rect& bounds,
+                                      const b2RayCastInput& ray) {
   const Vec2 half = bounds.Size() / 2.f;
   const b2Transform place(ToB2(bounds.Centre()), b2Rot(0));
   b2RayCastOutput output;
@@ -40,6 +44,16 @@ std::optional<b2RayCastOutput> CastAt(const Collider& collider, const b2RayCastI
     if (!box.RayCast(&output, ray, place, 0)) return std::nullopt;
   }
   return output;
+}
+
+/// Whether the line through `origin` square to `across`, a unit vector, passes the collider by so
+/// much that a ray along it cannot hit it. Most colliders near a ray are passed by far.
+bool PassesClear(const Collider& collider, const Rect& bounds, Vec2 origin, Vec2 across) {
+  const Vec2 half = bounds.Size() / 2.f;
+  const float reach = collider.IsRound() ? half.x
+                                         : std::abs(across.x) * (half.x + kSeamOverlap) +
+                                               std::abs(across.y) * (half.y + kSeamOverlap);
+  return std::abs(glm::dot(across, bounds.Centre() - origin)) > reach + kClearMiss;
 }
 
 /// Whether a circle touches the collider anywhere on its way between two points.
@@ -83,15 +97,19 @@ void Physics::Remove(Collider& collider) {
 }
 
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask) {
-  const Vec2 way = Normalized(direction) * reach;
+  const Vec2 along = Normalized(direction);
+  const Vec2 across{-along.y, along.x};
+  const Vec2 way = along * reach;
   b2RayCastInput ray{ToB2(origin), ToB2(origin + way), 1};
   Rect area{glm::min(origin, origin + way) - kSeamOverlap,
             glm::max(origin, origin + way) + kSeamOverlap};
   RayHit nearest;
   // Not through the tree: a ray must see a collider that was moved earlier in this very frame.
   for (Collider* collider : Engine::Service<Physics>().colliders) {
-    if (!IsOn(*collider, mask) || !area.Overlaps(collider->Bounds())) continue;
-    const auto hit = CastAt(*collider, ray);
+    if (!IsOn(*collider, mask)) continue;
+    const Rect bounds = collider->Bounds();
+    if (!area.Overlaps(bounds) || PassesClear(*collider, bounds, origin, across)) continue;
+    const auto hit = CastAt(*collider, bounds, ray);
     if (!hit) continue;
     ray.maxFraction = hit->fraction;
     nearest = {collider,

@@ -43,6 +43,26 @@ TEST_F(PhysicsTest, NoRaySlipsBetweenFlushBoxes) {
   }
 }
 
+TEST_F(PhysicsTest, ARayThatGrazesAShapeHitsItFromEverySide) {
+  Node& ball = node.AddChild("ball");
+  ball.SetPosition({0, 0});
+  ball.Add<Collider>(1.f);
+  Box("box", {0, 0}).SetLayer(1);
+  // Aimed past the centre by a little less and a little more than the shape's half width.
+  for (float degrees = 0; degrees < 360; degrees += 15) {
+    const Vec2 towards = DirectionOf(degrees);
+    const Vec2 aside{-towards.y, towards.x};
+    const Vec2 start = -6.f * towards;
+    for (const auto& [mask, half] : {std::pair{kSolid, 1.f}, std::pair{MaskOf(1), 0.75f}}) {
+      const float offset = mask == kSolid ? half : half * (std::abs(aside.x) + std::abs(aside.y));
+      EXPECT_TRUE(Physics::Raycast(start + aside * (offset * 0.99f), towards, 20, mask))
+          << degrees << " degrees, half " << half;
+      EXPECT_FALSE(Physics::Raycast(start + aside * (offset * 1.01f), towards, 20, mask))
+          << degrees << " degrees, half " << half;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceInTheOrderOfItsWay) {
   Box("second", {0, 6});
   Box("first", {0, 3});
