@@ -6,8 +6,6 @@
 
 namespace vantor {
 
-Rect Collider::Bounds() const { return Rect::Around(GetNode().Position() + offset, size); }
-
 void Collider::OnEnable() { Engine::Service<Physics>().Add(*this); }
 
 void Collider::OnDisable() { Engine::Service<Physics>().Remove(*this); }

@@ -6,6 +6,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/signal.h"
 
 namespace vantor {
@@ -29,8 +30,8 @@ class Collider : public Component {
       : size(2 * radius, 2 * radius), offset(offset), round(true) {}
 
   bool IsRound() const { return round; }
-  /// In the world.
-  Rect Bounds() const;
+  /// In the world. Inline, as rays ask it of every collider.
+  Rect Bounds() const { return Rect::Around(GetNode().Position() + offset, size); }
 
   /// A trigger has just entered it; sent after the trigger's own signal.
   Signal<Trigger&> entered;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/engine.h"
 #include "engine/guarded.h"
@@ -72,13 +73,24 @@ class PointerFilter {
   std::array<std::uint64_t, (1 << kSlotBits) / kWordBits> bits{};
 };
 
-/// Removes the listed ones, keeping the order of the rest; `listed` is sorted.
-void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed) {
+/// Removes the listed ones, keeping the order of the rest; `listed` is sorted. Where each listed
+/// one is on the list once, the search stops at the last of them: those that leave are mostly the
+/// oldest, at the front.
+void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed,
+                 bool eachOnce) {
   if (listed.empty()) return;
   const PointerFilter filter(listed);
-  std::erase_if(list, [&](Component* component) {
-    return filter.MayHold(component) && std::ranges::binary_search(listed, component);
-  });
+  std::size_t unfound = eachOnce ? listed.size() : list.size();
+  auto kept = list.begin();
+  auto next = list.begin();
+  for (; next != list.end() && unfound > 0; ++next) {
+    if (filter.MayHold(*next) && std::ranges::binary_search(listed, *next)) {
+      --unfound;
+    } else {
+      *kept++ = *next;
+    }
+  }
+  list.erase(std::move(next, list.end(), kept), list.end());
 }
 
 }  // namespace
@@ -87,13 +99,15 @@ void Scene::Forget(std::vector<Component*> freed) {
   // Only a listed one is on a list: one that has left is on its hooks' lists until their next run.
   std::erase_if(freed, [](const Component* component) { return component->listedHooks == 0; });
   if (freed.empty()) return;
-  std::uint8_t hooks = 0;
-  for (const Component* component : freed) hooks |= component->listedHooks;
   std::ranges::sort(freed);
+  std::vector<Component*> listed;
   for (int hook = 0; hook < Component::kHookCount; ++hook) {
-    if (!(hooks & 1 << hook)) continue;
-    EraseListed(hooked[hook], freed);
-    EraseListed(leaving[hook], freed);
+    listed.clear();
+    std::ranges::copy_if(freed, std::back_inserter(listed), [hook](const Component* component) {
+      return (component->listedHooks & 1 << hook) != 0;
+    });
+    EraseListed(hooked[hook], listed, true);
+    EraseListed(leaving[hook], listed, false);
   }
 }
 
@@ -120,7 +134,7 @@ void Scene::RunHook(Component::Hook hook) {
       return false;
     });
     std::ranges::sort(gone);
-    EraseListed(hooked[hook], gone);
+    EraseListed(hooked[hook], gone, true);
     gone.clear();
   }
   // One loop for each hook, so that each call is a plain virtual call: thousands are made a frame.

@@ -71,11 +71,12 @@ void SnapScroller::OnDragEnd(const Pointer& pointer) {
 
 void SnapScroller::LateUpdate() {
   // The pages are gathered once a frame: this runs on every frame of the game, battles included.
-  std::vector<Node*> pages = Pages();
+  std::vector<Node*>& pages = framePages;
+  GatherPages(pages);
   // The current page may have been taken away, and whoever hears of the change may move pages.
   if (!pages.empty() && currentPage >= static_cast<int>(pages.size())) {
     SetPage(currentPage);
-    pages = Pages();
+    GatherPages(pages);
   }
   if (!dragged) {
     const float target = static_cast<float>(currentPage);
@@ -95,11 +96,22 @@ void SnapScroller::Remap(const CloneMap& map) { map.Apply(content); }
 
 std::vector<Node*> SnapScroller::Pages() const {
   std::vector<Node*> pages;
+  GatherPages(pages);
+  return pages;
+}
+
+void SnapScroller::GatherPages(std::vector<Node*>& pages) const {
+  pages.clear();
   for (int i = 0; i < content->ChildCount(); ++i) {
     Node& child = content->Child(i);
     if (TakesRoom(child)) pages.push_back(&child);
   }
-  return pages;
+}
+
+int SnapScroller::PageCount() const {
+  int count = 0;
+  for (int i = 0; i < content->ChildCount(); ++i) count += TakesRoom(content->Child(i));
+  return count;
 }
 
 int SnapScroller::Clamped(int page) const { return std::max(std::min(page, PageCount() - 1), 0); }

@@ -22,7 +22,7 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   Signal<int> pageChanged;
 
   Node& Content() const;
-  int PageCount() const { return static_cast<int>(Pages().size()); }
+  int PageCount() const;
   int CurrentPage() const { return currentPage; }
   /// The page before the last change; after a forced one it may equal the current page.
   int PreviousPage() const { return previousPage; }
@@ -47,6 +47,8 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
 
  private:
   std::vector<Node*> Pages() const;
+  /// The same into a list whose room is kept: this runs on every frame.
+  void GatherPages(std::vector<Node*>& pages) const;
   int Clamped(int page) const;
   void Place();
   void Place(const std::vector<Node*>& pages);
@@ -57,6 +59,7 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   /// What the view shows, in pages: 1.5 is halfway between the second and the third.
   float shown;
   bool dragged = false;
+  std::vector<Node*> framePages;
 };
 
 }  // namespace vantor
