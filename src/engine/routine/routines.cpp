@@ -88,11 +88,13 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
   const auto fiber = std::make_shared<Fiber>(owner, std::move(routine));
   fibers.push_back(fiber);
   byOwner.emplace(owner.Identity(), fiber.get());
+  owners.Add(owner.Identity());
   fiber->Resume();
   return RoutineHandle(fiber);
 }
 
 void Routines::StopAllOf(const Component& owner) {
+  if (!owners.MayHold(owner.Identity())) return;
   const auto [first, last] = byOwner.equal_range(owner.Identity());
   for (auto entry = first; entry != last; ++entry) entry->second->stopped = true;
 }
@@ -101,13 +103,19 @@ void Routines::Advance() { ResumeWhere(&Fiber::IsDueNow); }
 
 void Routines::FinishFrame() {
   ResumeWhere(&Fiber::IsDueAtFrameEnd);
-  std::erase_if(fibers, [this](const std::shared_ptr<Fiber>& fiber) {
-    if (fiber->IsRunning()) return false;
+  // The filter is made anew from those that go on, as it cannot forget one owner alone.
+  OwnerFilter going;
+  std::erase_if(fibers, [this, &going](const std::shared_ptr<Fiber>& fiber) {
+    if (fiber->IsRunning()) {
+      going.Add(fiber->ownerIdentity);
+      return false;
+    }
     auto entry = byOwner.equal_range(fiber->ownerIdentity).first;
     while (entry->second != fiber.get()) ++entry;
     byOwner.erase(entry);
     return true;
   });
+  owners = going;
 }
 
 void Routines::ResumeWhere(bool (Fiber::*isDue)()) {
