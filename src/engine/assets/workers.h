@@ -85,9 +85,11 @@ class Errand {
     state->Do();
     state->result.wait();
   }
-  /// Waits until then at most, doing it here if nobody has begun it; whether it is done.
-  bool WaitUntil(std::chrono::steady_clock::time_point deadline) const {
-    if (std::chrono::steady_clock::now() < deadline) state->Do();
+  /// Waits until then at most, doing it here if nobody has begun it and it is not yet `startBy`;
+  /// whether it is done.
+  bool WaitUntil(std::chrono::steady_clock::time_point deadline,
+                 std::chrono::steady_clock::time_point startBy) const {
+    if (std::chrono::steady_clock::now() < startBy) state->Do();
     return state->result.wait_until(deadline) == std::future_status::ready;
   }
   /// Waits, and leaves it empty.

@@ -59,8 +59,9 @@ void Painter::Cut(Vec2 point, Vec2 inward) {
 /// it.
 template <class Emit>
 void Painter::InLayers(Picture picture, float areaScale, const Paint& paint, Emit emit) {
+  const float opacity = paint.colour.a * state.alpha;
   const auto rasterOf = [&](Look look) -> const Raster& {
-    return picture ? picture.source->RasterFor(atlas, areaScale, look) : atlas.White();
+    return picture ? picture.source->RasterFor(atlas, areaScale, look, opacity) : atlas.White();
   };
   InLayers(rasterOf, paint, emit);
 }

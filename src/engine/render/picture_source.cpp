@@ -1,6 +1,7 @@
 #include "engine/render/picture_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ranges>
 
 #include <pugixml.hpp>
@@ -22,6 +23,16 @@ constexpr float kSmallestPixels = 12;
 constexpr float kPromptPixels = 360 * 360;
 /// The most that a rough stand-in has, a few milliseconds' work.
 constexpr float kRoughPixels = 128 * 128;
+/// What is drawn fainter than this is passing through, as a popup that grows into view while it
+/// fades in: a window's frame shows it at a size already made while the right one is made aside.
+constexpr float kFaint = 0.4f;
+/// How much longer than for the rest a window's frame waits for its first few new pictures. A quiet
+/// machine makes them well within it; a very busy one shows what it could not make a frame later.
+constexpr std::chrono::milliseconds kPatienceBeyond{5};
+constexpr std::chrono::milliseconds kNoPatience{0};
+/// A frame that is left less than this makes no picture itself: one that a window waits for takes a
+/// few milliseconds on a quiet machine, several times that on a busy one.
+constexpr std::chrono::milliseconds kRoomToMake{8};
 
 int KeyOf(int level, PictureSource::Look look) {
   return level * static_cast<int>(PictureSource::Look::Count) + static_cast<int>(look);
@@ -76,11 +87,12 @@ PictureSource::PictureSource(std::string name, std::filesystem::path file, std::
   highestLevel = std::clamp(levelAt(kLargestPixels) - 1, 0, kHighestLevel);
 }
 
-const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look) {
-  return RasterAt(atlas, std::clamp(LevelFor(areaScale), lowestLevel, highestLevel), look);
+const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look, float opacity) {
+  return RasterAt(atlas, std::clamp(LevelFor(areaScale), lowestLevel, highestLevel), look,
+                  opacity < kFaint);
 }
 
-const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
+const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool faint) {
   // Filtering bears halving, so the next size up does as well.
   const auto found = [&]() -> const Raster* {
     for (const int candidate : {level, level + 1}) {
@@ -97,11 +109,13 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look) {
   }
 
   // A window's frame does not wait for a large one: it waits for a rough one, if it has nothing.
+  // Nor for a faint one that has another size to show meanwhile.
   const float scale = ScaleAt(atlas, level);
-  const bool large = atlas.GetFinish() == Finish::Prompt && PixelsAt(scale) > kPromptPixels;
-  const Raster* standIn = large ? Nearest(atlas, level, look) : nullptr;
+  const bool prompt = atlas.GetFinish() == Finish::Prompt;
+  const bool large = prompt && PixelsAt(scale) > kPromptPixels;
+  const Raster* standIn = large || (prompt && faint) ? Nearest(atlas, level, look) : nullptr;
   int shown = level;
-  if (large) {
+  if (large || standIn) {
     MakeAside(atlas, level, look, false);
     if (standIn) return *standIn;
     while (PixelsAt(ScaleAt(atlas, shown)) > kRoughPixels) --shown;
@@ -144,13 +158,16 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
   if (!awaited) return;
   aside->patient = atlas.WaitsForNextPicture();
   atlas.Await([this, &atlas] {
-    for (const Aside& waited : asides) {
+    for (Aside& waited : asides) {
       if (!waited.awaited) continue;
-      if (waited.patient) {
+      if (waited.patient && atlas.GetFinish() == Finish::Final) {
         waited.made.Wait();
-      } else {
-        waited.made.WaitUntil(atlas.StopsWaiting());
+        continue;
       }
+      // Even a window's first few pictures are not worth a frame that stalls: on a very busy
+      // machine, one not made by then shows a frame later, as any other that the frame gave up on.
+      const auto until = atlas.StopsWaiting() + (waited.patient ? kPatienceBeyond : kNoPatience);
+      if (!waited.made.WaitUntil(until, until - kRoomToMake)) waited.patient = false;
     }
   });
 }

@@ -18,9 +18,10 @@ struct PictureSource {
   /// Reads its size and borders. Throws the reason if the file or the group is no good.
   PictureSource(std::string name, std::filesystem::path file, std::string group);
 
-  /// A raster that is sharp at `areaScale` times its natural area. What it covers is a fraction of
-  /// the picture: all of it, unless this is a group.
-  const Raster& RasterFor(Atlas& atlas, float areaScale, Look look);
+  /// A raster that is sharp at `areaScale` times its natural area, or, for a window's frame, one
+  /// near it while the picture is drawn faint. What it covers is a fraction of the picture: all of
+  /// it, unless this is a group.
+  const Raster& RasterFor(Atlas& atlas, float areaScale, Look look, float opacity);
 
   std::string name;
   Vec2 size;
@@ -41,11 +42,13 @@ struct PictureSource {
     /// A frame waits for it.
     bool awaited;
     Errand<Made> made;
-    /// However long it takes.
+    /// Waited for a little longer, as one of a window frame's first few, or however long it takes,
+    /// by a frame that must be whole. Lost when the wait runs out, so that such a frame waits
+    /// again.
     bool patient = true;
   };
 
-  const Raster& RasterAt(Atlas& atlas, int level, Look look);
+  const Raster& RasterAt(Atlas& atlas, int level, Look look, bool faint);
   /// Hands it to the workers, unless it is already with them.
   void MakeAside(Atlas& atlas, int level, Look look, bool awaited);
   /// The one being made at that level, if any.

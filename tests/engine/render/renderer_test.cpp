@@ -62,6 +62,43 @@ TEST_F(RendererTest, AWindowShowsALargePictureRoughUntilItIsReady) {
   EXPECT_GT(drawnWidth(), 900);
 }
 
+// A popup grows into view while it fades in. A window's frame shows it faint at the size made for
+// it at rest rather than wait for a larger one, which is made aside and shows once it is ready; a
+// screenshot waits for it.
+TEST_F(RendererTest, AFaintPictureShowsASizeAlreadyMadeUntilItsOwnIsReady) {
+  Sprite& panel = stage.AddChild("panel").Add<Sprite>("ui/kit/panel_slate", Vec2{1});
+  // The widths of the rasters that a frame writes.
+  const auto widths = [this](Finish finish) {
+    std::vector<int> made;
+    DrawList& list = renderer.Draw(1, finish);
+    for (const TextureChange& change : list.textureChanges) {
+      if (change.kind == TextureChange::Kind::Write) made.push_back(change.box.width);
+    }
+    list.textureChanges.clear();
+    return made;
+  };
+  const auto made = widths(Finish::Prompt);
+  ASSERT_FALSE(made.empty());
+  const int atRest = std::ranges::max(made);
+
+  // Not so large that a window would show it rough anyway.
+  panel.GetNode().SetScale(1.4f);
+  panel.SetAlpha(0.1f);
+  EXPECT_TRUE(widths(Finish::Prompt).empty());
+  std::vector<int> grown;
+  for (int tries = 0; tries < 3000 && grown.empty(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    grown = widths(Finish::Prompt);
+  }
+  ASSERT_EQ(grown.size(), 1u);
+  EXPECT_GT(grown[0], atRest);
+
+  panel.GetNode().SetScale(4);
+  const auto whole = widths(Finish::Final);
+  ASSERT_FALSE(whole.empty());
+  EXPECT_GT(std::ranges::max(whole), grown[0]);
+}
+
 TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstFrame) {
   for (const char* name : {"ui/kit/panel_slate", "ui/kit/frame_rare", "ui/icons/coin", kCircle}) {
     for (const float side : {1.f, 2.5f}) {
