@@ -6,9 +6,23 @@
 #include "engine/time.h"
 
 namespace vantor {
+namespace {
+
+/// The same as `Eased`, without the call for the straight line that most changes take.
+float EasedQuickly(Ease ease, float t) {
+  return ease == Ease::Linear && t > 0 && t < 1 ? t : Eased(ease, t);
+}
+
+}  // namespace
 
 float Track::TotalSeconds() const {
   return delay + seconds * static_cast<float>(std::max(loops, 1));
+}
+
+Track::Extras& Track::More(Given what) {
+  if (!extras) extras = std::make_unique<Extras>();
+  given |= what;
+  return *extras;
 }
 
 void Track::PlayTo(double time) {
@@ -24,7 +38,7 @@ void Track::PlayTo(double time) {
   while (loopsDone < loopsDue && IsAlive()) {
     ShowLoop(1);
     ++loopsDone;
-    if (onLoop && IsAlive()) onLoop();
+    if ((given & kOnLoop) && IsAlive()) Call(kOnLoop, &Extras::onLoop);
     if (loopsDone != loops && loopStyle == Loop::Restart && IsAlive()) {
       RewindParts();
       partsPosition = 0;
@@ -34,7 +48,7 @@ void Track::PlayTo(double time) {
 
   if (loopsDone == loops) {
     complete = true;
-    if (onComplete) onComplete();
+    Call(kOnComplete, &Extras::onComplete);
   } else if (seconds > 0) {
     ShowLoop(static_cast<float>(std::max(0.0, time / seconds - loopsDone)));
   }
@@ -43,24 +57,26 @@ void Track::PlayTo(double time) {
 void Track::AddPart(float start, std::shared_ptr<Track> part) {
   // In order of start, so that a part reads its start value after the one before has ended.
   const auto place = std::ranges::upper_bound(parts, start, {}, &Part::start);
-  const auto index = static_cast<std::size_t>(place - parts.begin());
+  const auto index = static_cast<std::uint32_t>(place - parts.begin());
   parts.insert(place, {start, std::move(part)});
+  hasParts = true;
   firstLivePart = std::min(firstLivePart, index);
 }
 
 void Track::Begin() {
   begun = true;
-  if (onStart) onStart();
-  if (read && IsAlive()) from = read();
+  Call(kOnStart, &Extras::onStart);
+  if (read && IsAlive()) from = read(*this);
   if (relative) to += from;
 }
 
 void Track::ShowLoop(float fraction) {
   if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
-  const float progress = curve ? curve->At(fraction) : Eased(ease, fraction);
+  const float progress =
+      (given & kCurve) ? extras->curve->At(fraction) : EasedQuickly(ease, fraction);
   if (show) show(*this, progress);
-  if (!parts.empty()) MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds);
-  if (onUpdate && IsAlive()) onUpdate();
+  if (hasParts) MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds);
+  if ((given & kOnUpdate) && IsAlive()) Call(kOnUpdate, &Extras::onUpdate);
 }
 
 void Track::MovePartsTo(float position) {

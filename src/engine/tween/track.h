@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -11,16 +12,47 @@
 namespace vantor {
 
 /// What a `Tween` handle names: a change of one value, a delayed call, or a sequence of tracks.
-struct Track {
+/// A heavy battle keeps thousands of them and plays each every frame, so what most of them never
+/// use lives apart in `Extras`, and a change reads and shows its value through plain functions. It
+/// starts on a cache line, so that the fields it reads every frame share as few as they can.
+struct alignas(64) Track {
   /// Room for any value that is tweened: a number, a point or a colour.
   using Value = glm::vec4;
+  /// Reads the start value of the change.
+  using Read = Value (*)(const Track&);
+  /// Shows the change at an eased fraction of its way.
+  using Show = void (*)(const Track&, float progress);
 
   struct Part {
     float start;
     std::shared_ptr<Track> track;
   };
 
-  bool IsAlive() const { return !killed && target && (!owner || *owner); }
+  /// The settings and callbacks that few tracks are given.
+  struct Extras {
+    std::optional<Ref<Object>> owner;
+    std::optional<Curve> curve;
+    Tween::Callback onStart;
+    Tween::Callback onUpdate;
+    Tween::Callback onLoop;
+    Tween::Callback onComplete;
+    /// For a change given as functions, which `read` and `show` then call.
+    std::function<Value()> read;
+    std::function<void(const Track&, float progress)> show;
+  };
+
+  /// Which of the extras it was given, so that a playing track need not look at them.
+  enum Given : std::uint8_t {
+    kOwner = 1,
+    kCurve = 2,
+    kOnStart = 4,
+    kOnUpdate = 8,
+    kOnLoop = 16,
+    kOnComplete = 32,
+    kFunctions = 64,
+  };
+
+  bool IsAlive() const { return !killed && target && (!(given & kOwner) || *extras->owner); }
   bool IsActive() const { return !complete && IsAlive(); }
   /// From its start to its end, with the delay and every loop.
   float TotalSeconds() const;
@@ -28,43 +60,60 @@ struct Track {
   void PlayTo(double time);
   /// Makes it a part of this sequence, starting that long after the sequence does.
   void AddPart(float start, std::shared_ptr<Track> part);
+  /// Made on first use, to be given what it names.
+  Extras& More(Given what);
+
+  // What a playing change reads every frame fills the first two cache lines, and a sequence adds
+  // only its parts: a heavy battle plays thousands of tracks a frame.
 
   Ref<Object> target;
-  const Lifeline* targetIdentity = nullptr;
-  std::optional<Ref<Object>> owner;
-
-  /// Reads the start value; without it `from` is given.
-  std::function<Value()> read;
-  /// Shows the change at an eased fraction of its way; none for calls and sequences.
-  std::function<void(const Track&, float progress)> show;
-  Value from{};
-  Value to{};
-  std::vector<Part> parts;
-  float lastAppendedAt = 0;
-
   float seconds = 0;
   float delay = 0;
-  /// Whether any track has ever been given a delay below zero. Until then a part that is not due
-  /// means that none after it is due either.
-  static inline bool anyDelayBelowZero = false;
+  double elapsed = 0;
   int loops = 1;
-  Loop loopStyle = Loop::Restart;
+
+ private:
+  int loopsDone = 0;
+  float partsPosition = 0;
+  /// The parts before it have ended or died; only a rewind brings an ended one back.
+  std::uint32_t firstLivePart = 0;
+
+ public:
   Ease ease = Ease::Default;
-  std::optional<Curve> curve;
+  Loop loopStyle = Loop::Restart;
   bool relative = false;
   bool realTime = false;
   bool isDelayedCall = false;
   /// Driven by a sequence and not by the frame.
   bool isPart = false;
-
-  Tween::Callback onStart;
-  Tween::Callback onUpdate;
-  Tween::Callback onLoop;
-  Tween::Callback onComplete;
-
-  double elapsed = 0;
   bool paused = false;
   bool killed = false;
+  std::uint8_t given = 0;
+
+ private:
+  bool begun = false;
+  bool complete = false;
+  bool hasParts = false;
+
+ public:
+  /// Shows the change at an eased fraction of its way; none for calls and sequences.
+  Show show = nullptr;
+  /// What the change writes to, as `read` and `show` know it: a node or a component.
+  void* subject = nullptr;
+  Value from{};
+  Value to{};
+  std::vector<Part> parts;
+  std::unique_ptr<Extras> extras;
+  /// Reads the start value; none for changes that are given it, calls and sequences.
+  Read read = nullptr;
+  /// For a number of a component, which `read` and `show` then call.
+  Tween::ReadNumber readNumber = nullptr;
+  Tween::WriteNumber writeNumber = nullptr;
+  const Lifeline* targetIdentity = nullptr;
+  float lastAppendedAt = 0;
+  /// Whether any track has ever been given a delay below zero. Until then a part that is not due
+  /// means that none after it is due either.
+  static inline bool anyDelayBelowZero = false;
 
  private:
   void Begin();
@@ -78,13 +127,10 @@ struct Track {
   void RewindParts();
   /// Steps back to an earlier time without callbacks, so that it can play again.
   void RewindTo(double time);
-
-  int loopsDone = 0;
-  float partsPosition = 0;
-  /// The parts before it have ended or died; only a rewind brings an ended one back.
-  std::size_t firstLivePart = 0;
-  bool begun = false;
-  bool complete = false;
+  /// Calls one of the extra callbacks, if it was given.
+  void Call(Given what, Tween::Callback Extras::*callback) const {
+    if ((given & what) && (*extras).*callback) ((*extras).*callback)();
+  }
 };
 
 }  // namespace vantor

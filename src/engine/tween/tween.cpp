@@ -11,7 +11,10 @@ namespace {
 
 Tweens& Running() { return Engine::Service<Tweens>(); }
 
-void KillTrack(Track& track) { track.killed = true; }
+void KillTrack(Track& track) {
+  track.killed = true;
+  Running().Killed();
+}
 void PauseTrack(Track& track) { track.paused = true; }
 void PlayTrack(Track& track) { track.paused = false; }
 
@@ -28,7 +31,7 @@ Tween Tween::After(Object& owner, float seconds, Callback callback) {
   call->seconds = seconds;
   call->realTime = true;
   call->isDelayedCall = true;
-  call->onLoop = std::move(callback);
+  call->More(Track::kOnLoop).onLoop = std::move(callback);
   return Running().Start(owner, std::move(call));
 }
 
@@ -72,7 +75,7 @@ Tween Tween::Ease(vantor::Ease ease) const {
 }
 
 Tween Tween::Ease(Curve curve) const {
-  return With([&](Track& t) { t.curve = std::move(curve); });
+  return With([&](Track& t) { t.More(Track::kCurve).curve = std::move(curve); });
 }
 
 Tween Tween::Delay(float seconds) const {
@@ -98,23 +101,23 @@ Tween Tween::RealTime() const {
 }
 
 Tween Tween::OwnedBy(Object& owner) const {
-  return With([&](Track& t) { t.owner = ThisLife(owner); });
+  return With([&](Track& t) { t.More(Track::kOwner).owner = ThisLife(owner); });
 }
 
 Tween Tween::OnStart(Callback callback) const {
-  return With([&](Track& t) { t.onStart = std::move(callback); });
+  return With([&](Track& t) { t.More(Track::kOnStart).onStart = std::move(callback); });
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-  return With([&](Track& t) { t.onUpdate = std::move(callback); });
+  return With([&](Track& t) { t.More(Track::kOnUpdate).onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnLoop(Callback callback) const {
-  return With([&](Track& t) { t.onLoop = std::move(callback); });
+  return With([&](Track& t) { t.More(Track::kOnLoop).onLoop = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  return With([&](Track& t) { t.onComplete = std::move(callback); });
+  return With([&](Track& t) { t.More(Track::kOnComplete).onComplete = std::move(callback); });
 }
 
 bool Tween::IsActive() const {

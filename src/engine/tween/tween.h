@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -13,7 +14,7 @@ namespace vantor {
 class Node;
 struct Track;
 
-enum class Loop { Restart, BackAndForth };
+enum class Loop : std::uint8_t { Restart, BackAndForth };
 
 /// A handle to a change that takes time. The change starts by itself at the next tween step, reads
 /// its start value when it first runs, and ends exactly on its end value. It dies silently when its
@@ -60,16 +61,16 @@ class Tween {
   /// For anything with `Alpha` and `SetAlpha`.
   template <class T>
   static Tween Fade(T& thing, float to, float seconds) {
-    return Property(
-        thing, [&thing] { return thing.Alpha(); }, [&thing](float v) { thing.SetAlpha(v); }, to,
-        seconds);
+    return Number(
+        thing, &thing, [](void* it) { return static_cast<T*>(it)->Alpha(); },
+        [](void* it, float v) { static_cast<T*>(it)->SetAlpha(v); }, to, seconds);
   }
   /// For anything with `Fill` and `SetFill`.
   template <class T>
   static Tween Fill(T& thing, float to, float seconds) {
-    return Property(
-        thing, [&thing] { return thing.Fill(); }, [&thing](float v) { thing.SetFill(v); }, to,
-        seconds);
+    return Number(
+        thing, &thing, [](void* it) { return static_cast<T*>(it)->Fill(); },
+        [](void* it, float v) { static_cast<T*>(it)->SetFill(v); }, to, seconds);
   }
   /// For anything with `Tint` and `SetTint`.
   template <class T>
@@ -141,8 +142,15 @@ class Tween {
 
  private:
   friend class Tweens;
+  friend struct Track;
   explicit Tween(std::weak_ptr<Track> track) : track(std::move(track)) {}
 
+  /// A number of `subject`, read and written by plain functions: the most common change of a
+  /// component, made without the cost of keeping functions.
+  using ReadNumber = float (*)(void* subject);
+  using WriteNumber = void (*)(void* subject, float value);
+  static Tween Number(Object& target, void* subject, ReadNumber read, WriteNumber write, float to,
+                      float seconds);
   static Tween ColourProperty(Object& target, std::function<Colour()> read,
                               std::function<void(Colour)> write, Colour to, float seconds);
   template <class Change>

@@ -20,41 +20,73 @@ Value Between(const Track& track, float progress) {
   return progress == 1 ? track.to : track.from + (track.to - track.from) * progress;
 }
 
-Tween Begin(Object& target, float seconds, Value to, std::function<Value()> read,
-            std::function<void(const Track&, float)> show) {
-  // Made where it stays, as a track is large and thousands are made in a heavy battle.
-  auto track = std::make_shared<Track>();
-  track->seconds = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0;
-  track->to = to;
-  track->read = std::move(read);
-  track->show = std::move(show);
+Tween Started(Object& target, std::shared_ptr<Track> track) {
   return Engine::Service<Tweens>().Start(target, std::move(track));
 }
+
+/// A change that `read` and `show` make of `subject`.
+std::shared_ptr<Track> Made(void* subject, float seconds, Value to, Track::Read read,
+                            Track::Show show) {
+  // Made where it stays, as thousands are made in a heavy battle.
+  auto track = std::make_shared<Track>();
+  track->subject = subject;
+  track->seconds = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0;
+  track->to = to;
+  track->read = read;
+  track->show = show;
+  return track;
+}
+
+/// A change given as functions, which the track keeps.
+Tween Given(Object& target, float seconds, Value to, std::function<Value()> read,
+            std::function<void(const Track&, float)> show) {
+  const Track::Read readGiven = [](const Track& track) { return track.extras->read(); };
+  const Track::Show showGiven = [](const Track& track, float t) { track.extras->show(track, t); };
+  auto track = Made(nullptr, seconds, to, read ? readGiven : nullptr, showGiven);
+  track->More(Track::kFunctions).read = std::move(read);
+  track->extras->show = std::move(show);
+  return Started(target, std::move(track));
+}
+
+Node& NodeOf(const Track& track) { return *static_cast<Node*>(track.subject); }
 
 /// The tweens of one of a node's two-dimensional properties.
 template <Vec2 (Node::*Get)() const, void (Node::*Set)(Vec2)>
 struct NodeProperty {
-  /// Sets it to what `shape` makes of the track and its progress.
-  template <class Shape>
-  static Tween Shaped(Node& node, Vec2 to, float seconds, Shape shape) {
-    return Begin(
-        node, seconds, Pack(to), [&node] { return Pack((node.*Get)()); },
-        [&node, shape](const Track& track, float t) { (node.*Set)(shape(track, t)); });
+  static Value Read(const Track& track) { return Pack((NodeOf(track).*Get)()); }
+
+  static void Show(const Track& track, float t) {
+    (NodeOf(track).*Set)(PointOf(Between(track, t)));
   }
 
   static Tween Whole(Node& node, Vec2 to, float seconds) {
-    return Shaped(node, to, seconds,
-                  [](const Track& track, float t) { return PointOf(Between(track, t)); });
+    return Started(node, Made(&node, seconds, Pack(to), Read, Show));
   }
 
-  static Tween Axis(Node& node, int axis, float to, float seconds) {
-    const auto write = [&node, axis](float value) {
-      Vec2 whole = (node.*Get)();
-      whole[axis] = value;
-      (node.*Set)(whole);
-    };
-    return Tween::Property(
-        node, [&node, axis] { return (node.*Get)()[axis]; }, write, to, seconds);
+  template <int axis>
+  static Value ReadAxis(const Track& track) {
+    return Pack((NodeOf(track).*Get)()[axis]);
+  }
+
+  template <int axis>
+  static void ShowAxis(const Track& track, float t) {
+    Node& node = NodeOf(track);
+    Vec2 whole = (node.*Get)();
+    whole[axis] = Between(track, t).x;
+    (node.*Set)(whole);
+  }
+
+  template <int axis>
+  static Tween Axis(Node& node, float to, float seconds) {
+    return Started(node, Made(&node, seconds, Pack(to), ReadAxis<axis>, ShowAxis<axis>));
+  }
+
+  /// Sets it to what `shape` makes of the track and its progress.
+  template <class Shape>
+  static Tween Shaped(Node& node, Vec2 to, float seconds, Shape shape) {
+    return Given(
+        node, seconds, Pack(to), [&node] { return Pack((node.*Get)()); },
+        [&node, shape](const Track& track, float t) { (node.*Set)(shape(track, t)); });
   }
 };
 
@@ -98,38 +130,38 @@ Tween Tween::Move(Node& node, Vec2 to, float seconds) {
   return WorldPosition::Whole(node, to, seconds);
 }
 Tween Tween::MoveX(Node& node, float to, float seconds) {
-  return WorldPosition::Axis(node, kX, to, seconds);
+  return WorldPosition::Axis<kX>(node, to, seconds);
 }
 Tween Tween::MoveY(Node& node, float to, float seconds) {
-  return WorldPosition::Axis(node, kY, to, seconds);
+  return WorldPosition::Axis<kY>(node, to, seconds);
 }
 Tween Tween::LocalMove(Node& node, Vec2 to, float seconds) {
   return LocalPosition::Whole(node, to, seconds);
 }
 Tween Tween::LocalMoveX(Node& node, float to, float seconds) {
-  return LocalPosition::Axis(node, kX, to, seconds);
+  return LocalPosition::Axis<kX>(node, to, seconds);
 }
 Tween Tween::LocalMoveY(Node& node, float to, float seconds) {
-  return LocalPosition::Axis(node, kY, to, seconds);
+  return LocalPosition::Axis<kY>(node, to, seconds);
 }
 Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
   return AnchoredPosition::Whole(node, to, seconds);
 }
 Tween Tween::AnchoredMoveX(Node& node, float to, float seconds) {
-  return AnchoredPosition::Axis(node, kX, to, seconds);
+  return AnchoredPosition::Axis<kX>(node, to, seconds);
 }
 Tween Tween::AnchoredMoveY(Node& node, float to, float seconds) {
-  return AnchoredPosition::Axis(node, kY, to, seconds);
+  return AnchoredPosition::Axis<kY>(node, to, seconds);
 }
 Tween Tween::Scale(Node& node, Vec2 to, float seconds) {
   return LocalScale::Whole(node, to, seconds);
 }
 Tween Tween::Scale(Node& node, float to, float seconds) { return Scale(node, {to, to}, seconds); }
 Tween Tween::ScaleX(Node& node, float to, float seconds) {
-  return LocalScale::Axis(node, kX, to, seconds);
+  return LocalScale::Axis<kX>(node, to, seconds);
 }
 Tween Tween::ScaleY(Node& node, float to, float seconds) {
-  return LocalScale::Axis(node, kY, to, seconds);
+  return LocalScale::Axis<kY>(node, to, seconds);
 }
 Tween Tween::Resize(Node& node, Vec2 to, float seconds) {
   return NodeProperty<&Node::Size, &Node::SetSize>::Whole(node, to, seconds);
@@ -139,9 +171,11 @@ Tween Tween::Pivot(Node& node, Vec2 to, float seconds) {
 }
 
 Tween Tween::Rotate(Node& node, float toDegrees, float seconds) {
-  return Property(
-      node, [&node] { return node.LocalRotation(); },
-      [&node](float degrees) { node.SetLocalRotation(degrees); }, toDegrees, seconds);
+  const Track::Read read = [](const Track& track) { return Pack(NodeOf(track).LocalRotation()); };
+  const Track::Show show = [](const Track& track, float t) {
+    NodeOf(track).SetLocalRotation(Between(track, t).x);
+  };
+  return Started(node, Made(&node, seconds, Pack(toDegrees), read, show));
 }
 
 Tween Tween::Jump(Node& node, Vec2 to, float height, float seconds) {
@@ -171,21 +205,35 @@ Tween Tween::ShakeRotation(Node& node, float degrees, float seconds, int vibrato
   const auto rock = [&node, reach, swings](const Track& track, float t) {
     node.SetLocalRotation(track.from.x + reach * DyingSwing(t, swings));
   };
-  return Begin(
+  return Given(
              node, seconds, {}, [&node] { return Pack(node.LocalRotation()); }, rock)
       .Ease(vantor::Ease::Linear);
 }
 
+Tween Tween::Number(Object& target, void* subject, ReadNumber read, WriteNumber write, float to,
+                    float seconds) {
+  const Track::Read readNumber = [](const Track& track) {
+    return Pack(track.readNumber(track.subject));
+  };
+  const Track::Show showNumber = [](const Track& track, float t) {
+    track.writeNumber(track.subject, Between(track, t).x);
+  };
+  auto track = Made(subject, seconds, Pack(to), readNumber, showNumber);
+  track->readNumber = read;
+  track->writeNumber = write;
+  return Started(target, std::move(track));
+}
+
 Tween Tween::Property(Object& target, std::function<float()> read, std::function<void(float)> write,
                       float to, float seconds) {
-  return Begin(
+  return Given(
       target, seconds, Pack(to), [read = std::move(read)] { return Pack(read()); },
       [write = std::move(write)](const Track& track, float t) { write(Between(track, t).x); });
 }
 
 Tween Tween::ColourProperty(Object& target, std::function<Colour()> read,
                             std::function<void(Colour)> write, Colour to, float seconds) {
-  return Begin(
+  return Given(
       target, seconds, Pack(to), [read = std::move(read)] { return Pack(read()); },
       [write = std::move(write)](const Track& track, float t) {
         const Track::Value value = Between(track, t);
@@ -201,7 +249,7 @@ Tween Tween::Value(Object& target, float from, float to, float seconds,
 
 Tween Tween::Count(Object& target, int from, int to, float seconds,
                    std::function<void(int)> write) {
-  return Begin(target, seconds, {}, {}, [=](const Track&, float t) {
+  return Given(target, seconds, {}, {}, [=](const Track&, float t) {
     write(static_cast<int>(std::llround(from + (static_cast<double>(to) - from) * t)));
   });
 }

@@ -18,28 +18,55 @@ Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
 void Tweens::Advance() {
   const float scaled = Time::Delta();
   const float real = Time::RealDelta();
-  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
+  const std::size_t count = tracks.size();
+  ended.clear();
+  sweepAll = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!tracks[i]) continue;
     Track& track = *tracks[i];
-    if (track.paused || track.isPart) continue;
-    track.elapsed += track.realTime ? real : scaled;
-    Guarded([&track] { track.PlayTo(track.elapsed); });
+    if (!track.paused && !track.isPart) {
+      track.elapsed += track.realTime ? real : scaled;
+      Guarded([&track] { track.PlayTo(track.elapsed); });
+    }
+    // Noted while it is at hand; one that ends later in the frame goes at the next sweep.
+    if (IsOver(track)) ended.push_back(static_cast<std::uint32_t>(i));
   }
-  Sweep();
+  Sweep(count);
 }
 
-void Tweens::Sweep() {
-  std::erase_if(tracks, [this](const std::shared_ptr<Track>& track) {
-    if (track->IsActive() && !track->isPart) return false;
-    auto entry = byTarget.equal_range(track->targetIdentity).first;
-    while (entry->second != track.get()) ++entry;
-    byTarget.erase(entry);
-    return true;
-  });
+void Tweens::Sweep(std::size_t played) {
+  // Squeezing out the holes moves every track after the first one: it waits until more than one
+  // place in this many is a hole, so that it costs little for each track that ends.
+  constexpr std::size_t kPlacesPerHole = 4;
+  if (sweepAll) {
+    // A kill during the frame may have ended one that was played before it.
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
+    }
+  } else {
+    for (const std::uint32_t index : ended) Drop(index);
+    for (std::size_t i = played; i < tracks.size(); ++i) {
+      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
+    }
+  }
+  if (holes * kPlacesPerHole > tracks.size()) {
+    std::erase(tracks, nullptr);
+    holes = 0;
+  }
+}
+
+void Tweens::Drop(std::size_t index) {
+  // Taken out of its place first, as letting go of its callbacks may start other tweens.
+  const std::shared_ptr<Track> track = std::move(tracks[index]);
+  ++holes;
+  auto entry = byTarget.equal_range(track->targetIdentity).first;
+  while (entry->second != track.get()) ++entry;
+  byTarget.erase(entry);
 }
 
 void Tweens::ForAll(const std::function<void(Track&)>& visit) {
   for (const auto& track : tracks) {
-    if (!track->isPart) visit(*track);
+    if (track && !track->isPart) visit(*track);
   }
 }
 

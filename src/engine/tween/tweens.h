@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/tween/tween.h"
+#include "engine/tween/track.h"
 
 namespace vantor {
 
@@ -17,16 +18,31 @@ class Tweens {
   Tween Start(Object& target, std::shared_ptr<Track> track);
   /// Plays each one frame on. Those made meanwhile wait for the next frame.
   void Advance();
+  /// Asks the next sweep to look at every track again, and not only at those that ended as they
+  /// played.
+  void Killed() { sweepAll = true; }
 
   void ForAll(const std::function<void(Track&)>& visit);
   /// Those of one target, its delayed calls aside.
   void ForTarget(const Object& target, const std::function<void(Track&)>& visit);
 
  private:
-  void Sweep();
+  /// Lets go of the tracks that have ended, died or become parts. Of those that were played it
+  /// reads only the ones noted in `ended`, so that thousands of running tracks are not read again.
+  void Sweep(std::size_t played);
+  /// Lets go of one track, leaving a hole in its place.
+  void Drop(std::size_t index);
+  /// Whether the sweep lets it go.
+  static bool IsOver(const Track& track) { return !track.IsActive() || track.isPart; }
 
+  /// In the order in which they were made. An ended track leaves a hole, so that the tracks after
+  /// it need not move each time one ends; the holes are squeezed out once they are many.
   std::vector<std::shared_ptr<Track>> tracks;
+  std::size_t holes = 0;
   std::unordered_multimap<const Lifeline*, Track*> byTarget;
+  /// Where they stand in `tracks`, in order.
+  std::vector<std::uint32_t> ended;
+  bool sweepAll = false;
 };
 
 }  // namespace vantor

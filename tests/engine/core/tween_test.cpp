@@ -52,6 +52,32 @@ TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleAndControlByTarget) {
   EXPECT_EQ(Notes(), "value");
 }
 
+TEST_F(TweenTest, KillsAndCallbacksReachTracksThatAlreadyPlayedThisFrame) {
+  // The first plays before the second's completion kills it in the same frame.
+  const Tween first = Tween::MoveX(node, 1, 0.2f).Ease(Ease::Linear).OnComplete(Note("first"));
+  const Tween paused = Tween::MoveY(node, 1, 0.1f).OnComplete(Note("paused"));
+  paused.Pause();
+  Tween::Value(owner, 0, 1, 0.05f, [](float) {}).OnComplete([&] {
+    first.Kill();
+    paused.Kill();
+  });
+  Step();
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_FALSE(Tween::IsTweening(node));
+  Tween::PlayAll();
+  Step(5);
+  EXPECT_EQ(Notes(), "");
+  EXPECT_NEAR(node.Position().x, 0.25f, 1e-4);
+  EXPECT_EQ(node.Position().y, 0);
+
+  // Callbacks given after a tween first ran still come.
+  const Tween later = Tween::ScaleX(node, 2, 0.1f).Loops(2);
+  Step();
+  later.OnUpdate(Note("update")).OnLoop(Note("loop")).OnComplete(Note("done"));
+  Step(3);
+  EXPECT_EQ(Notes(), "update loop update update update loop done");
+}
+
 TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterWins) {
   Tween::MoveX(node, 5, 0.1f);
   Tween::MoveX(node, -5, 0.1f);
