@@ -87,7 +87,8 @@ TEST_F(Campaign, TheZonePutUpWhileLoadingIsTheOneTheHomeShows) {
   ReachZone(2);
   DataDynamic::ZoneData().Zone = DataDynamic::ZoneData().ZoneUnlocked = 9;
   const Random before = Random::Looks();
-  Bus().Dispatch(SaveArrived{});
+  WarmUp beneath;
+  Bus().Dispatch(SaveArrived{beneath});
   EXPECT_EQ(Random(Random::Looks()).Range(0, 1'000'000), Random(before).Range(0, 1'000'000));
   std::multiset<std::string> ahead, due;
   for (const auto& figure : figures()) ahead.insert(std::get<0>(figure));

@@ -8,6 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "foundations/events/event_dispatcher.h"
+#include "foundations/loading/loading_scene.h"
 
 namespace vantor {
 namespace {
@@ -39,6 +41,11 @@ BackgroundController& BuildBackground(Node& parent) {
   background.canvasBackground = edges.Add<Canvas>(kEdgeOrder, SortingLayer::Default);
   background.imgTop = AddHalf(edges, "Top", 0.5f);
   background.imgDown = AddHalf(edges, "Down", 0);
+  // The zone's backdrop is a large picture, and a battle's first frame would otherwise make it.
+  Bus().AddListener<SaveArrived>(background, [](const SaveArrived& arrived) {
+    arrived.ahead.Add(DataConstants::ZoneData().CurrentZone().Background,
+                      kScreenInWorld.Size() * kPixelsPerUnit);
+  });
   return background;
 }
 

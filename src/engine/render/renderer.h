@@ -21,6 +21,9 @@ class Renderer {
   std::size_t TextureBytes() const { return atlas.TextureBytes(); }
   /// Makes ahead what those drawables will need, while they are not shown. See `WarmUp`.
   void Rehearse(std::span<Drawable* const> drawables);
+  /// Makes ahead a picture that something not yet shown will draw that large, in the screen's
+  /// pixels.
+  void Rehearse(Picture picture, Vec2 pixels);
 
  private:
   void Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera);

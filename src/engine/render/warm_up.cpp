@@ -27,6 +27,8 @@ void Gather(const Node& node, std::deque<Ref<Drawable>>& queue) {
 
 void WarmUp::Add(const Node& tree) { Gather(tree, queue); }
 
+void WarmUp::Add(Picture picture, Vec2 pixels) { pictures.push_back({picture, pixels}); }
+
 bool WarmUp::Step(std::chrono::microseconds budget) {
   const auto end = std::chrono::steady_clock::now() + budget;
   std::vector<Drawable*> walk;
@@ -40,7 +42,11 @@ bool WarmUp::Step(std::chrono::microseconds budget) {
     }
     Renderer::Current().Rehearse(walk);
   }
-  return !queue.empty();
+  for (; queue.empty() && !pictures.empty() && std::chrono::steady_clock::now() < end;
+       pictures.pop_front()) {
+    Renderer::Current().Rehearse(pictures.front().picture, pictures.front().pixels);
+  }
+  return !IsDone();
 }
 
 // A screen that shows for the first time would otherwise make all of its pictures and letters in
@@ -64,6 +70,20 @@ void Renderer::Rehearse(std::span<Drawable* const> drawables) {
   walk();
   // Letters wait for their prints and are kept in a second walk, as in a frame.
   if (atlas.AwaitGathered()) walk();
+  atlas.EndWarming();
+}
+
+void Renderer::Rehearse(Picture picture, Vec2 pixels) {
+  if (!picture || !atlas.IsInUse()) return;
+  DrawList unseen;
+  Batcher rehearsal(unseen);
+  Painter painter(rehearsal, atlas);
+  // Across the middle of the screen, so that nothing of it is clipped.
+  painter.state = {.worldToScreen = kWorldToScreen,
+                   .toScreen = Affine::Of(kScreenPixels / 2.f, 0, pixels),
+                   .clip = {{0, 0}, kScreenPixels}};
+  atlas.BeginWarming();
+  Guarded([&] { painter.Draw(picture, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, {.colour = kWhite}); });
   atlas.EndWarming();
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/render/drawable.h"
+#include "engine/render/picture.h"
 #include "engine/scene/ref.h"
 
 namespace vantor {
@@ -17,12 +18,21 @@ class WarmUp {
  public:
   /// Queues the live drawables of the tree's active nodes, shown or not.
   void Add(const Node& tree);
+  /// Queues a picture that something not yet shown, or not yet dressed, will draw that large in the
+  /// screen's pixels. It is made after the drawables.
+  void Add(Picture picture, Vec2 pixels);
   /// Walks what is queued for about that long; false once nothing is left.
   bool Step(std::chrono::microseconds budget);
-  bool IsDone() const { return queue.empty(); }
+  bool IsDone() const { return queue.empty() && pictures.empty(); }
 
  private:
+  struct PictureAhead {
+    Picture picture;
+    Vec2 pixels;
+  };
+
   std::deque<Ref<Drawable>> queue;
+  std::deque<PictureAhead> pictures;
 };
 
 }  // namespace vantor

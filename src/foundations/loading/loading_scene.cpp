@@ -52,7 +52,7 @@ void LoadingScene::StepLabel() {
 void LoadingScene::LoadSlider() {
   // The player's save is in by now, so the screens beneath show much of what they will show. They
   // are warmed in the order of the scene, which builds the home first.
-  Bus().Dispatch(SaveArrived{});
+  Bus().Dispatch(SaveArrived{screensBeneath});
   for (const Canvas* canvas : Scene::Current().Stage().GetAllInChildren<Canvas>()) {
     if (canvas->IsRoot()) screensBeneath.Add(canvas->GetNode());
   }

@@ -16,8 +16,11 @@ class ProgressBar;
 
 /// Sent once the player's save is in, just before the screens beneath are warmed. A screen that
 /// knows by then what it will first show may set that up, where doing so twice changes nothing of
-/// what it shows, so that its pictures are made during loading as well.
-struct SaveArrived {};
+/// what it shows, so that its pictures are made during loading as well. What is not yet dressed,
+/// or not shown, may name its pictures instead.
+struct SaveArrived {
+  WarmUp& ahead;
+};
 
 /// The indices of the game's scenes.
 enum class SceneDefine { Loading, MainGame };

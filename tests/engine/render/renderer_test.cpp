@@ -187,6 +187,29 @@ std::pair<Corners, std::size_t> FrameOf(Renderer& renderer, Finish finish) {
   return {corners, writes};
 }
 
+// What is not yet dressed, as the battle's backdrop while loading, names its picture and the size
+// that it will be drawn at. Made at that size, it is all that the first frame to draw it writes.
+TEST_F(RendererTest, APictureNamedAheadIsMadeAtTheSizeItIsDrawnAndOnlyOnce) {
+  renderer.Draw(1, Finish::Prompt);
+  WarmUp warmUp;
+  warmUp.Add("ui/icons/coin", Vec2{250, 250});
+  EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
+  // Time for a worker to make it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  renderer.Draw(1, Finish::Prompt).textureChanges.clear();
+
+  stage.AddChild("coin").Add<Sprite>("ui/icons/coin", Vec2{2.5f});
+  const auto writes = [this] {
+    DrawList& list = renderer.Draw(1, Finish::Prompt);
+    const auto count =
+        std::ranges::count(list.textureChanges, TextureChange::Kind::Write, &TextureChange::kind);
+    list.textureChanges.clear();
+    return count;
+  };
+  EXPECT_EQ(writes(), 1);
+  EXPECT_EQ(writes(), 0);
+}
+
 // The screen shows while the pictures warmed for it still wait for a worker: its first frame must
 // make them itself, once, and show them whole.
 TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwice) {
