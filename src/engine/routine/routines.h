@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/address_filter.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 
@@ -25,29 +24,9 @@ class Routines {
  private:
   void ResumeWhere(bool (Fiber::*isDue)());
 
-  /// A filter of the owners that have routines: every component that is switched off asks for
-  /// its routines to stop, and most have none.
-  class OwnerFilter {
-   public:
-    void Add(const Lifeline* owner) { bits[Slot(owner) / kWordBits] |= Bit(owner); }
-    bool MayHold(const Lifeline* owner) const {
-      return (bits[Slot(owner) / kWordBits] & Bit(owner)) != 0;
-    }
-
-   private:
-    static constexpr int kWordBits = 64;
-    static constexpr int kSlotBits = 12;
-    static std::size_t Slot(const Lifeline* owner) {
-      // Fibonacci hashing of the address, whose lowest bits are the same for every allocation.
-      constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15;
-      return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(owner) * kGolden >>
-                                      (64 - kSlotBits));
-    }
-    static std::uint64_t Bit(const Lifeline* owner) {
-      return std::uint64_t{1} << (Slot(owner) % kWordBits);
-    }
-    std::array<std::uint64_t, (1 << kSlotBits) / kWordBits> bits{};
-  };
+  /// The owners that have routines: every component that is switched off asks for its routines
+  /// to stop, and most have none.
+  using OwnerFilter = AddressFilter<Lifeline, 12>;
 
   std::vector<std::shared_ptr<Fiber>> fibers;
   std::unordered_multimap<const Lifeline*, Fiber*> byOwner;

@@ -1,11 +1,11 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 #include "engine/engine.h"
 #include "engine/guarded.h"
+#include "engine/math/address_filter.h"
 
 namespace vantor {
 
@@ -46,40 +46,15 @@ void Scene::NoteLeaving(Component& component) {
 
 namespace {
 
-/// A few bits for each pointer, so that most of a long list is passed over without a search.
-class PointerFilter {
- public:
-  explicit PointerFilter(const std::vector<Component*>& members) {
-    for (const Component* member : members) bits[Slot(member) / kWordBits] |= Bit(member);
-  }
-  bool MayHold(const Component* pointer) const {
-    return (bits[Slot(pointer) / kWordBits] & Bit(pointer)) != 0;
-  }
-
- private:
-  static constexpr int kWordBits = 64;
-  static constexpr int kSlotBits = 10;
-
-  static std::size_t Slot(const Component* pointer) {
-    // Fibonacci hashing of the address, whose lowest bits are the same for every allocation.
-    constexpr std::uint64_t kGolden = 0x9e3779b97f4a7c15;
-    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pointer) * kGolden >>
-                                    (64 - kSlotBits));
-  }
-  static std::uint64_t Bit(const Component* pointer) {
-    return std::uint64_t{1} << (Slot(pointer) % kWordBits);
-  }
-
-  std::array<std::uint64_t, (1 << kSlotBits) / kWordBits> bits{};
-};
-
 /// Removes the listed ones, keeping the order of the rest; `listed` is sorted. Where each listed
 /// one is on the list once, the search stops at the last of them: those that leave are mostly the
 /// oldest, at the front.
 void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed,
                  bool eachOnce) {
   if (listed.empty()) return;
-  const PointerFilter filter(listed);
+  // Enough bits that a frame's few leavers rarely share one with a stayer.
+  AddressFilter<Component, 10> filter;
+  for (const Component* component : listed) filter.Add(component);
   std::size_t unfound = eachOnce ? listed.size() : list.size();
   auto kept = list.begin();
   auto next = list.begin();
