@@ -60,6 +60,11 @@ struct alignas(64) Track {
   void PlayTo(double time);
   /// Makes it a part of this sequence, starting that long after the sequence does.
   void AddPart(float start, std::shared_ptr<Track> part);
+  /// Asks the memory for what playing it will read, so that it is at hand when it is played. Each
+  /// step can name only what the step before has brought: 0 is the track itself; 1 its target and
+  /// what it changes, or its first live part's place; 2 and 3 are steps 0 and 1 of that part.
+  void Foresee(int step) const;
+  static constexpr int kForesightSteps = 4;
   /// Made on first use, to be given what it names.
   Extras& More(Given what);
 

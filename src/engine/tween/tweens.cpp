@@ -16,12 +16,21 @@ Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
 }
 
 void Tweens::Advance() {
+  // Long enough for the memory to answer, and short enough for what it brings to stay.
+  constexpr std::size_t kPlacesPerStep = 2;
   const float scaled = Time::Delta();
   const float real = Time::RealDelta();
   const std::size_t count = tracks.size();
   ended.clear();
   sweepAll = false;
   for (std::size_t i = 0; i < count; ++i) {
+    // The tracks lie all over the heap, and each points on to more: some places ahead, each is
+    // asked for a step further, so that the memory has come by the time it is played.
+    for (int step = 0; step < Track::kForesightSteps; ++step) {
+      const auto ahead =
+          i + kPlacesPerStep * static_cast<std::size_t>(Track::kForesightSteps - step);
+      if (ahead < count && tracks[ahead]) tracks[ahead]->Foresee(step);
+    }
     if (!tracks[i]) continue;
     Track& track = *tracks[i];
     if (!track.paused && !track.isPart) {
