@@ -11,6 +11,8 @@ namespace {
 
 bool IsUnderHiddenCanvas(const Node* node) {
   for (; node; node = node->Parent()) {
+    // Most nodes have no canvas; their components' memory need not be read to know it.
+    if (!(node->DrawRoles() & RoleBit(DrawRole::Canvas))) continue;
     for (const auto& component : node->Components()) {
       if (component->GetDrawRole() != DrawRole::Canvas || component->IsRemoved()) continue;
       const auto& canvas = static_cast<const Canvas&>(*component);
