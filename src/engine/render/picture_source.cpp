@@ -26,12 +26,8 @@ constexpr float kRoughPixels = 128 * 128;
 /// What is drawn fainter than this is passing through, as a popup that grows into view while it
 /// fades in: a window's frame shows it at a size already made while the right one is made aside.
 constexpr float kFaint = 0.4f;
-/// How much longer than for the rest a window's frame waits for its first few new pictures. A quiet
-/// machine makes them well within it; a very busy one shows what it could not make a frame later.
-constexpr std::chrono::milliseconds kPatienceBeyond{5};
-constexpr std::chrono::milliseconds kNoPatience{0};
-/// A frame that is left less than this makes no picture itself: one that a window waits for takes a
-/// few milliseconds on a quiet machine, several times that on a busy one.
+/// A window's frame that is left less than this to wait makes no picture itself: one that it waits
+/// for takes a few milliseconds on a quiet machine, several times that on a busy one.
 constexpr std::chrono::milliseconds kRoomToMake{8};
 
 int KeyOf(int level, PictureSource::Look look) {
@@ -158,16 +154,13 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
   if (!awaited) return;
   aside->patient = atlas.WaitsForNextPicture();
   atlas.Await([this, &atlas] {
-    for (Aside& waited : asides) {
+    for (const Aside& waited : asides) {
       if (!waited.awaited) continue;
-      if (waited.patient && atlas.GetFinish() == Finish::Final) {
+      if (waited.patient) {
         waited.made.Wait();
-        continue;
+      } else {
+        waited.made.WaitUntil(atlas.StopsWaiting(), atlas.StopsWaiting() - kRoomToMake);
       }
-      // Even a window's first few pictures are not worth a frame that stalls: on a very busy
-      // machine, one not made by then shows a frame later, as any other that the frame gave up on.
-      const auto until = atlas.StopsWaiting() + (waited.patient ? kPatienceBeyond : kNoPatience);
-      if (!waited.made.WaitUntil(until, until - kRoomToMake)) waited.patient = false;
     }
   });
 }

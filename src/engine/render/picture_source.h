@@ -42,9 +42,7 @@ struct PictureSource {
     /// A frame waits for it.
     bool awaited;
     Errand<Made> made;
-    /// Waited for a little longer, as one of a window frame's first few, or however long it takes,
-    /// by a frame that must be whole. Lost when the wait runs out, so that such a frame waits
-    /// again.
+    /// However long it takes.
     bool patient = true;
   };
 
