@@ -13,6 +13,8 @@
 namespace vantor {
 namespace {
 
+constexpr std::uint8_t kOpaque = 255;
+
 std::uint8_t Times(int channel, int alpha) {
   return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
@@ -31,10 +33,14 @@ Bitmap Bitmap::FromSvg(std::string_view svg) {
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    Pixel* to = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
     for (int x = 0; x < bitmap.width; ++x, from += sizeof(Pixel)) {
+      // Most of a picture is clear, which the new bitmap already is, or solid.
       const std::uint8_t alpha = from[3];
-      bitmap.At(x, y) = {Times(from[0], alpha), Times(from[1], alpha), Times(from[2], alpha),
-                         alpha};
+      if (alpha == 0) continue;
+      to[x] = alpha == kOpaque ? Pixel{from[0], from[1], from[2], alpha}
+                               : Pixel{Times(from[0], alpha), Times(from[1], alpha),
+                                       Times(from[2], alpha), alpha};
     }
   }
   return bitmap;
@@ -59,11 +65,17 @@ PixelBox Bitmap::InkBounds() const {
 
 Bitmap Bitmap::Cropped(const PixelBox& box) const {
   Bitmap part(box.width, box.height);
+  // The columns of the box that lie within this bitmap are copied a row at a time.
+  const int inside = std::clamp(-box.x, 0, box.width);
+  const int beyond = std::clamp(width - box.x, inside, box.width);
   for (int y = 0; y < box.height; ++y) {
-    const int row = std::clamp(box.y + y, 0, height - 1);
-    for (int x = 0; x < box.width; ++x) {
-      part.At(x, y) = At(std::clamp(box.x + x, 0, width - 1), row);
-    }
+    const Pixel* from =
+        pixels.data() + static_cast<std::ptrdiff_t>(std::clamp(box.y + y, 0, height - 1)) * width;
+    Pixel* to = part.pixels.data() + static_cast<std::ptrdiff_t>(y) * box.width;
+    const auto edge = [&](int x) { to[x] = from[std::clamp(box.x + x, 0, width - 1)]; };
+    for (int x = 0; x < inside; ++x) edge(x);
+    std::copy(from + box.x + inside, from + box.x + beyond, to + inside);
+    for (int x = beyond; x < box.width; ++x) edge(x);
   }
   return part;
 }
