@@ -70,6 +70,9 @@ void Track::PlayTo(double time) {
 
 void Track::AddPart(float start, std::shared_ptr<Track> part) {
   // In order of start, so that a part reads its start value after the one before has ended.
+  // Room for a usual sequence at once, and not a new block for each of its first few parts.
+  constexpr std::size_t kFirstRoom = 8;
+  if (parts.empty()) parts.reserve(kFirstRoom);
   const auto place = std::ranges::upper_bound(parts, start, {}, &Part::start);
   const auto index = static_cast<std::uint32_t>(place - parts.begin());
   parts.insert(place, {start, std::move(part)});

@@ -13,7 +13,7 @@ Tweens& Running() { return Engine::Service<Tweens>(); }
 
 void KillTrack(Track& track) {
   track.killed = true;
-  Running().Killed();
+  Running().Killed(track);
 }
 void PauseTrack(Track& track) { track.paused = true; }
 void PlayTrack(Track& track) { track.paused = false; }

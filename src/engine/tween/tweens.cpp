@@ -22,7 +22,8 @@ void Tweens::Advance() {
   const float real = Time::RealDelta();
   const std::size_t count = tracks.size();
   ended.clear();
-  sweepAll = false;
+  killedWhilePlaying.clear();
+  playing = true;
   for (std::size_t i = 0; i < count; ++i) {
     // The tracks lie all over the heap, and each points on to more: some places ahead, each is
     // asked for a step further, so that the memory has come by the time it is played.
@@ -40,6 +41,7 @@ void Tweens::Advance() {
     // Noted while it is at hand; one that ends later in the frame goes at the next sweep.
     if (IsOver(track)) ended.push_back(static_cast<std::uint32_t>(i));
   }
+  playing = false;
   Sweep(count);
 }
 
@@ -47,16 +49,16 @@ void Tweens::Sweep(std::size_t played) {
   // Squeezing out the holes moves every track after the first one: it waits until more than one
   // place in this many is a hole, so that it costs little for each track that ends.
   constexpr std::size_t kPlacesPerHole = 4;
-  if (sweepAll) {
-    // A kill during the frame may have ended one that was played before it.
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
+  for (const std::uint32_t index : ended) Drop(index);
+  if (!killedWhilePlaying.empty()) {
+    // Found by address alone, without reading the tracks that still run.
+    std::ranges::sort(killedWhilePlaying);
+    for (std::size_t i = 0; i < played; ++i) {
+      if (tracks[i] && std::ranges::binary_search(killedWhilePlaying, tracks[i].get())) Drop(i);
     }
-  } else {
-    for (const std::uint32_t index : ended) Drop(index);
-    for (std::size_t i = played; i < tracks.size(); ++i) {
-      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
-    }
+  }
+  for (std::size_t i = played; i < tracks.size(); ++i) {
+    if (tracks[i] && IsOver(*tracks[i])) Drop(i);
   }
   if (holes * kPlacesPerHole > tracks.size()) {
     std::erase(tracks, nullptr);
@@ -65,6 +67,8 @@ void Tweens::Sweep(std::size_t played) {
 }
 
 void Tweens::Drop(std::size_t index) {
+  // A track that was killed after it ended as it played is noted twice.
+  if (!tracks[index]) return;
   // Taken out of its place first, as letting go of its callbacks may start other tweens.
   const std::shared_ptr<Track> track = std::move(tracks[index]);
   ++holes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,9 +19,10 @@ class Tweens {
   Tween Start(Object& target, std::shared_ptr<Track> track);
   /// Plays each one frame on. Those made meanwhile wait for the next frame.
   void Advance();
-  /// Asks the next sweep to look at every track again, and not only at those that ended as they
-  /// played.
-  void Killed() { sweepAll = true; }
+  /// Tells the sweep of a track that a kill has ended, as it may have been played already.
+  void Killed(const Track& track) {
+    if (playing && !track.isPart) killedWhilePlaying.push_back(&track);
+  }
 
   void ForAll(const std::function<void(Track&)>& visit);
   /// Those of one target, its delayed calls aside.
@@ -42,7 +44,9 @@ class Tweens {
   std::unordered_multimap<const Lifeline*, Track*> byTarget;
   /// Where they stand in `tracks`, in order.
   std::vector<std::uint32_t> ended;
-  bool sweepAll = false;
+  /// Those that a kill ended after they may have been played this frame.
+  std::vector<const Track*> killedWhilePlaying;
+  bool playing = false;
 };
 
 }  // namespace vantor
