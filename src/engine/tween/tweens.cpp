@@ -23,6 +23,7 @@ void Tweens::Advance() {
   const std::size_t count = tracks.size();
   ended.clear();
   killedWhilePlaying.clear();
+  manyKilled = false;
   playing = true;
   for (std::size_t i = 0; i < count; ++i) {
     // The tracks lie all over the heap, and each points on to more: some places ahead, each is
@@ -50,11 +51,18 @@ void Tweens::Sweep(std::size_t played) {
   // place in this many is a hole, so that it costs little for each track that ends.
   constexpr std::size_t kPlacesPerHole = 4;
   for (const std::uint32_t index : ended) Drop(index);
-  if (!killedWhilePlaying.empty()) {
-    // Found by address alone, without reading the tracks that still run.
-    std::ranges::sort(killedWhilePlaying);
+  if (manyKilled) {
     for (std::size_t i = 0; i < played; ++i) {
-      if (tracks[i] && std::ranges::binary_search(killedWhilePlaying, tracks[i].get())) Drop(i);
+      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
+    }
+  } else {
+    // Found by address alone, without reading the tracks that still run. A drop may start new
+    // tracks, and so move the places.
+    for (const Track* killed : killedWhilePlaying) {
+      const auto playedEnd = tracks.begin() + static_cast<std::ptrdiff_t>(played);
+      const auto place = std::find_if(
+          tracks.begin(), playedEnd, [killed](const auto& track) { return track.get() == killed; });
+      if (place != playedEnd) Drop(static_cast<std::size_t>(place - tracks.begin()));
     }
   }
   for (std::size_t i = played; i < tracks.size(); ++i) {

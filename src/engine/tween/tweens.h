@@ -21,7 +21,12 @@ class Tweens {
   void Advance();
   /// Tells the sweep of a track that a kill has ended, as it may have been played already.
   void Killed(const Track& track) {
-    if (playing && !track.isPart) killedWhilePlaying.push_back(&track);
+    if (!playing || track.isPart) return;
+    if (killedWhilePlaying.size() < kKillsToFind) {
+      killedWhilePlaying.push_back(&track);
+    } else {
+      manyKilled = true;
+    }
   }
 
   void ForAll(const std::function<void(Track&)>& visit);
@@ -44,8 +49,11 @@ class Tweens {
   std::unordered_multimap<const Lifeline*, Track*> byTarget;
   /// Where they stand in `tracks`, in order.
   std::vector<std::uint32_t> ended;
-  /// Those that a kill ended after they may have been played this frame.
+  /// Those that a kill ended after they may have been played this frame, each to be found by a
+  /// search of the places. More than this many are found by reading every track instead.
+  static constexpr std::size_t kKillsToFind = 16;
   std::vector<const Track*> killedWhilePlaying;
+  bool manyKilled = false;
   bool playing = false;
 };
 
