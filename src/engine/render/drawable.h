@@ -35,10 +35,7 @@ class Sorted : public Component {
 
 /// Anything that is seen. In the world it is drawn by its sorting, and among equals in the order of
 /// the tree; under a canvas, in the order of the tree alone.
-///
-/// It starts a cache line, so that what the draw order reads of it (whether it is live, its sorting
-/// and its alpha) and what the renderer reads first lie together.
-class alignas(64) Drawable : public Sorted {
+class Drawable : public Sorted {
  public:
   /// Called only while it is live and not faded out. It must not change the scene.
   virtual void Draw(Painter& painter) = 0;

@@ -10,6 +10,8 @@ namespace {
 
 /// Dragging a window's corner passes through every density; few of them deserve new rasters.
 constexpr float kDensitySteps = 16;
+/// How many drawables ahead of the one being drawn are fetched from memory.
+constexpr std::size_t kReadAhead = 3;
 
 Rect OnScreen(const Rect& world) {
   return {kWorldToScreen.Point({world.min.x, world.max.y}),
@@ -23,7 +25,10 @@ Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
 void Renderer::Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera) {
   Painter painter(batcher, atlas);
   Painter::State& state = painter.state;
-  for (const ShownDrawable& shown : shownOnes) {
+  for (std::size_t i = 0; i < shownOnes.size(); ++i) {
+    const ShownDrawable& shown = shownOnes[i];
+    // A drawable lies wherever it was made; it is fetched from memory while others are drawn.
+    if (i + kReadAhead < shownOnes.size()) __builtin_prefetch(shownOnes[i + kReadAhead].drawable);
     state.clip = OnScreen(shown.clip);
     if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
     state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;

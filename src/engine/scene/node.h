@@ -21,7 +21,7 @@ enum class Keep { World, Local };
 ///
 /// Every node is also a rectangle, anchored to its parent's. Things in the world leave theirs at
 /// size zero, so that for them the anchored position is simply the local one.
-class alignas(64) Node final : public Object {
+class Node final : public Object {
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
   Node(const Node&) = delete;
@@ -72,8 +72,11 @@ class alignas(64) Node final : public Object {
   /// remove, move or switch children of this node.
   template <class Visit>
   void ForEachActiveChild(Visit&& visit) const {
-    for (const Held& child : children) {
-      if (child.active) visit(*child.node);
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // The next child is fetched from memory while this one's subtree is visited.
+      if (i + 1 < count && children[i + 1].active) PrefetchWalked(*children[i + 1].node);
+      if (children[i].active) visit(*children[i].node);
     }
   }
   /// The first descendant of that name, depth first.
@@ -241,14 +244,22 @@ class alignas(64) Node final : public Object {
     Node* operator->() const { return node.get(); }
   };
 
+  /// Asks for the cache lines that a walk reads of a node, without waiting for them: those from its
+  /// first field to its last one that the walk reads.
+  static void PrefetchWalked(const Node& node) {
+    __builtin_prefetch(&node.active);
+    __builtin_prefetch(&node.toWorld);
+    __builtin_prefetch(&node.pivot);
+  }
+
   /// Sets `active` and the copy of it in the parent's list.
   void SetActivity(bool on) {
     active = on;
     if (parent) parent->children[slot].active = on;
   }
 
-  // The fields are laid out for the walks of every frame, which read a node a cache line at a time:
-  // the first line holds what finds the node's drawable and children, the second where it is.
+  // What the walks of every frame read comes first and together, so that they read as few cache
+  // lines of a node as they can: first what finds its drawable and children, then where it is.
 
   bool active = false;
   mutable bool stale = true;
