@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/tween/track.h"
 #include "engine/tween/tweens.h"
+#include "platform/log.h"
 
 namespace vantor {
 namespace {
@@ -43,6 +44,11 @@ Tween Tween::Insert(float atSeconds, Tween part) const {
   return With([&](Track& sequence) {
     const auto added = part.track.lock();
     if (!added) return;
+    // A sequence passes over its parts that have ended, which another could bring back.
+    if (added->isPart || added.get() == &sequence) {
+      Log::Error("A tween already in a sequence is not added to another, nor a sequence to itself");
+      return;
+    }
     added->isPart = true;
     sequence.seconds = std::max(sequence.seconds, atSeconds + added->TotalSeconds());
     sequence.AddPart(atSeconds, added);

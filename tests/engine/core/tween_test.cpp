@@ -155,6 +155,23 @@ TEST_F(TweenTest, APartAddedBeforeThoseThatEndedStillPlays) {
   EXPECT_EQ(Notes(), "end");
 }
 
+TEST_F(TweenTest, ATweenIsPartOfOneSequenceAtMost) {
+  const Tween move = Tween::MoveX(node, 1, 0.1f).Ease(Ease::Linear).OnComplete(Note("moved"));
+  const Tween first = Tween::Sequence(node).Append(move);
+  Tween::Sequence(owner).AppendInterval(0.05f).Append(move).OnComplete(Note("second"));
+  first.Append(move).Append(first);
+  const std::string refused =
+      "A tween already in a sequence is not added to another, nor a sequence to itself";
+  EXPECT_EQ(Notes(), fmt::format("{0} {0} {0}", refused));
+  // Each plays as though the refused parts had never been offered.
+  Step();
+  EXPECT_EQ(Notes(), "second");
+  EXPECT_FLOAT_EQ(node.Position().x, 0.5f);
+  Step();
+  EXPECT_EQ(Notes(), "moved");
+  EXPECT_FALSE(first.IsActive());
+}
+
 TEST_F(TweenTest, ReturningShapesEndWhereTheyBegan) {
   Tween::Sequence(node).Append(Tween::MoveY(node, 4, 0.1f)).Loops(2, Loop::BackAndForth);
   Tween::Punch(node, 0.1f, 0.2f);
