@@ -18,6 +18,7 @@ void GlyphRun::Clear() {
   glyphs.clear();
   covered = 0;
   atlas = nullptr;
+  sheet.level = kNoLevel;
 }
 
 TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
@@ -46,6 +47,11 @@ void TextPainter::DrawOutlines(Colour colour) {
   colour.a *= painter.state.alpha;
   const Pixel pixel = Premultiplied(colour.WithAlpha(colour.a * colour.a));
   if (pixel == Pixel{}) return;
+  if (const GlyphRun::Sheet* kept = Kept(); kept && kept->outlines != 0) {
+    return DrawQuads(std::span(kept->quads).first(kept->outlines), std::span(&pixel, 1));
+  }
+  // What this finds may take the place of kept letters, which must then be found again too.
+  keeping = Keeping::NotKept;
   DrawLayer(Font::Layer::Outline, [pixel](const RichCharacter&) { return pixel; });
 }
 
@@ -56,6 +62,13 @@ void TextPainter::DrawLetters(const Paint& paint) {
     return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
   };
   const Pixel untagged = pixelOf(paint.colour.WithAlpha(1));
+  if (const GlyphRun::Sheet* kept = Kept()) {
+    std::array<Pixel, GlyphRun::kMostTints + 1> pixels;
+    pixels[0] = untagged;
+    for (std::size_t i = 0; i < run.tints.size(); ++i) pixels[i + 1] = pixelOf(run.tints[i]);
+    return DrawQuads(std::span(kept->quads).subspan(kept->outlines),
+                     std::span(pixels).first(run.tints.size() + 1));
+  }
   // Tagged letters come in runs of one colour, which is converted once a run.
   Colour lastTag;
   Pixel lastTagged;
@@ -84,10 +97,94 @@ void TextPainter::DrawSprites(std::span<const Picture> sheet, const Paint& paint
   }
 }
 
+float TextPainter::AreaScale() const {
+  const Affine& toScreen = painter.state.toScreen;
+  return glm::dot(toScreen.y, toScreen.y);
+}
+
+const GlyphRun::Sheet* TextPainter::Kept() {
+  if (keeping == Keeping::Unasked) {
+    const GlyphRun::Sheet& sheet = run.sheet;
+    const auto stays = [&](const RasterHold& cell) { return painter.atlas.Keep(cell); };
+    const bool kept = sheet.level != GlyphRun::kNoLevel && sheet.shown == text.size() &&
+                      Font::LevelOf(AreaScale() * sheet.size * sheet.size) == sheet.level &&
+                      std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays);
+    keeping = kept ? Keeping::Kept : Keeping::NotKept;
+  }
+  return keeping == Keeping::Kept ? &run.sheet : nullptr;
+}
+
+void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels) {
+  // A copy, which the batcher is not seen to change, so that it is read once for all the quads.
+  const Affine toScreen = painter.state.toScreen;
+  for (const GlyphRun::Quad& quad : quads) {
+    painter.batcher.AddQuad(quad.texture, {toScreen, quad.rect}, quad.uv, pixels[quad.tint],
+                            painter.state);
+  }
+}
+
+bool GlyphRun::Sheet::Holds(const RasterHold& hold) {
+  // A cell emptied and filled again this frame holds some of the letters under a new stamp.
+  const auto same = [&](const RasterHold& cell) {
+    return cell.cell == hold.cell && cell.stamp == hold.stamp;
+  };
+  if (hold.cell == RasterHold::kNowhere) return false;
+  if (std::ranges::any_of(std::span(cells).first(cellCount), same)) return true;
+  if (cellCount == kMostCells) return false;
+  cells[cellCount++] = hold;
+  return true;
+}
+
+std::optional<std::uint32_t> GlyphRun::TintOf(const RichCharacter& character) {
+  if (!character.colour) return 0;
+  auto found = std::ranges::find(tints, *character.colour);
+  if (found == tints.end()) {
+    if (tints.size() == kMostTints) return std::nullopt;
+    tints.push_back(*character.colour);
+    found = tints.end() - 1;
+  }
+  return static_cast<std::uint32_t>(found - tints.begin()) + 1;
+}
+
+void TextPainter::KeepSheet(int level) {
+  GlyphRun::Sheet& sheet = run.sheet;
+  sheet.level = GlyphRun::kNoLevel;
+  sheet.cellCount = 0;
+  run.tints.clear();
+  const auto past = std::ranges::partition_point(
+      run.glyphs, [&](const GlyphRun::Glyph& glyph) { return glyph.index < text.size(); });
+  const auto shown = static_cast<std::size_t>(past - run.glyphs.begin());
+  if (shown == 0) return;
+  // The outlines come first, and go if any is missing: a white stand-in, while the atlas gathers,
+  // is held nowhere, and so are outlines never drawn.
+  sheet.quads.resize(2 * shown);
+  bool outlined = true;
+  const float size = layout.characters[run.glyphs.front().index].size;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const GlyphRun::Glyph& glyph = run.glyphs[i];
+    const GlyphRun::Layer& letter = glyph.layers[static_cast<std::size_t>(Font::Layer::Letter)];
+    const std::optional<std::uint32_t> tint = run.TintOf(text[glyph.index]);
+    if (glyph.level != level || layout.characters[glyph.index].size != size || !tint ||
+        !sheet.Holds(letter.hold)) {
+      return;
+    }
+    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, *tint};
+    const GlyphRun::Layer& outline = glyph.layers[static_cast<std::size_t>(Font::Layer::Outline)];
+    outlined = outlined && sheet.Holds(outline.hold);
+    if (outlined) sheet.quads[i] = {outline.rect, outline.uv, outline.texture, 0};
+  }
+  const auto outlines = static_cast<std::ptrdiff_t>(shown);
+  if (!outlined) sheet.quads.erase(sheet.quads.begin(), sheet.quads.begin() + outlines);
+  sheet.outlines = outlined ? shown : 0;
+  sheet.size = size;
+  sheet.level = level;
+  sheet.shown = text.size();
+}
+
 template <class ColourOf>
 void TextPainter::DrawLayer(Font::Layer layer, ColourOf colourOf) {
   const Affine& toScreen = painter.state.toScreen;
-  const float areaScale = glm::dot(toScreen.y, toScreen.y);
+  const float areaScale = AreaScale();
   // Nearly always one size for the whole text.
   float lastSize = -1;
   int level = GlyphRun::kNoLevel;
@@ -107,6 +204,7 @@ void TextPainter::DrawLayer(Font::Layer layer, ColourOf colourOf) {
     painter.batcher.AddQuad(held.texture, {toScreen, held.rect}, held.uv,
                             colourOf(text[glyph.index]), painter.state);
   }
+  if (layer == Font::Layer::Letter) KeepSheet(level);
 }
 
 void TextPainter::Find(GlyphRun::Glyph& glyph, Font::Layer layer) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace vantor {
 
 /// What a text's letters were last drawn from: for each, the rasters found at its last size and
 /// where they land in the text's pixels. A frame then looks again only for a letter whose size
-/// changed or whose raster had to give way. It must be cleared when the text or its layout changes.
+/// changed or whose raster had to give way. The whole text is also kept, to be written again as it
+/// stands while it keeps its size step and its rasters. It must be cleared when the text or its
+/// layout changes.
 class GlyphRun {
  public:
   void Clear();
@@ -22,6 +25,11 @@ class GlyphRun {
   friend class TextPainter;
 
   static constexpr int kNoLevel = -1;
+  static constexpr std::size_t kLayers = static_cast<std::size_t>(Font::Layer::Count);
+  /// Room for the cells of eight rasters, more than a number's letters and outlines are seen to
+  /// spread over. A text whose rasters lie in more is drawn letter by letter, as right and slower.
+  static constexpr std::size_t kMostCells = 8;
+  static constexpr std::size_t kMostTints = 8;
 
   struct Layer {
     /// Nowhere until found, and again once it must be looked for afresh.
@@ -34,13 +42,48 @@ class GlyphRun {
   struct Glyph {
     std::size_t index = 0;
     int level = kNoLevel;
-    std::array<Layer, static_cast<std::size_t>(Font::Layer::Count)> layers;
+    std::array<Layer, kLayers> layers;
   };
+
+  /// A letter as kept. Its tint is 0 for the paint's own colour, or one past the place of its
+  /// tagged colour in `tints`.
+  struct Quad {
+    Rect rect;
+    Rect uv;
+    TextureId texture = 0;
+    std::uint32_t tint = 0;
+  };
+
+  /// The text as it was last drawn letter by letter: every letter at one size step, and found in
+  /// the atlas.
+  struct Sheet {
+    /// The outlines, if they were found too, then the letters.
+    std::vector<Quad> quads;
+    std::size_t outlines = 0;
+    /// The one size of its letters, and the step that it was drawn at; none while not kept.
+    float size = 0;
+    int level = kNoLevel;
+    /// How many characters were shown.
+    std::size_t shown = 0;
+    /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
+    std::size_t cellCount = 0;
+    std::array<RasterHold, kMostCells> cells;
+
+    /// Adds the cell of a raster found this frame; false if it is held nowhere, or too many are.
+    bool Holds(const RasterHold& hold);
+  };
+
+  /// 0 for the paint's own colour, else one past the place of the character's among `tints`; none
+  /// when there are too many.
+  std::optional<std::uint32_t> TintOf(const RichCharacter& character);
 
   /// The printed characters of the first `covered`, in the order of the text.
   std::vector<Glyph> glyphs;
   std::size_t covered = 0;
   const Atlas* atlas = nullptr;
+  /// The colours that tags give the kept letters, each once.
+  std::vector<Colour> tints;
+  Sheet sheet;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on
@@ -61,12 +104,23 @@ class TextPainter {
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);
+  /// The text as kept, if this frame may write it again as it stands: at the same size step, and
+  /// with each of its rasters still in its cell. Asked once a frame.
+  const GlyphRun::Sheet* Kept();
+  /// `pixels` holds the colour of each tint.
+  void DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels);
+  /// Keeps the text as this frame drew it, if every letter was found at that step.
+  void KeepSheet(int level);
+  /// How much larger an area of the text is on the screen.
+  float AreaScale() const;
 
   Painter& painter;
   std::span<const RichCharacter> text;
   const TextLayout& layout;
   GlyphRun& run;
   Font& font = Font::Current();
+  enum class Keeping : std::uint8_t { Unasked, Kept, NotKept };
+  Keeping keeping = Keeping::Unasked;
 };
 
 }  // namespace vantor

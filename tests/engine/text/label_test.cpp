@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -92,17 +93,30 @@ class KeptLabelTest : public LabelTest {
     std::string text = "-120";
     float size = 36;
     float scale = 1;
+    Vec2 at{};
+    float alpha = 1;
+    float turn = 0;
+    bool outlined = true;
   };
 
   static Label& Made(Node& parent, const std::string& name, const Look& look) {
-    Node& node = parent.AddChild(name);
+    Label& label = parent.AddChild(name).Add<Label>(look.text, look.size).InWorld();
+    Placed(label, look);
+    return label;
+  }
+
+  static void Placed(Label& label, const Look& look) {
+    Node& node = label.GetNode();
     node.SetScale(look.scale);
-    return node.Add<Label>(look.text, look.size).InWorld();
+    node.SetLocalPosition(look.at);
+    node.SetRotation(look.turn);
+    label.SetAlpha(look.alpha);
+    label.SetOutline(look.outlined ? std::optional(kInk) : std::nullopt);
   }
 
   /// Changes only what differs, so that what is kept is put to the test.
   static void Shown(Label& label, const Look& look) {
-    label.GetNode().SetScale(look.scale);
+    Placed(label, look);
     label.SetText(look.text);
     if (label.FontSize() != look.size) label.SetFontSize(look.size);
   }
@@ -132,17 +146,24 @@ class KeptLabelTest : public LabelTest {
   }
 };
 
-TEST_F(KeptLabelTest, ANewTextSizeScaleOrDensityIsDrawnAsAFreshLabelDrawsIt) {
+TEST_F(KeptLabelTest, ANewTextSizeScalePlaceOrDensityIsDrawnAsAFreshLabelDrawsIt) {
+  // Each step is drawn once as it changes and once more as it stays, which writes what was kept.
   const struct {
     const char* change;
     Look look;
     float density;
   } steps[] = {
       {"first frame", {}, 1},
-      {"same again", {}, 1},
+      {"moved and faded", {.at = {1.5f, -2}, .alpha = 0.4f}, 1},
+      {"faded past its outline", {.alpha = 0.04f}, 1},
+      {"back", {}, 1},
+      {"new text without an outline", {.text = "-77", .outlined = false}, 1},
+      {"outlined again", {.text = "-77"}, 1},
       {"text", {.text = "-1.5K"}, 1},
       {"size", {.text = "-1.5K", .size = 52}, 1},
       {"scale", {.text = "-1.5K", .size = 52, .scale = 2.25f}, 1},
+      {"partly off the screen", {.text = "-1.5K", .size = 52, .scale = 2.25f, .at = {5.2f, 0}}, 1},
+      {"turned", {.text = "-1.5K", .size = 52, .scale = 2.25f, .turn = 30}, 1},
       {"density", {.text = "-1.5K", .size = 52, .scale = 2.25f}, 2},
       {"tags", {.text = "+<color=#55ff55>40</color>%", .size = 52, .scale = 0.3f}, 2},
   };
@@ -150,8 +171,24 @@ TEST_F(KeptLabelTest, ANewTextSizeScaleOrDensityIsDrawnAsAFreshLabelDrawsIt) {
   for (const auto& [change, look, density] : steps) {
     SCOPED_TRACE(change);
     Shown(kept, look);
-    const auto [mine, fresh] = DrawnWithTwin(look, density);
-    ExpectSame(mine, fresh);
+    for (const char* frame : {"changed", "kept"}) {
+      SCOPED_TRACE(frame);
+      const auto [mine, fresh] = DrawnWithTwin(look, density);
+      ExpectSame(mine, fresh);
+    }
+  }
+}
+
+TEST_F(KeptLabelTest, AnOutlineGivenToAKeptLabelIsDrawn) {
+  // Its twin would draw the same as it: a letter and an outline are found in different frames.
+  label.InWorld().SetOutline(std::nullopt).SetText("-77");
+  constexpr std::size_t kCornersOfALayer = 3 * 6;
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_EQ(renderer.Draw().vertices.size(), kCornersOfALayer);
+  }
+  label.SetOutline(kInk);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(renderer.Draw().vertices.size(), 2 * kCornersOfALayer);
   }
 }
 
