@@ -70,6 +70,14 @@ void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& l
 
 }  // namespace
 
+void Scene::GatherFreed(const Node& node, std::vector<Component*>& freed) {
+  // Removed ones too: one removed as its node waits to go is freed with the node.
+  for (const auto& component : node.components) freed.push_back(component.get());
+  for (const auto& child : node.children) {
+    if (child) GatherFreed(*child.node, freed);
+  }
+}
+
 void Scene::Forget(std::vector<Component*> freed) {
   // Only a listed one is on a list: one that has left is on its hooks' lists until their next run.
   std::erase_if(freed, [](const Component* component) { return component->listedHooks == 0; });
@@ -162,7 +170,8 @@ void Scene::Bury() {
     }
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
       if (!node) continue;
-      std::vector<Component*> freed = node->GetAllInChildren<Component>();
+      std::vector<Component*> freed;
+      GatherFreed(*node, freed);
       for (Component* component : freed) lastRites(*component);
       Forget(std::move(freed));
       node->Detach();
@@ -178,7 +187,10 @@ void Scene::Clear() {
     Bury();
   }
   for (const auto& child : root.children) {
-    if (child) Forget(child->GetAllInChildren<Component>());
+    if (!child) continue;
+    std::vector<Component*> freed;
+    GatherFreed(*child.node, freed);
+    Forget(std::move(freed));
   }
   root.children.clear();
 }

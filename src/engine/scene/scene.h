@@ -43,6 +43,8 @@ class Scene {
   void Enlist(Component& component);
   /// Notes a listed component that is no longer live, for its lists to drop at their next run.
   void NoteLeaving(Component& component);
+  /// Adds every component on or under the node, removed or not: those freed with it.
+  static void GatherFreed(const Node& node, std::vector<Component*>& freed);
   /// Takes components that are about to be freed off every list.
   void Forget(std::vector<Component*> freed);
   void RunStarts();

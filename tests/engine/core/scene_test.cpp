@@ -123,6 +123,29 @@ TEST_F(SceneTest, OnesFreedAfterTheirUpdateAreOffEveryListBeforeNewOnesCome) {
   EXPECT_EQ(updates(), "n0.update n3.update f0.update f1.update f2.update");
 }
 
+/// Removes another node's component as it is destroyed itself.
+struct DyingWrecker : Component {
+  void OnDestroy() override { removed->Remove(); }
+  Ref<Component> removed;
+};
+
+TEST_F(SceneTest, OneRemovedAsItsDoomedNodeWaitsIsDestroyedAndOffEveryList) {
+  auto& wrecker = node.AddChild("wrecker").Add<DyingWrecker>();
+  Node& victim = node.AddChild("victim");
+  wrecker.removed = victim.Add<Witness>(diary);
+  wrecker.GetNode().Destroy();
+  victim.Destroy();
+  Step();
+  EXPECT_EQ(node.ChildCount(), 0);
+  EXPECT_THAT(diary, testing::Contains("victim.destroy"));
+  diary.clear();
+  // Newcomers may take the freed one's memory; each is called once.
+  constexpr int kNewcomers = 8;
+  for (int i = 0; i < kNewcomers; ++i) node.AddChild("f").Add<Witness>(diary);
+  Step();
+  EXPECT_EQ(std::ranges::count(diary, "f.update"), kNewcomers);
+}
+
 TEST_F(SceneTest, ANewLifeDropsWhatWasMeantForTheLast) {
   Behaviour& inner = node.AddChild("inner").Add<Behaviour>();
   const Ref<Behaviour> always = inner;
