@@ -123,18 +123,21 @@ TEST_F(SceneTest, OnesFreedAfterTheirUpdateAreOffEveryListBeforeNewOnesCome) {
   EXPECT_EQ(updates(), "n0.update n3.update f0.update f1.update f2.update");
 }
 
-/// Removes another node's component as it is destroyed itself.
+/// In its late hook, after every update, destroys its node and then another; as it is destroyed it
+/// removes a component of the other.
 struct DyingWrecker : Component {
-  void OnDestroy() override { removed->Remove(); }
-  Ref<Component> removed;
+  void LateUpdate() override {
+    if (!victim) return;
+    GetNode().Destroy();
+    victim->GetNode().Destroy();
+  }
+  void OnDestroy() override { victim->Remove(); }
+  Ref<Component> victim;
 };
 
 TEST_F(SceneTest, OneRemovedAsItsDoomedNodeWaitsIsDestroyedAndOffEveryList) {
   auto& wrecker = node.AddChild("wrecker").Add<DyingWrecker>();
-  Node& victim = node.AddChild("victim");
-  wrecker.removed = victim.Add<Witness>(diary);
-  wrecker.GetNode().Destroy();
-  victim.Destroy();
+  wrecker.victim = node.AddChild("victim").Add<Witness>(diary);
   Step();
   EXPECT_EQ(node.ChildCount(), 0);
   EXPECT_THAT(diary, testing::Contains("victim.destroy"));
