@@ -16,6 +16,8 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_hub.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/sight.h"
 #include "powerups/hero/player_view.h"
@@ -215,10 +217,19 @@ TEST_F(BattleScreens, TheResultShowsThreeWholeRowsOfLootAndCutsAFourthToShowThat
 /// scroll.
 class LootAmounts : public BattleScreens, public testing::WithParamInterface<int> {};
 
-TEST_P(LootAmounts, AreReadableAtTheirLongestInEveryLayout) {
+/// The loot panel's picture: its inner rim stands this far in from the top and the sides, and from
+/// the bottom, which holds its shadow, in pixels.
+constexpr float kPanelRimPixels = 17;
+constexpr float kPanelBottomRimPixels = 35;
+/// What the loot keeps clear of the rim, and one amount's letters of the next, in pixels.
+constexpr float kClearPixels = 10;
+
+Rect OnScreen(const Rect& world) { return kWorldToScreen.Bounds(world); }
+
+TEST_P(LootAmounts, KeepTheirLongestReadableAndApartAndTheCellsClearOfTheRim) {
   StartBattle();
-  // Six figures are more than a single run brings of anything.
-  constexpr int kLongest = 888888;
+  // Seven figures are more than a single run brings of anything.
+  constexpr int kLongest = 8888888;
   Level().gameView->Control().AddCoin(kLongest);
   ItemHub& loot = *Level().itemHub;
   loot.ItemGem().AddQuantity(kLongest);
@@ -229,8 +240,32 @@ TEST_P(LootAmounts, AreReadableAtTheirLongestInEveryLayout) {
   Manager().SetState(GameState::Win);
   Until("TAP TO CONTINUE");
   Wait(0.5f);
-  ASSERT_TRUE(Sees("X888888"));
+  ASSERT_TRUE(Sees("X8888888"));
   EXPECT_THAT(LookFaults(), testing::IsEmpty());
+
+  Node& list = *Screens().uiResult->GetNode().Find("Loot");
+  const auto& cells = list.Get<ScrollView>()->Content().Children();
+  ASSERT_GE(cells.size(), 5);
+  // The first row's amounts, whose letters stand in the middle of their boxes.
+  float lastRight = -1e9f;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const Label& amount = *cells[i]->GetInChildren<Label>();
+    const Rect box = OnScreen(amount.GetNode().WorldRect());
+    const float half = amount.Layout().extent.x * box.Size().x / amount.GetNode().Size().x / 2;
+    EXPECT_GE(box.Centre().x - half - lastRight, kClearPixels) << "between amounts " << i;
+    lastRight = box.Centre().x + half;
+  }
+
+  if (cells.size() > 15) return;  // the rim cuts through a row of loot that scrolls
+  Rect inner = OnScreen(list.Parent()->WorldRect());
+  inner.min += Vec2{kPanelRimPixels, kPanelRimPixels} + kClearPixels;
+  inner.max -= Vec2{kPanelRimPixels, kPanelBottomRimPixels} + kClearPixels;
+  for (const Image* image : list.Get<ScrollView>()->Content().GetAllInChildren<Image>()) {
+    if (!image->GetNode().IsActive() || !image->GetPicture()) continue;
+    const Rect drawn = OnScreen(image->GetNode().WorldRect());
+    EXPECT_TRUE(inner.Contains(drawn.min) && inner.Contains(drawn.max))
+        << image->GetNode().Name() << " reaches " << drawn.min.y << " to " << drawn.max.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleScreens, LootAmounts, testing::Values(0, 9, 14));

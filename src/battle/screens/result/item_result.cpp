@@ -11,19 +11,20 @@
 namespace vantor {
 namespace {
 
-/// What keeps two neighbouring amounts apart, in units.
-constexpr float kAmountClearance = 6;
+/// What keeps two neighbouring amounts apart, in units: their outlines and a clear gap.
+constexpr float kAmountClearance = 24;
 
 }  // namespace
 
 ItemResult& ItemResult::Build(kit::Parent parent, const ItemCollected& line, float side) {
-  kit::RewardCell& cell = kit::Reward(parent, kit::Sized(side));
+  // The cell stands in the middle of its column. A long amount may spread over the column's width,
+  // short of its neighbours' amounts, so that it keeps a readable size.
+  Node& column = kit::Group(parent, "LootColumn", kit::Sized(UiResult::kColumnPitch, side));
+  kit::RewardCell& cell = kit::Reward(column, kit::Sized(side));
   auto& item = cell.GetNode().Add<ItemResult>();
   item.cell = cell;
-  // A long amount may spread into the gaps beside the cell, short of its neighbours' amounts, so
-  // that it keeps a readable size.
   Node& amount = cell.Amount().GetNode();
-  amount.SetSize({side + UiResult::kColumnGap - kAmountClearance, amount.Size().y});
+  amount.SetSize({UiResult::kColumnPitch - kAmountClearance, amount.Size().y});
   if (!line.IsBall() && !line.IsBallPiece()) {
     cell.Show(line.GetSprite(), line.GetDes());
     return item;

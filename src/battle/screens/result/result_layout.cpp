@@ -72,7 +72,7 @@ void UiResult::BuildRewards(Node& parent) {
   window.Add<ClipMask>();
   lootList = kit::List(window, "Loot", kit::Centre(0, 0, 0), 0);
   lootList->Content().Add<Layout>(
-      Layout::Grid(kCellsPerRow, {kColumnGap, kRowGap}).Padded({0, kLootListPadding}).Fitted());
+      Layout::Grid(kCellsPerRow, {0, kRowGap}).Padded({0, kLootListPadding}).Fitted());
   // The list takes the touches over it, but a tap there should close the screen like any other.
   lootList->GetNode().Add<Button>().clicked.Connect(*this, [this] {
     if (!btnClose->IsLocked()) btnClose->Click();

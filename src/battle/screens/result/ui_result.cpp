@@ -35,15 +35,17 @@ constexpr float kStepSeconds = 0.2f;
 constexpr Vec2 kRewardPanelSize{952, 486};
 /// A loot cell's side, in units, while the loot takes two rows or fewer.
 constexpr float kCellSide = 160;
-/// The side that lets three rows fit the panel whole, their amounts still at a readable size.
-constexpr float kSmallCellSide = 132;
+/// The side that lets three rows fit the panel whole, with room between the last row's badges and
+/// the panel's rim, their amounts still at a readable size.
+constexpr float kSmallCellSide = 120;
 /// Rows beyond these are scrolled to.
 constexpr int kRowsInView = 3;
 /// The side once the loot scrolls: three rows stay whole, and the panel's rim cuts through a fourth
 /// far enough in that the player sees that there is more below.
 constexpr float kScrollingCellSide = 114;
-/// Where the loot list sits in the panel, in units up from the middle, while it shows every row.
-constexpr float kListRise = 4;
+/// Where the loot list sits in the panel, in units up from the middle, while it shows every row:
+/// the rows and the badges that hang below the last stand in the middle of the panel's inner rim.
+constexpr float kListRise = 12;
 /// The list that scrolls reaches from this far below the panel's top to its rim at the bottom,
 /// which with the panel's shadow is this high, in units.
 constexpr float kScrollingListTop = 8;

@@ -34,9 +34,9 @@ class UiResult final : public UiPopup {
   void Pop() override;
   void OnCreate() override;
 
-  /// Between loot cells side by side, in units. It is wider than the gap between rows, to give
-  /// long amounts room.
-  static constexpr float kColumnGap = 24;
+  /// The width of a column of loot cells in every layout, in units. Smaller cells stand further
+  /// apart, so that a long amount keeps its size and a clear gap from its neighbours.
+  static constexpr float kColumnPitch = 180;
 
  private:
   static constexpr int kCellsPerRow = 5;
