@@ -86,7 +86,10 @@ void Tweens::Drop(std::size_t index) {
 }
 
 void Tweens::ForAll(const std::function<void(Track&)>& visit) {
-  for (const auto& track : tracks) {
+  // By place, as a visit may start tracks and so move the list; those it starts are not visited.
+  // Only a sweep lets go of tracks or squeezes out holes, and none runs during a visit.
+  for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
+    Track* track = tracks[i].get();
     if (track && !track->isPart) visit(*track);
   }
 }

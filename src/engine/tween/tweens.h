@@ -29,8 +29,9 @@ class Tweens {
     }
   }
 
+  /// Visits every track but the parts of sequences. A visit may start tracks, which it passes over.
   void ForAll(const std::function<void(Track&)>& visit);
-  /// Those of one target, its delayed calls aside.
+  /// Those of one target, its delayed calls aside. A visit must not start tracks.
   void ForTarget(const Object& target, const std::function<void(Track&)>& visit);
 
  private:

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "engine/core/core_fixture.h"
+#include "engine/tween/tweens.h"
 
 namespace vantor {
 namespace {
@@ -76,6 +79,73 @@ TEST_F(TweenTest, KillsAndCallbacksReachTracksThatAlreadyPlayedThisFrame) {
   later.OnUpdate(Note("update")).OnLoop(Note("loop")).OnComplete(Note("done"));
   Step(3);
   EXPECT_EQ(Notes(), "update loop update update update loop done");
+}
+
+TEST_F(TweenTest, ManyKilledInOneFrameNeitherPlayNorCallBackAgainWhileTheRestPlayOn) {
+  // Those made before the killers have played by the time they are killed; those made after have
+  // not. Some are killed twice, and more are killed than the sweep looks for one by one.
+  constexpr int kBefore = 50;
+  constexpr int kCount = 60;
+  const auto killedFirst = [](int i) { return i % 2 == 0; };
+  const auto killedLater = [](int i) { return i % 3 == 1; };
+  std::array<float, kCount> values{};
+  std::array<int, kCount> completions{};
+  std::vector<Tween> tweens;
+  const auto make = [&](int i) {
+    tweens.push_back(
+        Tween::Value(owner, 0, 1, 0.2f, [&values, i](float value) { values[i] = value; })
+            .Ease(Ease::Linear)
+            .OnComplete([&completions, i] { ++completions[i]; }));
+  };
+  const auto killer = [&](auto chosen) {
+    Tween::Value(owner, 0, 1, kFrameSeconds, [](float) {}).OnComplete([&tweens, chosen] {
+      for (int i = 0; i < kCount; ++i) {
+        if (chosen(i)) tweens[i].Kill();
+      }
+    });
+  };
+  for (int i = 0; i < kBefore; ++i) make(i);
+  killer(killedFirst);
+  killer(killedLater);
+  for (int i = kBefore; i < kCount; ++i) make(i);
+
+  Step();
+  int killed = 0;
+  for (int i = 0; i < kCount; ++i) killed += killedFirst(i) || killedLater(i);
+  ASSERT_EQ(killed, 40);
+  int visited = 0;
+  Engine::Service<Tweens>().ForAll([&visited](Track&) { ++visited; });
+  EXPECT_EQ(visited, kCount - killed) << "the frame's sweep kept killed tracks";
+
+  const std::array<float, kCount> atKill = values;
+  Step(4);
+  for (int i = 0; i < kCount; ++i) {
+    if (killedFirst(i) || killedLater(i)) {
+      EXPECT_FALSE(tweens[i].IsActive()) << i;
+      EXPECT_EQ(values[i], atKill[i]) << i;
+      EXPECT_NEAR(values[i], i < kBefore ? 0.25f : 0.f, 1e-5f) << i;
+      EXPECT_EQ(completions[i], 0) << i;
+    } else {
+      EXPECT_EQ(values[i], 1.f) << i;
+      EXPECT_EQ(completions[i], 1) << i;
+    }
+  }
+}
+
+TEST_F(TweenTest, AVisitOfEveryTweenMayStartMoreWhichWaitForTheNextVisit) {
+  // Enough that the list must grow while it is being visited.
+  constexpr int kTweens = 100;
+  for (int i = 0; i < kTweens; ++i) Tween::MoveX(node, 1, 1);
+  Tweens& running = Engine::Service<Tweens>();
+  int visited = 0;
+  running.ForAll([&](Track&) {
+    ++visited;
+    Tween::MoveY(node, 1, 1);
+  });
+  EXPECT_EQ(visited, kTweens);
+  visited = 0;
+  running.ForAll([&visited](Track&) { ++visited; });
+  EXPECT_EQ(visited, 2 * kTweens);
 }
 
 TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterWins) {
