@@ -74,9 +74,7 @@ void Ball::Move() {
 
 Tween Ball::MoveTo(Vec2 point, float seconds) {
   // From where it is now, even if a recall moves it before this move first runs.
-  return Tween::Value(GetNode(), 0, 1, seconds, [this, from = Position(), point](float t) {
-    GetNode().SetPosition(glm::mix(from, point, t));
-  });
+  return Tween::MoveBetween(GetNode(), Position(), point, seconds);
 }
 
 RayHit Ball::Cast(Vec2 way) const {

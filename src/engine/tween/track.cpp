@@ -25,20 +25,6 @@ Track::Extras& Track::More(Given what) {
   return *extras;
 }
 
-void Track::Foresee(int step) const {
-  constexpr std::size_t kLine = 64;
-  if (step == 0) {
-    for (std::size_t line = 0; line < sizeof(Track); line += kLine) {
-      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-    }
-  } else if (step == 1) {
-    __builtin_prefetch(targetIdentity);
-    __builtin_prefetch(hasParts ? static_cast<const void*>(parts.data() + firstLivePart) : subject);
-  } else if (hasParts && firstLivePart < parts.size()) {
-    parts[firstLivePart].track->Foresee(step - 2);
-  }
-}
-
 void Track::PlayTo(double time) {
   time -= delay;
   if (time < -kTimeSlackSeconds || !IsActive()) return;

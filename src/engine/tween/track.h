@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/tween/track_memory.h"
 #include "engine/tween/tween.h"
 
 namespace vantor {
@@ -27,6 +28,7 @@ struct alignas(64) Track {
     float start;
     std::shared_ptr<Track> track;
   };
+  using Parts = std::vector<Part, TrackAllocator<Part>>;
 
   /// The settings and callbacks that few tracks are given.
   struct Extras {
@@ -39,6 +41,9 @@ struct alignas(64) Track {
     /// For a change given as functions, which `read` and `show` then call.
     std::function<Value()> read;
     std::function<void(const Track&, float progress)> show;
+
+    static void* operator new(std::size_t bytes) { return TrackMemory::Take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) { TrackMemory::Give(block, bytes); }
   };
 
   /// Which of the extras it was given, so that a playing track need not look at them.
@@ -52,6 +57,11 @@ struct alignas(64) Track {
     kFunctions = 64,
   };
 
+  /// A new track, in the memory that tweens keep.
+  static std::shared_ptr<Track> Make() {
+    return std::allocate_shared<Track>(TrackAllocator<Track>{});
+  }
+
   bool IsAlive() const { return !killed && target && (!(given & kOwner) || *extras->owner); }
   bool IsActive() const { return !complete && IsAlive(); }
   /// From its start to its end, with the delay and every loop.
@@ -63,6 +73,7 @@ struct alignas(64) Track {
   /// Asks the memory for what playing it will read, so that it is at hand when it is played. Each
   /// step can name only what the step before has brought: 0 is the track itself; 1 its target and
   /// what it changes, or its first live part's place; 2 and 3 are steps 0 and 1 of that part.
+  /// Written out here, as every running track is asked four times a frame.
   void Foresee(int step) const;
   static constexpr int kForesightSteps = 4;
   /// Made on first use, to be given what it names.
@@ -107,7 +118,7 @@ struct alignas(64) Track {
   void* subject = nullptr;
   Value from{};
   Value to{};
-  std::vector<Part> parts;
+  Parts parts;
   std::unique_ptr<Extras> extras;
   /// Reads the start value; none for changes that are given it, calls and sequences.
   Read read = nullptr;
@@ -137,5 +148,25 @@ struct alignas(64) Track {
     if ((given & what) && (*extras).*callback) ((*extras).*callback)();
   }
 };
+
+inline void Track::Foresee(int step) const {
+  constexpr std::size_t kLine = TrackMemory::kLine;
+  if (step == 0) {
+    for (std::size_t line = 0; line < sizeof(Track); line += kLine) {
+      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
+    }
+  } else if (step == 1) {
+    __builtin_prefetch(targetIdentity);
+    if (hasParts) {
+      __builtin_prefetch(parts.data() + firstLivePart);
+    } else {
+      // What it changes rarely starts on a cache line, and a node's place is in its second.
+      __builtin_prefetch(subject);
+      __builtin_prefetch(static_cast<const char*>(subject) + kLine);
+    }
+  } else if (hasParts && firstLivePart < parts.size()) {
+    parts[firstLivePart].track->Foresee(step - 2);
+  }
+}
 
 }  // namespace vantor

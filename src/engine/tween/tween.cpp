@@ -28,7 +28,7 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::After(Object& owner, float seconds, Callback callback) {
-  auto call = std::make_shared<Track>();
+  auto call = Track::Make();
   call->seconds = seconds;
   call->realTime = true;
   call->isDelayedCall = true;
@@ -37,7 +37,7 @@ Tween Tween::After(Object& owner, float seconds, Callback callback) {
 }
 
 Tween Tween::Sequence(Object& target) {
-  return Running().Start(target, std::make_shared<Track>()).Ease(vantor::Ease::Linear);
+  return Running().Start(target, Track::Make()).Ease(vantor::Ease::Linear);
 }
 
 Tween Tween::Insert(float atSeconds, Tween part) const {

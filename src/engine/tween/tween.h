@@ -33,6 +33,9 @@ class Tween {
   static Tween Move(Node& node, Vec2 to, float seconds);
   static Tween MoveX(Node& node, float to, float seconds);
   static Tween MoveY(Node& node, float to, float seconds);
+  /// Along the straight line between two points in the world, from the first however the node has
+  /// moved before it first runs.
+  static Tween MoveBetween(Node& node, Vec2 from, Vec2 to, float seconds);
   static Tween LocalMove(Node& node, Vec2 to, float seconds);
   static Tween LocalMoveX(Node& node, float to, float seconds);
   static Tween LocalMoveY(Node& node, float to, float seconds);

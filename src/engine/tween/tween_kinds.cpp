@@ -27,8 +27,7 @@ Tween Started(Object& target, std::shared_ptr<Track> track) {
 /// A change that `read` and `show` make of `subject`.
 std::shared_ptr<Track> Made(void* subject, float seconds, Value to, Track::Read read,
                             Track::Show show) {
-  // Made where it stays, as thousands are made in a heavy battle.
-  auto track = std::make_shared<Track>();
+  auto track = Track::Make();
   track->subject = subject;
   track->seconds = std::isfinite(seconds) ? std::max(seconds, 0.f) : 0;
   track->to = to;
@@ -134,6 +133,19 @@ Tween Tween::MoveX(Node& node, float to, float seconds) {
 }
 Tween Tween::MoveY(Node& node, float to, float seconds) {
   return WorldPosition::Axis<kY>(node, to, seconds);
+}
+Tween Tween::MoveBetween(Node& node, Vec2 from, Vec2 to, float seconds) {
+  // The share of the way runs from 0 to 1 in the first lane, as a number's would, and the two ends
+  // ride in the lanes beside it, so that no functions need be kept for a ball's every bounce.
+  const Track::Show show = [](const Track& track, float t) {
+    const Track::Value ends = track.to;
+    const Track::Value start = track.from;
+    NodeOf(track).SetPosition(
+        glm::mix(Vec2{start.z, start.w}, Vec2{ends.z, ends.w}, Between(track, t).x));
+  };
+  auto track = Made(&node, seconds, {1, 0, to.x, to.y}, nullptr, show);
+  track->from = {0, 0, from.x, from.y};
+  return Started(node, std::move(track));
 }
 Tween Tween::LocalMove(Node& node, Vec2 to, float seconds) {
   return LocalPosition::Whole(node, to, seconds);

@@ -47,7 +47,10 @@ class Tweens {
   /// it need not move each time one ends; the holes are squeezed out once they are many.
   std::vector<std::shared_ptr<Track>> tracks;
   std::size_t holes = 0;
-  std::unordered_multimap<const Lifeline*, Track*> byTarget;
+  std::unordered_multimap<const Lifeline*, Track*, std::hash<const Lifeline*>,
+                          std::equal_to<const Lifeline*>,
+                          TrackAllocator<std::pair<const Lifeline* const, Track*>>>
+      byTarget;
   /// Where they stand in `tracks`, in order.
   std::vector<std::uint32_t> ended;
   /// Those that a kill ended after they may have been played this frame, each to be found by a

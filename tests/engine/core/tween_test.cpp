@@ -269,6 +269,16 @@ TEST_F(TweenTest, ArcsPassThroughTheirMiddle) {
   EXPECT_EQ(node.Position(), Vec2(6, 0));
 }
 
+TEST_F(TweenTest, AMoveBetweenPointsKeepsToItsLineWhereverTheNodeWas) {
+  Tween::MoveBetween(node, {2, 0}, {2, 4}, 0.1f).Ease(Ease::Linear).OnComplete(Note("landed"));
+  node.SetPosition({-7, 3});
+  Step();
+  EXPECT_NEAR(glm::distance(node.Position(), Vec2(2, 2)), 0, 1e-4);
+  Step();
+  EXPECT_EQ(node.Position(), Vec2(2, 4));
+  EXPECT_EQ(Notes(), "landed");
+}
+
 TEST(EaseTest, NoEaseJumps) {
   for (int ease = 0; ease <= static_cast<int>(Ease::InFlash); ++ease) {
     for (float t = 0; t < 1; t += 0.001f) {
