@@ -25,6 +25,26 @@ Track::Extras& Track::More(Given what) {
   return *extras;
 }
 
+void Track::Foresee(int step) const {
+  constexpr std::size_t kLine = TrackMemory::kLine;
+  if (step == 0) {
+    for (std::size_t line = 0; line < sizeof(Track); line += kLine) {
+      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
+    }
+  } else if (step == 1) {
+    __builtin_prefetch(targetIdentity);
+    if (hasParts) {
+      __builtin_prefetch(parts.data() + firstLivePart);
+    } else {
+      // What it changes rarely starts on a cache line, and a node's place is in its second.
+      __builtin_prefetch(subject);
+      __builtin_prefetch(static_cast<const char*>(subject) + kLine);
+    }
+  } else if (hasParts && firstLivePart < parts.size()) {
+    parts[firstLivePart].track->Foresee(step - 2);
+  }
+}
+
 void Track::PlayTo(double time) {
   time -= delay;
   if (time < -kTimeSlackSeconds || !IsActive()) return;

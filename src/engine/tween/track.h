@@ -73,7 +73,7 @@ struct alignas(64) Track {
   /// Asks the memory for what playing it will read, so that it is at hand when it is played. Each
   /// step can name only what the step before has brought: 0 is the track itself; 1 its target and
   /// what it changes, or its first live part's place; 2 and 3 are steps 0 and 1 of that part.
-  /// Written out here, as every running track is asked four times a frame.
+  /// Out of line: a compiler that sees it only asks the memory may drop the calls altogether.
   void Foresee(int step) const;
   static constexpr int kForesightSteps = 4;
   /// Made on first use, to be given what it names.
@@ -148,25 +148,5 @@ struct alignas(64) Track {
     if ((given & what) && (*extras).*callback) ((*extras).*callback)();
   }
 };
-
-inline void Track::Foresee(int step) const {
-  constexpr std::size_t kLine = TrackMemory::kLine;
-  if (step == 0) {
-    for (std::size_t line = 0; line < sizeof(Track); line += kLine) {
-      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-    }
-  } else if (step == 1) {
-    __builtin_prefetch(targetIdentity);
-    if (hasParts) {
-      __builtin_prefetch(parts.data() + firstLivePart);
-    } else {
-      // What it changes rarely starts on a cache line, and a node's place is in its second.
-      __builtin_prefetch(subject);
-      __builtin_prefetch(static_cast<const char*>(subject) + kLine);
-    }
-  } else if (hasParts && firstLivePart < parts.size()) {
-    parts[firstLivePart].track->Foresee(step - 2);
-  }
-}
 
 }  // namespace vantor
