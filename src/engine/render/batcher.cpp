@@ -32,20 +32,8 @@ void ScreenQuad::PlaceTurned(const Affine& toScreen, const Rect& rect) {
 
 void Batcher::AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                       const Painter::State& state) {
-  // The bounds are in order, so that their lowest and highest corners decide whether they lie in.
-  const Rect& clip = state.clip;
-  const Rect& bounds = quad.bounds;
-  if (state.cutCount != 0 || !(bounds.min.x >= clip.min.x && bounds.max.x <= clip.max.x &&
-                               bounds.min.y >= clip.min.y && bounds.max.y <= clip.max.y)) {
-    return AddCutQuad(texture, quad, uv, colour, state);
-  }
-  Vertex* out = Extend(texture, 6);
-  out[0] = {quad.a.x, quad.a.y, colour, uv.min.x, uv.min.y};
-  out[1] = {quad.b.x, quad.b.y, colour, uv.max.x, uv.min.y};
-  out[2] = {quad.c.x, quad.c.y, colour, uv.max.x, uv.max.y};
-  out[3] = out[0];
-  out[4] = out[2];
-  out[5] = {quad.d.x, quad.d.y, colour, uv.min.x, uv.max.y};
+  if (!Inside(quad.bounds, state)) return AddCutQuad(texture, quad, uv, colour, state);
+  PutQuad(Extend(texture, kQuadCorners), quad, uv, colour);
 }
 
 void Batcher::AddCutQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,

@@ -58,8 +58,39 @@ class Batcher {
  public:
   explicit Batcher(DrawList& list) : list(list) {}
 
+  /// The corners that a quad takes in the list: two triangles.
+  static constexpr std::size_t kQuadCorners = 6;
+
   void AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                const Painter::State& state);
+  /// Room for `count` quads of one texture, which the caller fills in order with `PutQuad`: a
+  /// text's letters settle their batch once for them all. Only for quads that lie wholly inside
+  /// the clip, where nothing cuts. None gives no room, and leaves the batches as they were.
+  Vertex* Room(TextureId texture, std::size_t count) {
+    return count == 0 ? nullptr : Extend(texture, kQuadCorners * count);
+  }
+  /// Writes a quad in room made for it, and gives the room past it.
+  static Vertex* PutQuad(Vertex* out, const ScreenQuad& quad, const Rect& uv, Pixel colour) {
+    return PutQuad(out, quad.a, quad.b, quad.c, quad.d, uv, colour);
+  }
+  /// The same from its corners, counter-clockwise from the bottom left of the picture.
+  static Vertex* PutQuad(Vertex* out, Vec2 a, Vec2 b, Vec2 c, Vec2 d, const Rect& uv,
+                         Pixel colour) {
+    out[0] = {a.x, a.y, colour, uv.min.x, uv.min.y};
+    out[1] = {b.x, b.y, colour, uv.max.x, uv.min.y};
+    out[2] = {c.x, c.y, colour, uv.max.x, uv.max.y};
+    out[3] = out[0];
+    out[4] = out[2];
+    out[5] = {d.x, d.y, colour, uv.min.x, uv.max.y};
+    return out + kQuadCorners;
+  }
+  /// Whether a quad with these bounds on the screen goes in whole, as it stands.
+  static bool Inside(const Rect& bounds, const Painter::State& state) {
+    // The bounds are in order, so that their lowest and highest corners decide whether they lie in.
+    const Rect& clip = state.clip;
+    return state.cutCount == 0 && bounds.min.x >= clip.min.x && bounds.max.x <= clip.max.x &&
+           bounds.min.y >= clip.min.y && bounds.max.y <= clip.max.y;
+  }
   void AddConvex(TextureId texture, std::span<const Vertex> corners, const Painter::State& state);
   /// Triangles, three indices to each, of corners that may be shared.
   void AddTriangles(TextureId texture, std::span<const Vertex> corners,

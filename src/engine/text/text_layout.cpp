@@ -126,6 +126,12 @@ void TextLayout::Set(std::span<const RichCharacter> text, const TextFormat& form
       pen.x += breaker.AdvanceOf(i) * scale;
     }
   }
+  if (characters.empty()) {
+    reach = {};
+    return;
+  }
+  const Vec2 widening = extent + characters.front().size;
+  reach = {characters.front().pen - widening, characters.front().pen + widening};
 }
 
 }  // namespace vantor

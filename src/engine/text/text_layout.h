@@ -43,6 +43,9 @@ struct TextLayout {
   int lineCount = 0;
   /// Below 1 if it had to shrink.
   float scale = 1;
+  /// Holds every character however it is aligned, so that a glance tells whether any of it shows:
+  /// the first character's place, widened all round by the extent and its size.
+  Rect reach;
 
   /// A side of the box that is zero sets no limit; the text is then aligned about that line.
   void Set(std::span<const RichCharacter> text, const TextFormat& format, const Rect& box);

@@ -1,6 +1,7 @@
 #include "engine/text/text_painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/batcher.h"
 
@@ -18,12 +19,36 @@ void GlyphRun::Clear() {
   glyphs.clear();
   covered = 0;
   atlas = nullptr;
-  sheet.level = kNoLevel;
+  DropSheets();
+}
+
+const GlyphRun::Sheet* GlyphRun::SheetAt(int level) const {
+  const std::uint8_t place = sheetOf[static_cast<std::size_t>(level - Font::kLowestLevel)];
+  return place != 0 && sheets[place - 1].kept ? &sheets[place - 1] : nullptr;
+}
+
+GlyphRun::Sheet& GlyphRun::NewSheet(int level) {
+  std::uint8_t& place = sheetOf[static_cast<std::size_t>(level - Font::kLowestLevel)];
+  if (place == 0) {
+    if (sheetsUsed == sheets.size()) sheets.emplace_back();
+    place = static_cast<std::uint8_t>(++sheetsUsed);
+  }
+  Sheet& sheet = sheets[place - 1];
+  sheet.kept = false;
+  sheet.cellCount = 0;
+  return sheet;
+}
+
+void GlyphRun::DropSheets() {
+  sheetOf.fill(0);
+  sheetsUsed = 0;
 }
 
 TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
                          const TextLayout& layout, GlyphRun& run)
     : painter(painter), text(text), layout(layout), run(run) {
+  // Most texts were drawn before, and have nothing new to list.
+  if (run.atlas == &painter.atlas && run.covered >= text.size()) return;
   if (run.atlas != &painter.atlas) {
     // What was held is in another atlas's cells.
     run.Clear();
@@ -36,10 +61,7 @@ TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
 }
 
 bool TextPainter::IsVisible() const {
-  if (text.empty()) return false;
-  const Vec2 reach = layout.extent + layout.characters.front().size;
-  const Vec2 first = layout.characters.front().pen;
-  return painter.IsVisible({painter.state.toScreen, {first - reach, first + reach}});
+  return !text.empty() && painter.IsVisible({painter.state.toScreen, layout.reach});
 }
 
 void TextPainter::DrawOutlines(Colour colour) {
@@ -47,8 +69,8 @@ void TextPainter::DrawOutlines(Colour colour) {
   colour.a *= painter.state.alpha;
   const Pixel pixel = Premultiplied(colour.WithAlpha(colour.a * colour.a));
   if (pixel == Pixel{}) return;
-  if (const GlyphRun::Sheet* kept = Kept(); kept && kept->outlines != 0) {
-    return DrawQuads(std::span(kept->quads).first(kept->outlines), std::span(&pixel, 1));
+  if (const GlyphRun::Sheet* sheet = Kept(); sheet && sheet->outlines != 0) {
+    return DrawQuads(std::span(sheet->quads).first(sheet->outlines), std::span(&pixel, 1));
   }
   // What this finds may take the place of kept letters, which must then be found again too.
   keeping = Keeping::NotKept;
@@ -62,11 +84,11 @@ void TextPainter::DrawLetters(const Paint& paint) {
     return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
   };
   const Pixel untagged = pixelOf(paint.colour.WithAlpha(1));
-  if (const GlyphRun::Sheet* kept = Kept()) {
+  if (const GlyphRun::Sheet* sheet = Kept()) {
     std::array<Pixel, GlyphRun::kMostTints + 1> pixels;
     pixels[0] = untagged;
     for (std::size_t i = 0; i < run.tints.size(); ++i) pixels[i + 1] = pixelOf(run.tints[i]);
-    return DrawQuads(std::span(kept->quads).subspan(kept->outlines),
+    return DrawQuads(std::span(sheet->quads).subspan(sheet->outlines),
                      std::span(pixels).first(run.tints.size() + 1));
   }
   // Tagged letters come in runs of one colour, which is converted once a run.
@@ -90,7 +112,8 @@ void TextPainter::DrawSprites(std::span<const Picture> sheet, const Paint& paint
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i].sprite < 0 || text[i].sprite >= std::ssize(sheet)) continue;
     const auto [pen, size] = layout.characters[i];
-    const Vec2 centre = pen + Vec2{TextLayout::kSpriteAdvance, font.CapHeight()} * (size / 2);
+    const Vec2 centre =
+        pen + Vec2{TextLayout::kSpriteAdvance, Font::Current().CapHeight()} * (size / 2);
     const Picture picture = sheet[static_cast<std::size_t>(text[i].sprite)];
     const Rect box = Rect::Around(centre, Vec2{TextLayout::kSpriteSide * size});
     painter.Draw(picture, picture.FittedIn(box), untinted);
@@ -103,20 +126,49 @@ float TextPainter::AreaScale() const {
 }
 
 const GlyphRun::Sheet* TextPainter::Kept() {
-  if (keeping == Keeping::Unasked) {
-    const GlyphRun::Sheet& sheet = run.sheet;
-    const auto stays = [&](const RasterHold& cell) { return painter.atlas.Keep(cell); };
-    const bool kept = sheet.level != GlyphRun::kNoLevel && sheet.shown == text.size() &&
-                      Font::LevelOf(AreaScale() * sheet.size * sheet.size) == sheet.level &&
-                      std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays);
-    keeping = kept ? Keeping::Kept : Keeping::NotKept;
+  if (keeping != Keeping::Unasked) return keeping == Keeping::Kept ? kept : nullptr;
+  keeping = Keeping::NotKept;
+  if (run.sheetsUsed == 0 || run.shown != text.size()) return nullptr;
+  const int level = Font::LevelOf(AreaScale() * run.size * run.size);
+  const GlyphRun::Sheet* sheet = run.SheetAt(level);
+  const auto stays = [&](const GlyphRun::Cell& cell) {
+    return painter.atlas.Keep({cell.cell, cell.stamp});
+  };
+  if (!sheet || !std::ranges::all_of(std::span(sheet->cells).first(sheet->cellCount), stays)) {
+    return nullptr;
   }
-  return keeping == Keeping::Kept ? &run.sheet : nullptr;
+  keeping = Keeping::Kept;
+  whole = FitsWhole(*sheet);
+  return kept = sheet;
+}
+
+bool TextPainter::FitsWhole(const GlyphRun::Sheet& sheet) const {
+  // Upright, each quad's corners lie between those of the bounds to the last bit, as rounding
+  // keeps the order of what it rounds.
+  const Affine& toScreen = painter.state.toScreen;
+  return sheet.oneTexture && toScreen.x.y == 0 && toScreen.y.x == 0 &&
+         Batcher::Inside(ScreenQuad(toScreen, sheet.bounds).bounds, painter.state);
 }
 
 void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels) {
   // A copy, which the batcher is not seen to change, so that it is read once for all the quads.
   const Affine toScreen = painter.state.toScreen;
+  if (whole) {
+    // Upright, as `ScreenQuad` places it: each corner from its own column and row.
+    const float across = toScreen.x.x;
+    const float down = toScreen.y.y;
+    const Vec2 origin = toScreen.origin;
+    Vertex* out = painter.batcher.Room(kept->texture, quads.size());
+    for (const GlyphRun::Quad& quad : quads) {
+      const float left = across * quad.rect.min.x + origin.x;
+      const float right = across * quad.rect.max.x + origin.x;
+      const float bottom = down * quad.rect.min.y + origin.y;
+      const float top = down * quad.rect.max.y + origin.y;
+      out = Batcher::PutQuad(out, {left, bottom}, {right, bottom}, {right, top}, {left, top},
+                             quad.uv, pixels[quad.tint]);
+    }
+    return;
+  }
   for (const GlyphRun::Quad& quad : quads) {
     painter.batcher.AddQuad(quad.texture, {toScreen, quad.rect}, quad.uv, pixels[quad.tint],
                             painter.state);
@@ -125,13 +177,22 @@ void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<con
 
 bool GlyphRun::Sheet::Holds(const RasterHold& hold) {
   // A cell emptied and filled again this frame holds some of the letters under a new stamp.
-  const auto same = [&](const RasterHold& cell) {
+  const auto same = [&](const Cell& cell) {
     return cell.cell == hold.cell && cell.stamp == hold.stamp;
   };
-  if (hold.cell == RasterHold::kNowhere) return false;
+  // A cell past what a stamp's room counts is held as nowhere, as right and slower.
+  if (hold.cell >= std::numeric_limits<std::uint32_t>::max()) return false;
   if (std::ranges::any_of(std::span(cells).first(cellCount), same)) return true;
   if (cellCount == kMostCells) return false;
-  cells[cellCount++] = hold;
+  cells[cellCount++] = {static_cast<std::uint32_t>(hold.cell), hold.stamp};
+  return true;
+}
+
+bool GlyphRun::Tint(std::span<const RichCharacter> text, std::size_t shown) {
+  tints.clear();
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (!TintOf(text[glyphs[i].index])) return false;
+  }
   return true;
 }
 
@@ -147,28 +208,32 @@ std::optional<std::uint32_t> GlyphRun::TintOf(const RichCharacter& character) {
 }
 
 void TextPainter::KeepSheet(int level) {
-  GlyphRun::Sheet& sheet = run.sheet;
-  sheet.level = GlyphRun::kNoLevel;
-  sheet.cellCount = 0;
-  run.tints.clear();
   const auto past = std::ranges::partition_point(
       run.glyphs, [&](const GlyphRun::Glyph& glyph) { return glyph.index < text.size(); });
   const auto shown = static_cast<std::size_t>(past - run.glyphs.begin());
   if (shown == 0) return;
+  const float size = layout.characters[run.glyphs.front().index].size;
+  if (run.sheetsUsed != 0 && run.shown != text.size()) run.DropSheets();
+  if (run.sheetsUsed == 0) {
+    // The first sheet settles what all of them show, and the places of their colours.
+    run.size = size;
+    run.shown = text.size();
+    if (!run.Tint(text, shown)) return;
+  }
+  GlyphRun::Sheet& sheet = run.NewSheet(level);
   // The outlines come first, and go if any is missing: a white stand-in, while the atlas gathers,
   // is held nowhere, and so are outlines never drawn.
   sheet.quads.resize(2 * shown);
   bool outlined = true;
-  const float size = layout.characters[run.glyphs.front().index].size;
   for (std::size_t i = 0; i < shown; ++i) {
     const GlyphRun::Glyph& glyph = run.glyphs[i];
     const GlyphRun::Layer& letter = glyph.layers[static_cast<std::size_t>(Font::Layer::Letter)];
-    const std::optional<std::uint32_t> tint = run.TintOf(text[glyph.index]);
-    if (glyph.level != level || layout.characters[glyph.index].size != size || !tint ||
+    if (glyph.level != level || layout.characters[glyph.index].size != size ||
         !sheet.Holds(letter.hold)) {
       return;
     }
-    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, *tint};
+    const std::uint32_t tint = *run.TintOf(text[glyph.index]);
+    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, tint};
     const GlyphRun::Layer& outline = glyph.layers[static_cast<std::size_t>(Font::Layer::Outline)];
     outlined = outlined && sheet.Holds(outline.hold);
     if (outlined) sheet.quads[i] = {outline.rect, outline.uv, outline.texture, 0};
@@ -176,9 +241,16 @@ void TextPainter::KeepSheet(int level) {
   const auto outlines = static_cast<std::ptrdiff_t>(shown);
   if (!outlined) sheet.quads.erase(sheet.quads.begin(), sheet.quads.begin() + outlines);
   sheet.outlines = outlined ? shown : 0;
-  sheet.size = size;
-  sheet.level = level;
-  sheet.shown = text.size();
+  const GlyphRun::Quad& first = sheet.quads.front();
+  sheet.bounds = first.rect;
+  sheet.texture = first.texture;
+  sheet.oneTexture = true;
+  for (const GlyphRun::Quad& quad : sheet.quads) {
+    sheet.bounds.min = glm::min(sheet.bounds.min, glm::min(quad.rect.min, quad.rect.max));
+    sheet.bounds.max = glm::max(sheet.bounds.max, glm::max(quad.rect.min, quad.rect.max));
+    sheet.oneTexture = sheet.oneTexture && quad.texture == sheet.texture;
+  }
+  sheet.kept = true;
 }
 
 template <class ColourOf>
@@ -210,8 +282,8 @@ void TextPainter::DrawLayer(Font::Layer layer, ColourOf colourOf) {
 void TextPainter::Find(GlyphRun::Glyph& glyph, Font::Layer layer) {
   GlyphRun::Layer& held = glyph.layers[static_cast<std::size_t>(layer)];
   const auto [pen, size] = layout.characters[glyph.index];
-  const Raster& raster =
-      font.RasterFor(painter.atlas, text[glyph.index].code, glyph.level, layer, held.hold);
+  const Raster& raster = Font::Current().RasterFor(painter.atlas, text[glyph.index].code,
+                                                   glyph.level, layer, held.hold);
   held.texture = raster.texture;
   held.uv = raster.uv;
   held.rect = {pen + raster.covers.min * size, pen + raster.covers.max * size};

@@ -14,9 +14,10 @@ namespace vantor {
 
 /// What a text's letters were last drawn from: for each, the rasters found at its last size and
 /// where they land in the text's pixels. A frame then looks again only for a letter whose size
-/// changed or whose raster had to give way. The whole text is also kept, to be written again as it
-/// stands while it keeps its size step and its rasters. It must be cleared when the text or its
-/// layout changes.
+/// changed or whose raster had to give way. The whole text is also kept at each size step that it
+/// was drawn at, to be written again as it stands while it is at one of those steps and its rasters
+/// stay: a number that swells and shrinks back finds its smaller steps kept. It must be cleared
+/// when the text or its layout changes.
 class GlyphRun {
  public:
   void Clear();
@@ -54,25 +55,42 @@ class GlyphRun {
     std::uint32_t tint = 0;
   };
 
-  /// The text as it was last drawn letter by letter: every letter at one size step, and found in
-  /// the atlas.
+  /// An atlas cell and its stamp, in half the room of a hold: a frame reads every one of them.
+  struct Cell {
+    std::uint32_t cell = 0;
+    std::uint32_t stamp = 0;
+  };
+
+  /// The text as it was drawn letter by letter at one size step, every letter found in the atlas.
   struct Sheet {
     /// The outlines, if they were found too, then the letters.
     std::vector<Quad> quads;
+    /// Holds every quad, in the text's pixels.
+    Rect bounds;
+    /// The texture of every quad, when they share one.
+    TextureId texture = 0;
+    bool oneTexture = false;
+    /// False until every letter is in it.
+    bool kept = false;
+    std::uint8_t cellCount = 0;
     std::size_t outlines = 0;
-    /// The one size of its letters, and the step that it was drawn at; none while not kept.
-    float size = 0;
-    int level = kNoLevel;
-    /// How many characters were shown.
-    std::size_t shown = 0;
     /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
-    std::size_t cellCount = 0;
-    std::array<RasterHold, kMostCells> cells;
+    std::array<Cell, kMostCells> cells;
 
     /// Adds the cell of a raster found this frame; false if it is held nowhere, or too many are.
     bool Holds(const RasterHold& hold);
   };
 
+  /// The kept sheet of that size step, if any.
+  const Sheet* SheetAt(int level) const;
+  /// An empty sheet to be filled for that step, in the room of any that it had, and kept once
+  /// whole. Each step has one at most.
+  Sheet& NewSheet(int level);
+  /// Forgets every sheet, keeping their room.
+  void DropSheets();
+  /// Gives each colour that tags the first `shown` characters its place; false when there are too
+  /// many.
+  bool Tint(std::span<const RichCharacter> text, std::size_t shown);
   /// 0 for the paint's own colour, else one past the place of the character's among `tints`; none
   /// when there are too many.
   std::optional<std::uint32_t> TintOf(const RichCharacter& character);
@@ -83,7 +101,13 @@ class GlyphRun {
   const Atlas* atlas = nullptr;
   /// The colours that tags give the kept letters, each once.
   std::vector<Colour> tints;
-  Sheet sheet;
+  /// The sheets, the first `sheetsUsed` given to steps, and one past the place of each step's among
+  /// them, or 0 where it has none. All show the first `shown` characters, at one size.
+  std::vector<Sheet> sheets;
+  std::size_t sheetsUsed = 0;
+  std::array<std::uint8_t, Font::kLevels> sheetOf{};
+  float size = 0;
+  std::size_t shown = 0;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on
@@ -104,11 +128,13 @@ class TextPainter {
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);
-  /// The text as kept, if this frame may write it again as it stands: at the same size step, and
-  /// with each of its rasters still in its cell. Asked once a frame.
+  /// The text as kept, if this frame may write it again as it stands: at a size step it was kept
+  /// at, and with each of its rasters still in its cell. Asked once a frame.
   const GlyphRun::Sheet* Kept();
   /// `pixels` holds the colour of each tint.
   void DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels);
+  /// Whether every quad of the kept sheet goes in whole: then they take their room at once.
+  bool FitsWhole(const GlyphRun::Sheet& sheet) const;
   /// Keeps the text as this frame drew it, if every letter was found at that step.
   void KeepSheet(int level);
   /// How much larger an area of the text is on the screen.
@@ -118,9 +144,11 @@ class TextPainter {
   std::span<const RichCharacter> text;
   const TextLayout& layout;
   GlyphRun& run;
-  Font& font = Font::Current();
   enum class Keeping : std::uint8_t { Unasked, Kept, NotKept };
   Keeping keeping = Keeping::Unasked;
+  /// The sheet that `Kept` found, and whether it goes in whole.
+  const GlyphRun::Sheet* kept = nullptr;
+  bool whole = false;
 };
 
 }  // namespace vantor

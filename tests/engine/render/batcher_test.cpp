@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/render/batcher.h"
 
@@ -95,6 +96,50 @@ TEST(Batcher, QuadsInsideAreWholeAcrossTheClipAreCutAndOutsideAreDropped) {
   EXPECT_EQ(list.batches[1].texture, 2);
   EXPECT_EQ(list.batches[1].vertexCount, 6u);
   EXPECT_EQ(CountedVertices(list), list.vertices.size());
+}
+
+TEST(Batcher, RoomForARunOfQuadsHoldsWhatAddingThemOneByOneWould) {
+  const Painter::State state = StateWithin({{0, 0}, {100, 100}});
+  const Affine toScreen = Affine::Of({40, 50}, 0, {2.5f, -1.5f});
+  const std::array rects{Rect{{1, 2}, {3, 4}}, Rect{{-5, 0.5f}, {-4, 7}}, Rect{{0, 0}, {9, 1}}};
+  const Rect uv{{0.125f, 0.25f}, {0.5f, 0.75f}};
+  const auto colourOf = [](std::size_t i) { return Pixel{static_cast<std::uint8_t>(i), 2, 3, 4}; };
+
+  DrawList one;
+  Batcher oneByOne(one);
+  DrawList run;
+  Batcher inRoom(run);
+  for (Batcher* batcher : {&oneByOne, &inRoom}) {
+    batcher->AddQuad(2, {toScreen, rects[0]}, uv, {}, state);
+    EXPECT_EQ(batcher->Room(1, 0), nullptr);  // nor does it start a batch
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    oneByOne.AddQuad(1, {toScreen, rects[i]}, uv, colourOf(i), state);
+  }
+  Vertex* out = inRoom.Room(1, rects.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const ScreenQuad quad(toScreen, rects[i]);
+    ASSERT_TRUE(Batcher::Inside(quad.bounds, state));
+    out = Batcher::PutQuad(out, quad, uv, colourOf(i));
+  }
+  EXPECT_EQ(out, run.vertices.end());
+
+  ASSERT_EQ(run.vertices.size(), one.vertices.size());
+  for (std::size_t i = 0; i < one.vertices.size(); ++i) {
+    const auto fields = [](const Vertex& v) {
+      return std::tuple(v.x, v.y, v.u, v.v, v.colour.r, v.colour.g, v.colour.b, v.colour.a);
+    };
+    EXPECT_EQ(fields(run.vertices[i]), fields(one.vertices[i])) << "vertex " << i;
+  }
+  ASSERT_EQ(run.batches.size(), 2u);
+  EXPECT_EQ(run.batches[1].texture, 1);
+  EXPECT_EQ(CountedVertices(run), run.vertices.size());
+
+  // What reaches past the clip, or meets a cut, must go in one by one.
+  EXPECT_FALSE(Batcher::Inside({{-1, 10}, {20, 30}}, state));
+  Painter::State cut = state;
+  cut.cutCount = 1;
+  EXPECT_FALSE(Batcher::Inside({{10, 10}, {20, 30}}, cut));
 }
 
 TEST(Batcher, ACutKeepsOnlyItsSideEvenOfAQuadWhollyInsideTheClip) {

@@ -97,6 +97,7 @@ class KeptLabelTest : public LabelTest {
     float alpha = 1;
     float turn = 0;
     bool outlined = true;
+    int visible = Label::kAllCharacters;
   };
 
   static Label& Made(Node& parent, const std::string& name, const Look& look) {
@@ -112,6 +113,7 @@ class KeptLabelTest : public LabelTest {
     node.SetRotation(look.turn);
     label.SetAlpha(look.alpha);
     label.SetOutline(look.outlined ? std::optional(kInk) : std::nullopt);
+    label.SetVisibleCharacters(look.visible);
   }
 
   /// Changes only what differs, so that what is kept is put to the test.
@@ -174,6 +176,37 @@ TEST_F(KeptLabelTest, ANewTextSizeScalePlaceOrDensityIsDrawnAsAFreshLabelDrawsIt
     for (const char* frame : {"changed", "kept"}) {
       SCOPED_TRACE(frame);
       const auto [mine, fresh] = DrawnWithTwin(look, density);
+      ExpectSame(mine, fresh);
+    }
+  }
+}
+
+TEST_F(KeptLabelTest, ANumberThatSwellsAndShrinksBackIsDrawnAsAFreshOneAtEveryStep) {
+  // On the way back it passes the size steps that it was drawn at on the way up; a typewriter and
+  // tagged colours change what those steps must show.
+  const struct {
+    const char* change;
+    std::vector<float> scales;
+    Look look;
+  } phases[] = {
+      {"swells", {0.05f, 0.4f, 0.9f, 1.6f, 2.25f}, {}},
+      {"shrinks back", {1.6f, 1, 0.4f, 0.05f}, {}},
+      {"tagged, swells", {0.4f, 1, 2.25f}, {.text = "+<color=#55ff55>4</color>0<color=#ff0>%"}},
+      {"typed a letter less, shrinks",
+       {1, 0.4f},
+       {.text = "+<color=#55ff55>4</color>0<color=#ff0>%", .visible = 3}},
+      {"typed whole, swells again",
+       {1, 2.25f},
+       {.text = "+<color=#55ff55>4</color>0<color=#ff0>%"}},
+  };
+  Label& kept = Made(stage, "kept", {});
+  for (const auto& [change, scales, phase] : phases) {
+    for (const float scale : scales) {
+      SCOPED_TRACE(fmt::format("{} at {}", change, scale));
+      Look look = phase;
+      look.scale = scale;
+      Shown(kept, look);
+      const auto [mine, fresh] = DrawnWithTwin(look);
       ExpectSame(mine, fresh);
     }
   }
