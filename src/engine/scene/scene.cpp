@@ -157,41 +157,61 @@ void Scene::FinishFrame() {
   if (pendingLoad) Load(*std::exchange(pendingLoad, std::nullopt));
 }
 
+void Scene::LastRites(Component& component) {
+  if (std::exchange(component.created, false)) Guarded([&] { component.OnDestroy(); });
+}
+
 void Scene::Bury() {
-  const auto lastRites = [](Component& component) {
-    if (std::exchange(component.created, false)) Guarded([&] { component.OnDestroy(); });
-  };
   while (!doomedNodes.empty() || !doomedComponents.empty()) {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
-      lastRites(*component);
+      LastRites(*component);
       Forget({component.Get()});
       component->node->Drop(*component);
     }
     for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
-      if (!node) continue;
-      std::vector<Component*> freed;
-      GatherFreed(*node, freed);
-      for (Component* component : freed) lastRites(*component);
-      Forget(std::move(freed));
-      node->Detach();
+      if (node) Free(*node);
     }
   }
 }
 
+void Scene::Free(Node& node) {
+  std::vector<Component*> freed;
+  GatherFreed(node, freed);
+  for (Component* component : freed) {
+    // A rite may take a child out, to live on elsewhere as any moved node does.
+    if (component->node->IsWithin(node)) LastRites(*component);
+  }
+  // Or bring one in, to go with it: what is freed is what lies under it now, each after its rites.
+  for (bool ritesDue = true; ritesDue;) {
+    freed.clear();
+    GatherFreed(node, freed);
+    ritesDue = false;
+    for (Component* component : freed) {
+      if (!component->created) continue;
+      ritesDue = true;
+      LastRites(*component);
+    }
+  }
+  Forget(std::move(freed));
+  node.Detach();
+}
+
 void Scene::Clear() {
-  // The stage goes first, as its objects may still speak to the kept ones on their way out.
+  // The stage goes first, as its objects may still speak to the kept ones on their way out. Each
+  // part's own components go after what is under it, switched off first, as any others are.
   for (const Ref<Node>& part : {stage, kept}) {
     if (!part) continue;
     for (const Ref<Node>& child : part->Children()) Guarded([&] { child->Destroy(); });
     Bury();
+    Guarded([&] { part->SetActive(false); });
+    for (const auto& component : part->components) LastRites(*component);
   }
-  for (const auto& child : root.children) {
-    if (!child) continue;
-    std::vector<Component*> freed;
-    GatherFreed(*child.node, freed);
-    Forget(std::move(freed));
-  }
+  Guarded([this] { root.SetActive(false); });
+  for (const auto& component : root.components) LastRites(*component);
+  std::vector<Component*> freed;
+  GatherFreed(root, freed);
+  Forget(std::move(freed));
   root.children.clear();
 }
 

@@ -58,7 +58,11 @@ class Scene {
   /// Calls every component that has been created on an active node.
   void Broadcast(const std::function<void(Component&)>& call);
   void FinishFrame();
+  /// Runs `OnDestroy` if `OnCreate` ever ran, once.
+  static void LastRites(Component& component);
   void Bury();
+  /// Destroys the components on and under a doomed node, and frees it with what is under it then.
+  void Free(Node& node);
   void Clear();
 
   Node root{"Root"};

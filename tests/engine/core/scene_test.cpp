@@ -149,6 +149,40 @@ TEST_F(SceneTest, OneRemovedAsItsDoomedNodeWaitsIsDestroyedAndOffEveryList) {
   EXPECT_EQ(std::ranges::count(diary, "f.update"), kNewcomers);
 }
 
+/// As it is destroyed, takes a child of its node to safety under another parent.
+struct Rescuer : Component {
+  void OnDestroy() override { rescued->SetParent(haven.Get()); }
+  Ref<Node> rescued;
+  Ref<Node> haven;
+};
+
+TEST_F(SceneTest, AChildMovedOutOfADyingNodeLivesOnUnderItsNewParent) {
+  Node& haven = node.AddChild("haven");
+  Node& doomed = node.AddChild("doomed");
+  auto& rescuer = doomed.Add<Rescuer>();
+  rescuer.rescued = doomed.AddChild("child");
+  rescuer.haven = haven;
+  rescuer.rescued->Add<Witness>(diary);
+  const Ref<Node> child = rescuer.rescued;
+  Step();
+  diary.clear();
+
+  doomed.Destroy();
+  EXPECT_EQ(Notes(), "child.disable");
+  Step();
+  EXPECT_EQ(Notes(), "child.enable");
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child->Parent(), &haven);
+  EXPECT_TRUE(child->IsActive());
+  Step();
+  EXPECT_EQ(Notes(), "child.update child.late");
+  // It goes as any other does, once.
+  haven.Destroy();
+  Step();
+  EXPECT_EQ(Notes(), "child.disable child.destroy");
+  EXPECT_FALSE(child);
+}
+
 TEST_F(SceneTest, ANewLifeDropsWhatWasMeantForTheLast) {
   Behaviour& inner = node.AddChild("inner").Add<Behaviour>();
   const Ref<Behaviour> always = inner;
@@ -303,6 +337,31 @@ TEST_F(SceneTest, LoadingASceneSparesOnlyWhatIsKept) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(dropped);
   EXPECT_FALSE(scene.IsLoading());
+}
+
+// The engine's end takes the scene down as a load does: every enabled component, the stage's own
+// and the root's among them, is disabled before it is destroyed.
+TEST(SceneEndTest, TheStageAndTheKeptPartLoseTheirOwnComponentsWithTheirHooks) {
+  std::vector<std::string> diary;
+  {
+    Engine engine{Platform{}};
+    Scene& scene = engine.GetScene();
+    scene.Define(1, {"level", [&diary](Node& stage) {
+                       stage.Add<Witness>(diary);
+                       stage.AddChild("inner").Add<Witness>(diary);
+                     }});
+    scene.Load(1);
+    Node& kept = scene.Create("kept");
+    kept.Add<Witness>(diary);
+    kept.KeepAcrossScenes();
+    scene.Root().Add<Witness>(diary);
+    constexpr float kFrameSeconds = 0.05f;
+    engine.Step(kFrameSeconds);
+    diary.clear();
+  }
+  EXPECT_EQ(fmt::format("{}", fmt::join(diary, " ")),
+            "inner.disable inner.destroy level.disable level.destroy kept.disable kept.destroy "
+            "Root.disable Root.destroy");
 }
 
 }  // namespace
