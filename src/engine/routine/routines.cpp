@@ -113,9 +113,11 @@ void Routines::FinishFrame() {
     auto entry = byOwner.equal_range(fiber->ownerIdentity).first;
     while (entry->second != fiber.get()) ++entry;
     byOwner.erase(entry);
+    ended.push_back(fiber);
     return true;
   });
   owners = going;
+  ended.clear();
 }
 
 void Routines::ResumeWhere(bool (Fiber::*isDue)()) {

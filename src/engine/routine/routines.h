@@ -29,6 +29,9 @@ class Routines {
   using OwnerFilter = AddressFilter<Lifeline, 12>;
 
   std::vector<std::shared_ptr<Fiber>> fibers;
+  /// Those that the frame's end takes out, held until the lists are whole again: letting go of a
+  /// routine ends the lives of its locals, which may start other routines.
+  std::vector<std::shared_ptr<Fiber>> ended;
   std::unordered_multimap<const Lifeline*, Fiber*> byOwner;
   OwnerFilter owners;
 };

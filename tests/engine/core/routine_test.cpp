@@ -33,6 +33,21 @@ class RoutineTest : public CoreFixture {
     });
   }
 
+  /// Waits for ever; as it is let go, its parting starts a routine and a tween elsewhere.
+  Routine Bequeathing(Behaviour* heir) {
+    const Parting parting{[this, heir] {
+      heir->Run(Ticker(1));
+      Tween::MoveX(heir->GetNode(), 1, 1);
+    }};
+    co_await Until([] { return false; });
+  }
+
+  /// Runs its call as it goes.
+  struct Parting {
+    std::function<void()> call;
+    ~Parting() { call(); }
+  };
+
   bool open = false;
   RoutineHandle handle;
 };
@@ -86,6 +101,23 @@ TEST_F(RoutineTest, AsksNothingOfAnOwnerThatHasGoneWhileItsTimeRunsOn) {
   runner.GetNode().BeginNewLife();
   Step(4);
   EXPECT_EQ(Notes(), "");
+}
+
+// The routines that the frame's end lets go may start others as they go: each of those is kept, and
+// runs on as any other.
+TEST_F(RoutineTest, RoutinesStartedAsOthersAreLetGoRunOn) {
+  // Enough that the routines' list must grow while it is being tidied.
+  constexpr int kLetGo = 40;
+  Behaviour& heir = node.AddChild("heir").Add<Behaviour>();
+  Behaviour& dying = node.AddChild("dying").Add<Behaviour>();
+  for (int i = 0; i < kLetGo; ++i) dying.Run(Bequeathing(&heir));
+  dying.StopRoutines();
+  Step();
+  EXPECT_EQ(std::ranges::count(diary, "tick"), kLetGo);
+  EXPECT_TRUE(Tween::IsTweening(heir.GetNode()));
+  diary.clear();
+  Step(20);
+  EXPECT_EQ(std::ranges::count(diary, "tick"), kLetGo);
 }
 
 }  // namespace
