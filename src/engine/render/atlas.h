@@ -94,7 +94,10 @@ class Atlas {
   bool WaitsForNextPicture() {
     return finish == Finish::Final || ++picturesAwaited <= kPatientPictures;
   }
-  std::chrono::steady_clock::time_point StopsWaiting() const { return begun + kLongestWait; }
+  std::chrono::steady_clock::time_point StopsWaiting() const { return begun + longestWait; }
+  /// How long into its drawing a window's frame waits for the rest of its new pictures. With no
+  /// wait at all, what such a frame shows at once does not hang on the machine's speed.
+  void SetLongestWait(std::chrono::milliseconds wait) { longestWait = wait; }
   /// Nothing at all, for a picture that a frame did not wait for.
   const Raster& Clear();
 
@@ -151,6 +154,7 @@ class Atlas {
   /// From the start of the frame's drawing: with the rest of the frame, well within what a frame
   /// may take on a busy machine.
   static constexpr std::chrono::milliseconds kLongestWait{20};
+  std::chrono::milliseconds longestWait = kLongestWait;
   std::chrono::steady_clock::time_point begun;
   int picturesAwaited = 0;
   std::vector<std::function<void()>> waits;

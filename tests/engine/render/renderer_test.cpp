@@ -239,10 +239,11 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
 }
 
-// Nothing else makes pictures meanwhile, so a window's first frame has more new ones than it can
-// make in good time. What it stops waiting for shows in the window's frames after, each made once,
-// or at once in a frame that must be whole, as a screenshot's.
+// Nothing else makes pictures meanwhile, and a window's frame waits only for its first few, so it
+// has no time for the rest. What it stops waiting for shows in the window's frames after, each made
+// once, or at once in a frame that must be whole, as a screenshot's.
 TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
+  renderer.SetPictureWait(std::chrono::milliseconds(0));
   const auto frame = [this](Finish finish) { return FrameOf(renderer, finish); };
   // Other pictures each time, so that each starts with nothing made.
   const std::array rounds{
@@ -282,6 +283,8 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
 // A screenshot may follow a window's frame that drew some of its new pictures clear because it had
 // no time for them. The screenshot must show every one, even with the workers still busy elsewhere.
 TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
+  // However fast the machine, the window's frame makes only the few that it waits for in full.
+  renderer.SetPictureWait(std::chrono::milliseconds(0));
   ShowEach(
       stage,
       {"icons/account",  "icons/alert",   "icons/boss",       "icons/clock",    "icons/coin",
