@@ -2,11 +2,12 @@
 
 #include "platform/database.h"
 #include "platform/log.h"
+#include "platform/serial_thread.h"
 
 namespace vantor {
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& file)
-    : database(std::make_unique<Database>(file)) {
+    : database(std::make_unique<Database>(file)), onDisk(!file.empty()) {
   database->Run(
       "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
   for (const Database::Row& row : database->Run("SELECT key, value FROM entries")) {
@@ -50,28 +51,73 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 bool KeyValueStore::Save() {
+  if (writer) {
+    // After what was saved aside, so that nothing older lands last.
+    writer->Drain();
+    TakeBackFailed();
+  }
   if (changedKeys.empty()) return true;
+  const std::vector<Change> changes = TakeChanges();
   try {
-    database->Transaction([this] {
-      for (const std::string& key : changedKeys) Write(key);
-    });
+    Write(*database, changes);
   } catch (const DatabaseError& error) {
     Log::Error("Could not save: {}", error.what());
+    for (const auto& [key, value] : changes) changedKeys.insert(key);
     return false;
   }
-  changedKeys.clear();
   return true;
 }
 
-void KeyValueStore::Write(const std::string& key) {
-  const auto found = values.find(key);
-  if (found == values.end()) {
-    database->Run("DELETE FROM entries WHERE key = ?", {key});
+void KeyValueStore::SaveAside() {
+  // Memory is no slower than the handing over.
+  if (!onDisk) {
+    Save();
     return;
   }
-  const auto stored =
-      std::visit([](const auto& value) { return Database::Parameter(value); }, found->second);
-  database->Run("REPLACE INTO entries (key, value) VALUES (?, ?)", {key, stored});
+  if (!writer) writer = std::make_unique<SerialThread>();
+  TakeBackFailed();
+  if (changedKeys.empty()) return;
+  writer->Post([this, changes = TakeChanges()] {
+    try {
+      Write(*database, changes);
+    } catch (const DatabaseError& error) {
+      Log::Error("Could not save: {}", error.what());
+      const std::lock_guard lock(failedMutex);
+      for (const auto& [key, value] : changes) failedAside.insert(key);
+    }
+  });
+}
+
+void KeyValueStore::TakeBackFailed() {
+  const std::lock_guard lock(failedMutex);
+  changedKeys.insert(failedAside.begin(), failedAside.end());
+  failedAside.clear();
+}
+
+bool KeyValueStore::IsSettled() const { return !writer || writer->IsIdle(); }
+
+std::vector<KeyValueStore::Change> KeyValueStore::TakeChanges() {
+  std::vector<Change> changes;
+  for (const std::string& key : changedKeys) {
+    const auto found = values.find(key);
+    changes.emplace_back(key, found == values.end() ? std::nullopt : std::optional(found->second));
+  }
+  changedKeys.clear();
+  return changes;
+}
+
+void KeyValueStore::Write(Database& database, const std::vector<Change>& changes) {
+  database.Transaction([&] {
+    for (const auto& [key, value] : changes) {
+      if (!value) {
+        database.Run("DELETE FROM entries WHERE key = ?", {key});
+        continue;
+      }
+      const auto stored =
+          std::visit([](const auto& held) { return Database::Parameter(held); }, *value);
+      database.Run("REPLACE INTO entries (key, value) VALUES (?, ?)", {key, stored});
+    }
+  });
 }
 
 }  // namespace vantor

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/data_directory.h"
 #include "platform/database.h"
@@ -11,6 +13,15 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Waits a few seconds at most for the store's own thread to finish writing.
+bool Settles(const KeyValueStore& store) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!store.IsSettled() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return store.IsSettled();
+}
 
 TEST(KeyValueStore, KeepsWhatWasSavedAndNothingLater) {
   const TemporaryDirectory folder;
@@ -46,6 +57,56 @@ TEST(KeyValueStore, AFailedSaveWritesNothingAndTheNextCatchesUp) {
   other.Run("DROP TRIGGER fault");
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(other.Run("SELECT * FROM entries").size(), 2u);
+}
+
+TEST(KeyValueStore, SavesAsideWithoutWaitingForTheDiskAndInOrder) {
+  const TemporaryDirectory folder;
+  {
+    KeyValueStore store(folder / "store.db");
+    store.SetInt("made", 1);
+    ASSERT_TRUE(store.Save());
+    // Another holds the file: the writing waits for it, and the frame does not.
+    Database other(folder / "store.db");
+    other.Run("BEGIN IMMEDIATE");
+    store.SetString("text", "first");
+    store.DeleteKey("made");
+    store.SaveAside();
+    store.SetString("text", "second");
+    store.SaveAside();
+    EXPECT_FALSE(store.IsSettled());
+    EXPECT_EQ(other.Run("SELECT * FROM entries").size(), 1u);
+    other.Run("COMMIT");
+    ASSERT_TRUE(Settles(store));
+    EXPECT_EQ(other.Run("SELECT value FROM entries WHERE key = 'text'").at(0).at(0),
+              Database::Cell("second"));
+
+    // What is still being written when the store goes is finished first.
+    store.SetInt("last", 3);
+    store.SaveAside();
+  }
+  const KeyValueStore store(folder / "store.db");
+  EXPECT_EQ(store.GetString("text"), "second");
+  EXPECT_FALSE(store.HasKey("made"));
+  EXPECT_EQ(store.GetInt("last"), 3);
+}
+
+TEST(KeyValueStore, AFailedWriteAsideGoesWithTheNextSave) {
+  const TemporaryDirectory folder;
+  KeyValueStore store(folder / "store.db");
+  Database other(folder / "store.db");
+  other.Run(
+      "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = 'b' "
+      "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  store.SaveAside();
+  ASSERT_TRUE(Settles(store));
+  EXPECT_EQ(other.Run("SELECT * FROM entries").size(), 0u);
+
+  other.Run("DROP TRIGGER fault");
+  store.SetInt("c", 3);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(other.Run("SELECT * FROM entries").size(), 3u);
 }
 
 TEST(DataDirectory, AdmitsOneGameAtATimeAndKeepsAPrivateIdentifier) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "server/in_process_network.h"
 #include "server/player_forms.h"
 #include "support/temporary_directory.h"
 
@@ -81,6 +82,21 @@ TEST_F(SaveServiceTest, TheUidNeverReachesTheDisk) {
   }
   EXPECT_NE(bytes.find("visible"), bytes.npos);
   EXPECT_EQ(bytes.find("secret-uid"), bytes.npos);
+}
+
+TEST(InProcessNetwork, AnswersASaveOnceItIsOnTheDiskAndReadsAfterIt) {
+  const TemporaryDirectory folder;
+  InProcessNetwork network(folder / "saves.db");
+  Database inspector(folder / "saves.db");
+  // While another holds the file, the save waits for it, and its sender does not.
+  inspector.Run("BEGIN IMMEDIATE");
+  const auto saving = network.Post(kSaveDataPath, PlayerForm("ann", R"({"c":1})"));
+  EXPECT_FALSE(saving->Poll());
+  inspector.Run("COMMIT");
+
+  EXPECT_EQ(network.Post(kGetDataPath, PlayerForm("ann"))->Poll()->text, R"({"c":1})");
+  ASSERT_TRUE(saving->Poll());
+  EXPECT_TRUE(saving->Poll()->ok);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ bool FitsCurrentZone(const RezoneContainer& run) {
 void MarkStoreEmpty() {
   KeyValueStore& store = *Engine::Current().GetPlatform().store;
   store.SetInt(kStoreKey, 1);
-  store.Save();
+  store.SaveAside();
 }
 
 }  // namespace
@@ -112,7 +112,9 @@ void RezoneContainer::ResetData() {
   Store();
 }
 
-void RezoneContainer::Store() const { StoreRecord(kStoreKey, ToJson()); }
+// Lost in a crash, a snapshot only takes the run back to an earlier one, never past a save of the
+// player's made after it, so the frame does not wait for the disk.
+void RezoneContainer::Store() const { StoreRecordAside(kStoreKey, ToJson()); }
 
 void RezoneContainer::Load() {
   *this = {};

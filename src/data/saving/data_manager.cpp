@@ -32,8 +32,10 @@ void DataManager::CheckDataDefault() { DataDynamic::FillDataDefault(); }
 void DataManager::SaveAllData() {
   if (!canSaveData) return;
   aboutToSave.Emit();
-  StoreRecord(kPlayerKey, ToFullJson(DataDynamic::GameData()));
+  // The outbox's copy goes in the same commit: each may keep the frame waiting for the disk.
+  KeepRecord(kPlayerKey, ToFullJson(DataDynamic::GameData()));
   Bus().Dispatch(EventKey::EventPushData);
+  SaveRecords();
 }
 
 void DataManager::ResetWave() {

@@ -39,9 +39,10 @@ bool SaveOutbox::Settle() {
   const std::optional<Reply> reply = request->Poll();
   if (!reply) return false;
   request.reset();
+  // Should the deletion be lost, the next start uploads the same text again.
   if (reply->ok && !waiting) {
     store.DeleteKey(key);
-    store.Save();
+    store.SaveAside();
   }
   return true;
 }

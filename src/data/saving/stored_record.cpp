@@ -13,9 +13,20 @@ KeyValueStore& Store() { return *Engine::Current().GetPlatform().store; }
 }  // namespace
 
 void StoreRecord(std::string_view key, std::string_view json) {
-  Store().SetString(key, EncodeBase64(json));
-  Store().Save();
+  KeepRecord(key, json);
+  SaveRecords();
 }
+
+void StoreRecordAside(std::string_view key, std::string_view json) {
+  KeepRecord(key, json);
+  Store().SaveAside();
+}
+
+void KeepRecord(std::string_view key, std::string_view json) {
+  Store().SetString(key, EncodeBase64(json));
+}
+
+void SaveRecords() { Store().Save(); }
 
 std::optional<std::string> StoredRecord(std::string_view key) {
   const std::string text = Store().GetString(key);
