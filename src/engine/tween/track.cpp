@@ -45,9 +45,7 @@ void Track::Foresee(int step) const {
   }
 }
 
-void Track::PlayTo(double time) {
-  time -= delay;
-  if (time < -kTimeSlackSeconds || !IsActive()) return;
+void Track::PlayOn(double time) {
   if (!begun) Begin();
 
   // A loop of no length counts once a frame, or an endless one would never hand the frame back.

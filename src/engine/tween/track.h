@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <glm/vec4.hpp>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time.h"
 #include "engine/tween/track_memory.h"
 #include "engine/tween/tween.h"
 
@@ -67,7 +69,17 @@ struct alignas(64) Track {
   /// From its start to its end, with the delay and every loop.
   float TotalSeconds() const;
   /// Plays on to that long after its start, with the callbacks on the way.
-  void PlayTo(double time);
+  void PlayTo(double time) {
+    time -= delay;
+    if (time < -kTimeSlackSeconds || !IsActive()) return;
+    // Most often it is part way through a loop that has begun, with no loop ended and nothing to
+    // call but its updates: thousands are played so every frame.
+    if (begun && seconds > 0 && (time + kTimeSlackSeconds) / seconds < loopsDone + 1.0) {
+      ShowLoop(static_cast<float>(std::max(0.0, time / seconds - loopsDone)));
+    } else {
+      PlayOn(time);
+    }
+  }
   /// Makes it a part of this sequence, starting that long after the sequence does.
   void AddPart(float start, std::shared_ptr<Track> part);
   /// Asks the memory for what playing it will read, so that it is at hand when it is played. Each
@@ -133,6 +145,8 @@ struct alignas(64) Track {
 
  private:
   void Begin();
+  /// Plays on to that long after its delay, as `PlayTo` does, the callbacks on the way included.
+  void PlayOn(double time);
   /// Shows the given fraction of the present loop.
   void ShowLoop(float fraction);
   void MovePartsTo(float position);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -11,14 +12,14 @@ constexpr std::size_t kSizes = TrackMemory::kLargest / TrackMemory::kLine;
 /// How many blocks a size asks the heap for at once.
 constexpr std::size_t kBlocksPerChunk = 64;
 
-/// A block that is waiting to be handed out again holds the next such block of its size.
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-/// The first free block of each size. The chunks are never handed back to the heap: every block in
-/// them is either in use or on one of these lists.
-std::array<FreeBlock*, kSizes> freeBlocks{};
+/// The blocks of each size that wait to be handed out again, the last handed back on top. They are
+/// kept apart from the blocks themselves, which have mostly left the cache by then: taking one
+/// then needs no read of it. The chunks are never handed back to the heap: every block in them is
+/// either in use or on one of these stacks.
+std::array<std::vector<void*>, kSizes>& FreeBlocks() {
+  static auto* const blocks = new std::array<std::vector<void*>, kSizes>();
+  return *blocks;
+}
 
 std::size_t SizeIndex(std::size_t bytes) {
   return bytes == 0 ? 0 : (bytes - 1) / TrackMemory::kLine;
@@ -29,31 +30,27 @@ void* FromHeap(std::size_t bytes) {
 }
 
 /// Carves a new chunk into blocks of that size, handed out from its start onward.
-void AddChunk(std::size_t size) {
+void AddChunk(std::vector<void*>& free, std::size_t size) {
   const std::size_t blockBytes = (size + 1) * TrackMemory::kLine;
   auto* const chunk = static_cast<std::byte*>(FromHeap(blockBytes * kBlocksPerChunk));
-  for (std::size_t i = kBlocksPerChunk; i-- > 0;) {
-    auto* const block = new (chunk + i * blockBytes) FreeBlock{freeBlocks[size]};
-    freeBlocks[size] = block;
-  }
+  for (std::size_t i = kBlocksPerChunk; i-- > 0;) free.push_back(chunk + i * blockBytes);
 }
 
 }  // namespace
 
 void* TrackMemory::Take(std::size_t bytes) {
   if (bytes > kLargest) return FromHeap(bytes);
-  const std::size_t size = SizeIndex(bytes);
-  if (!freeBlocks[size]) AddChunk(size);
-  FreeBlock* const block = freeBlocks[size];
-  freeBlocks[size] = block->next;
+  std::vector<void*>& free = FreeBlocks()[SizeIndex(bytes)];
+  if (free.empty()) AddChunk(free, SizeIndex(bytes));
+  void* const block = free.back();
+  free.pop_back();
   return block;
 }
 
 void TrackMemory::Give(void* block, std::size_t bytes) {
   if (!block) return;
   if (bytes > kLargest) return ::operator delete (block, std::align_val_t{kLine});
-  const std::size_t size = SizeIndex(bytes);
-  freeBlocks[size] = new (block) FreeBlock{freeBlocks[size]};
+  FreeBlocks()[SizeIndex(bytes)].push_back(block);
 }
 
 }  // namespace vantor
