@@ -10,9 +10,10 @@ namespace {
 
 // Canvas units from the middle of the screen: against the right edge, clear of the board's cells,
 // on the home page in the gap below the right-hand buttons, and below the ball page's set cards.
-// No place on either edge is clear of every screen's buttons; here it meets only the outer edges of
-// a few, never their text.
-constexpr Vec2 kStartPosition{494, 122};
+// No place on the screen is clear of every screen's buttons and pictures. Here it covers no text,
+// and of the fewest screens' widgets the least: the far edges of a few, and the right-hand card
+// of a pick, which is tapped by the card's middle.
+constexpr Vec2 kStartPosition{494, 118};
 constexpr float kHideZoneY = -920;
 
 }  // namespace
