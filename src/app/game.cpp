@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/https_network.h"
 #include "platform/key_value_store.h"
+#include "platform/log.h"
 #include "server/in_process_network.h"
 
 namespace vantor {
@@ -36,6 +37,10 @@ void Complete(Platform& platform, const GameOptions& options, const DataDirector
 Game::Game(Platform platform, const GameOptions& options)
     : directory(std::make_unique<DataDirectory>(
           options.dataDirectory.empty() ? DataDirectory::DefaultPath() : options.dataDirectory)) {
+  if (!directory->IsWritable()) {
+    Log::Error("Cannot save in {}: {}. This game's progress lasts until it closes.",
+               directory->Path().string(), directory->WhyUnwritable());
+  }
   Complete(platform, options, *directory);
   engine = std::make_unique<Engine>(std::move(platform));
   BuildInfo::Current() = {Version(), options.developer};

@@ -49,11 +49,28 @@ void WriteDurably(const fs::path& file, std::string_view text) {
 
 }  // namespace
 
-DataDirectory::DataDirectory(fs::path folder) : path(std::move(folder)) {
+DataDirectory::DataDirectory(fs::path folder) : path(std::move(folder)), workspace(path) {
   std::error_code error;
   if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
-  if (error) FailToWrite(path, error.message());
+  if (error) {
+    unwritable = error.message();
+  } else if (access(path.c_str(), W_OK) != 0) {
+    unwritable = std::strerror(errno);
+  }
+  if (IsWritable()) {
+    Lock();
+  } else {
+    CopyToScratch();
+  }
+}
 
+DataDirectory::~DataDirectory() {
+  if (lock >= 0) close(lock);
+  std::error_code ignored;
+  if (workspace != path) fs::remove_all(workspace, ignored);
+}
+
+void DataDirectory::Lock() {
   lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0) FailToWrite(path, std::strerror(errno));
   if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
@@ -63,7 +80,24 @@ DataDirectory::DataDirectory(fs::path folder) : path(std::move(folder)) {
   }
 }
 
-DataDirectory::~DataDirectory() { close(lock); }
+// The index beside a database is made again from its log; the lock belongs to the folder.
+void DataDirectory::CopyToScratch() {
+  std::string name = fs::temp_directory_path() / "vantor-XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) FailToWrite(path, unwritable);
+  workspace = name;
+  std::error_code error;
+  try {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+      const std::string file = entry.path().filename();
+      if (!entry.is_regular_file() || file == "lock" || file.ends_with("-shm")) continue;
+      fs::copy_file(entry.path(), workspace / file);
+      fs::permissions(workspace / file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  } catch (const fs::filesystem_error& fault) {
+    fs::remove_all(workspace, error);
+    throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), fault.what()));
+  }
+}
 
 fs::path DataDirectory::DefaultPath() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
@@ -76,7 +110,7 @@ fs::path DataDirectory::DefaultPath() {
 }
 
 std::string DataDirectory::DeviceIdentifier() const {
-  const fs::path file = path / "device-id";
+  const fs::path file = workspace / "device-id";
   if (!fs::exists(file)) WriteDurably(file, RandomIdentifier() + "\n");
 
   std::string identifier;

@@ -1,5 +1,7 @@
 #include "platform/key_value_store.h"
 
+#include <utility>
+
 #include "platform/database.h"
 #include "platform/log.h"
 #include "platform/serial_thread.h"
@@ -61,10 +63,11 @@ bool KeyValueStore::Save() {
   try {
     Write(*database, changes);
   } catch (const DatabaseError& error) {
-    Log::Error("Could not save: {}", error.what());
+    NoteFailure(error);
     for (const auto& [key, value] : changes) changedKeys.insert(key);
     return false;
   }
+  NoteSuccess();
   return true;
 }
 
@@ -80,8 +83,9 @@ void KeyValueStore::SaveAside() {
   writer->Post([this, changes = TakeChanges()] {
     try {
       Write(*database, changes);
+      NoteSuccess();
     } catch (const DatabaseError& error) {
-      Log::Error("Could not save: {}", error.what());
+      NoteFailure(error);
       const std::lock_guard lock(failedMutex);
       for (const auto& [key, value] : changes) failedAside.insert(key);
     }
@@ -92,6 +96,14 @@ void KeyValueStore::TakeBackFailed() {
   const std::lock_guard lock(failedMutex);
   changedKeys.insert(failedAside.begin(), failedAside.end());
   failedAside.clear();
+}
+
+void KeyValueStore::NoteFailure(const std::exception& fault) {
+  if (!failing.exchange(true)) Log::Error("Could not save: {}", fault.what());
+}
+
+void KeyValueStore::NoteSuccess() {
+  if (failing.exchange(false)) Log::Info("Saving works again");
 }
 
 bool KeyValueStore::IsSettled() const { return !writer || writer->IsIdle(); }

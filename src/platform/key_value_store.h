@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,11 +36,12 @@ class KeyValueStore {
   void SetInt(std::string_view key, int value);
   void DeleteKey(std::string_view key);
 
-  /// Makes every change durable. A failure is logged, and the changes wait for the next save.
+  /// Makes every change durable. A failure is logged, and the changes wait for the next save;
+  /// failures after it go unreported until a save succeeds again.
   bool Save();
   /// The same, without waiting for the disk, which may take a tenth of a second on a busy machine:
   /// a thread of the store's own writes the changes, in the order they were saved. A failure is
-  /// logged, and those changes wait for the next save.
+  /// logged as above, and those changes wait for the next save.
   void SaveAside();
   /// Whether everything saved aside has been written, or has failed and waits for the next save.
   bool IsSettled() const;
@@ -55,6 +57,9 @@ class KeyValueStore {
   void TakeBackFailed();
   /// Throws the database's fault, and then nothing is written.
   static void Write(Database& database, const std::vector<Change>& changes);
+  // A run of failures is logged once: the game saves often, and each save would say it again.
+  void NoteFailure(const std::exception& fault);
+  void NoteSuccess();
   template <class T>
   T Get(std::string_view key) const;
 
@@ -65,6 +70,8 @@ class KeyValueStore {
   /// Keys whose aside writing failed, to be saved again.
   std::set<std::string> failedAside;
   std::mutex failedMutex;
+  /// Since the last failure was logged, with no save written since.
+  std::atomic<bool> failing = false;
   /// Last, so that it finishes its writing before the rest goes.
   std::unique_ptr<SerialThread> writer;
 };
