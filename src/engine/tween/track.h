@@ -139,6 +139,8 @@ struct alignas(64) Track {
   Tween::WriteNumber writeNumber = nullptr;
   const Lifeline* targetIdentity = nullptr;
   float lastAppendedAt = 0;
+  /// Where it stood among the running tracks when it was last played or started.
+  std::uint32_t place = 0;
   /// Whether any track has ever been given a delay below zero. Until then a part that is not due
   /// means that none after it is due either.
   static inline bool anyDelayBelowZero = false;

@@ -10,6 +10,7 @@ namespace vantor {
 Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
   track->target = ThisLife(target);
   track->targetIdentity = target.Identity();
+  track->place = static_cast<std::uint32_t>(tracks.size());
   const auto& started = tracks.emplace_back(std::move(track));
   byTarget.emplace(target.Identity(), started.get());
   return Tween(started);
@@ -23,7 +24,6 @@ void Tweens::Advance() {
   const std::size_t count = tracks.size();
   ended.clear();
   killedWhilePlaying.clear();
-  manyKilled = false;
   playing = true;
   for (std::size_t i = 0; i < count; ++i) {
     // The tracks lie all over the heap, and each points on to more: some places ahead, each is
@@ -35,6 +35,8 @@ void Tweens::Advance() {
     }
     if (!tracks[i]) continue;
     Track& track = *tracks[i];
+    // Written only after a squeeze has moved it, so that the line it lies on stays clean.
+    if (track.place != i) track.place = static_cast<std::uint32_t>(i);
     if (!track.paused && !track.isPart) {
       track.elapsed += track.realTime ? real : scaled;
       Guarded([&track] { track.PlayTo(track.elapsed); });
@@ -51,19 +53,11 @@ void Tweens::Sweep(std::size_t played) {
   // place in this many is a hole, so that it costs little for each track that ends.
   constexpr std::size_t kPlacesPerHole = 4;
   for (const std::uint32_t index : ended) Drop(index);
-  if (manyKilled) {
-    for (std::size_t i = 0; i < played; ++i) {
-      if (tracks[i] && IsOver(*tracks[i])) Drop(i);
-    }
-  } else {
-    // Found by address alone, without reading the tracks that still run. A drop may start new
-    // tracks, and so move the places.
-    for (const Track* killed : killedWhilePlaying) {
-      const auto playedEnd = tracks.begin() + static_cast<std::ptrdiff_t>(played);
-      const auto place = std::find_if(
-          tracks.begin(), playedEnd, [killed](const auto& track) { return track.get() == killed; });
-      if (place != playedEnd) Drop(static_cast<std::size_t>(place - tracks.begin()));
-    }
+  // Found by their places, without reading the tracks that still run. One killed before it was
+  // played this frame may name where it stood before the last squeeze; it is noted in `ended` as
+  // it is played instead.
+  for (const Kill& kill : killedWhilePlaying) {
+    if (kill.place < played && tracks[kill.place].get() == kill.track) Drop(kill.place);
   }
   for (std::size_t i = played; i < tracks.size(); ++i) {
     if (tracks[i] && IsOver(*tracks[i])) Drop(i);

@@ -21,12 +21,7 @@ class Tweens {
   void Advance();
   /// Tells the sweep of a track that a kill has ended, as it may have been played already.
   void Killed(const Track& track) {
-    if (!playing || track.isPart) return;
-    if (killedWhilePlaying.size() < kKillsToFind) {
-      killedWhilePlaying.push_back(&track);
-    } else {
-      manyKilled = true;
-    }
+    if (playing && !track.isPart) killedWhilePlaying.push_back({track.place, &track});
   }
 
   /// Visits every track but the parts of sequences. A visit may start tracks, which it passes over.
@@ -53,11 +48,13 @@ class Tweens {
       byTarget;
   /// Where they stand in `tracks`, in order.
   std::vector<std::uint32_t> ended;
-  /// Those that a kill ended after they may have been played this frame, each to be found by a
-  /// search of the places. More than this many are found by reading every track instead.
-  static constexpr std::size_t kKillsToFind = 16;
-  std::vector<const Track*> killedWhilePlaying;
-  bool manyKilled = false;
+  /// A track that a kill ended while the frame played them, and where it stood when it was played.
+  struct Kill {
+    std::uint32_t place;
+    const Track* track;
+  };
+  /// Those that a kill ended after they may have been played this frame, found by their places.
+  std::vector<Kill> killedWhilePlaying;
   bool playing = false;
 };
 
