@@ -50,6 +50,7 @@ Tween Tween::Insert(float atSeconds, Tween part) const {
       return;
     }
     added->isPart = true;
+    Running().BecamePart(*added);
     sequence.seconds = std::max(sequence.seconds, atSeconds + added->TotalSeconds());
     sequence.AddPart(atSeconds, added);
   });

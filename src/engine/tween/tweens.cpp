@@ -74,9 +74,14 @@ void Tweens::Drop(std::size_t index) {
   // Taken out of its place first, as letting go of its callbacks may start other tweens.
   const std::shared_ptr<Track> track = std::move(tracks[index]);
   ++holes;
-  auto entry = byTarget.equal_range(track->targetIdentity).first;
-  while (entry->second != track.get()) ++entry;
-  byTarget.erase(entry);
+  if (!track->isPart) Forget(*track);
+}
+
+void Tweens::Forget(const Track& track) {
+  const auto [first, last] = byTarget.equal_range(track.targetIdentity);
+  const auto entry =
+      std::find_if(first, last, [&track](const auto& it) { return it.second == &track; });
+  if (entry != last) byTarget.erase(entry);
 }
 
 void Tweens::ForAll(const std::function<void(Track&)>& visit) {

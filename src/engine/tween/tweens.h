@@ -24,6 +24,10 @@ class Tweens {
     if (playing && !track.isPart) killedWhilePlaying.push_back({track.place, &track});
   }
 
+  /// Takes a track that a sequence now plays off the list by target at once, while that part of the
+  /// list is still at hand: only the sequence is found by its target.
+  void BecamePart(const Track& track) { Forget(track); }
+
   /// Visits every track but the parts of sequences. A visit may start tracks, which it passes over.
   void ForAll(const std::function<void(Track&)>& visit);
   /// Those of one target, its delayed calls aside. A visit must not start tracks.
@@ -35,6 +39,8 @@ class Tweens {
   void Sweep(std::size_t played);
   /// Lets go of one track, leaving a hole in its place.
   void Drop(std::size_t index);
+  /// Takes it off the list by target, if it is there.
+  void Forget(const Track& track);
   /// Whether the sweep lets it go.
   static bool IsOver(const Track& track) { return !track.IsActive() || track.isPart; }
 
