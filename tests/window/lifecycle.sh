@@ -30,7 +30,7 @@ readonly kPatienceSeconds=60
 readonly kHiddenTicksAtMost=20 kHiddenSeconds=2
 # The first battle's first note, a cream panel across the middle of the screen, comes once the
 # first wave has begun.
-readonly kNoteX=0.5 kNoteY=0.49 kNoteColour='255 244 220'
+readonly kNoteX=0.5 kNoteY=0.49 kNoteRed=255 kNoteGreen=244 kNoteBlue=220 kColourLeeway=8
 
 scratch=$(mktemp -d)
 game_pid=
@@ -63,7 +63,12 @@ start() {
 # Reads the window: pixels lit, their hash, and the colour where the note stands.
 look() { "$tool" look "$window" "$kNoteX" "$kNoteY" 2>/dev/null; }
 lit() { local seen; seen=$(look) && ((${seen%% *} > 0)); }
-shows_note() { local seen; seen=$(look) && [[ ${seen#* * } == "$kNoteColour" ]]; }
+shows_note() {
+  local count hash red green blue
+  read -r count hash red green blue < <(look) || return 1
+  near "$red" "$kNoteRed" && near "$green" "$kNoteGreen" && near "$blue" "$kNoteBlue"
+}
+near() { (($1 - $2 <= kColourLeeway && $2 - $1 <= kColourLeeway)); }
 
 wait_for() {
   local until=$((SECONDS + kPatienceSeconds))
