@@ -65,9 +65,14 @@ bool TextPainter::IsVisible() const {
 }
 
 void TextPainter::DrawOutlines(Colour colour) {
-  // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
-  colour.a *= painter.state.alpha;
-  const Pixel pixel = Premultiplied(colour.WithAlpha(colour.a * colour.a));
+  GlyphRun::OutlineInk& ink = run.outlineInk;
+  const float alpha = painter.state.alpha;
+  if (!ink.known || ink.colour != colour || ink.alpha != alpha) {
+    // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
+    const float faded = colour.a * alpha;
+    ink = {colour, alpha, Premultiplied(colour.WithAlpha(faded * faded)), true};
+  }
+  const Pixel pixel = ink.pixel;
   if (pixel == Pixel{}) return;
   if (const GlyphRun::Sheet* sheet = Kept(); sheet && sheet->outlines != 0) {
     return DrawQuads(std::span(sheet->quads).first(sheet->outlines), std::span(&pixel, 1));
@@ -83,7 +88,14 @@ void TextPainter::DrawLetters(const Paint& paint) {
     if (paint.grey) colour = Greyed(colour);
     return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
   };
-  const Pixel untagged = pixelOf(paint.colour.WithAlpha(1));
+  GlyphRun::LetterInk& ink = run.letterInk;
+  const float alpha = painter.state.alpha;
+  const Paint& was = ink.paint;
+  if (!ink.known || was.colour != paint.colour || was.flash != paint.flash ||
+      was.grey != paint.grey || was.blend != paint.blend || ink.alpha != alpha) {
+    ink = {paint, alpha, pixelOf(paint.colour.WithAlpha(1)), true};
+  }
+  const Pixel untagged = ink.pixel;
   if (const GlyphRun::Sheet* sheet = Kept()) {
     std::array<Pixel, GlyphRun::kMostTints + 1> pixels;
     pixels[0] = untagged;

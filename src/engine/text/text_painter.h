@@ -81,6 +81,21 @@ class GlyphRun {
     bool Holds(const RasterHold& hold);
   };
 
+  /// A colour as last worked out, and what from: a number keeps its colour and its fade over most
+  /// frames of its life.
+  struct OutlineInk {
+    Colour colour;
+    float alpha = 0;
+    Pixel pixel;
+    bool known = false;
+  };
+  struct LetterInk {
+    Paint paint;
+    float alpha = 0;
+    Pixel pixel;
+    bool known = false;
+  };
+
   /// The kept sheet of that size step, if any.
   const Sheet* SheetAt(int level) const;
   /// An empty sheet to be filled for that step, in the room of any that it had, and kept once
@@ -108,6 +123,8 @@ class GlyphRun {
   std::array<std::uint8_t, Font::kLevels> sheetOf{};
   float size = 0;
   std::size_t shown = 0;
+  OutlineInk outlineInk;
+  LetterInk letterInk;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on

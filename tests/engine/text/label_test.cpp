@@ -98,6 +98,9 @@ class KeptLabelTest : public LabelTest {
     float turn = 0;
     bool outlined = true;
     int visible = Label::kAllCharacters;
+    Colour tint = kWhite;
+    float flash = 0;
+    bool grey = false;
   };
 
   static Label& Made(Node& parent, const std::string& name, const Look& look) {
@@ -111,9 +114,12 @@ class KeptLabelTest : public LabelTest {
     node.SetScale(look.scale);
     node.SetLocalPosition(look.at);
     node.SetRotation(look.turn);
+    label.SetTint(look.tint);
     label.SetAlpha(look.alpha);
     label.SetOutline(look.outlined ? std::optional(kInk) : std::nullopt);
     label.SetVisibleCharacters(look.visible);
+    label.SetFlash(look.flash);
+    label.SetGrey(look.grey);
   }
 
   /// Changes only what differs, so that what is kept is put to the test.
@@ -158,6 +164,9 @@ TEST_F(KeptLabelTest, ANewTextSizeScalePlaceOrDensityIsDrawnAsAFreshLabelDrawsIt
       {"first frame", {}, 1},
       {"moved and faded", {.at = {1.5f, -2}, .alpha = 0.4f}, 1},
       {"faded past its outline", {.alpha = 0.04f}, 1},
+      {"tinted", {.tint = Colour::Hex(0xffd23c)}, 1},
+      {"flashed", {.tint = Colour::Hex(0xffd23c), .flash = 0.6f}, 1},
+      {"greyed", {.tint = Colour::Hex(0xffd23c), .flash = 0.6f, .grey = true}, 1},
       {"back", {}, 1},
       {"new text without an outline", {.text = "-77", .outlined = false}, 1},
       {"outlined again", {.text = "-77"}, 1},
