@@ -60,8 +60,12 @@ TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
   run.covered = std::max(run.covered, text.size());
 }
 
-bool TextPainter::IsVisible() const {
-  return !text.empty() && painter.IsVisible({painter.state.toScreen, layout.reach});
+bool TextPainter::IsVisible() {
+  if (text.empty()) return false;
+  const ScreenQuad reach(painter.state.toScreen, layout.reach);
+  reachOnScreen = reach.bounds;
+  reachPlaced = true;
+  return painter.IsVisible(reach);
 }
 
 void TextPainter::DrawOutlines(Colour colour) {
@@ -155,11 +159,15 @@ const GlyphRun::Sheet* TextPainter::Kept() {
 }
 
 bool TextPainter::FitsWhole(const GlyphRun::Sheet& sheet) const {
-  // Upright, each quad's corners lie between those of the bounds to the last bit, as rounding
-  // keeps the order of what it rounds.
   const Affine& toScreen = painter.state.toScreen;
-  return sheet.oneTexture && toScreen.x.y == 0 && toScreen.y.x == 0 &&
-         Batcher::Inside(ScreenQuad(toScreen, sheet.bounds).bounds, painter.state);
+  if (!sheet.oneTexture || toScreen.x.y != 0 || toScreen.y.x != 0) return false;
+  // Upright, each quad's corners lie between those of a box that holds them to the last bit, as
+  // rounding keeps the order of what it rounds. The reach was placed in this same space to tell
+  // whether the text shows; only a text near an edge of the clip places its own bounds.
+  if (sheet.withinReach && reachPlaced && Batcher::Inside(reachOnScreen, painter.state)) {
+    return true;
+  }
+  return Batcher::Inside(ScreenQuad(toScreen, sheet.bounds).bounds, painter.state);
 }
 
 void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels) {
@@ -262,6 +270,9 @@ void TextPainter::KeepSheet(int level) {
     sheet.bounds.max = glm::max(sheet.bounds.max, glm::max(quad.rect.min, quad.rect.max));
     sheet.oneTexture = sheet.oneTexture && quad.texture == sheet.texture;
   }
+  const Rect& reach = layout.reach;
+  sheet.withinReach = sheet.bounds.min.x >= reach.min.x && sheet.bounds.min.y >= reach.min.y &&
+                      sheet.bounds.max.x <= reach.max.x && sheet.bounds.max.y <= reach.max.y;
   sheet.kept = true;
 }
 

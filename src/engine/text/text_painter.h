@@ -65,8 +65,9 @@ class GlyphRun {
   struct Sheet {
     /// The outlines, if they were found too, then the letters.
     std::vector<Quad> quads;
-    /// Holds every quad, in the text's pixels.
+    /// Holds every quad, in the text's pixels; so does the layout's reach, nearly always.
     Rect bounds;
+    bool withinReach = false;
     /// The texture of every quad, when they share one.
     TextureId texture = 0;
     bool oneTexture = false;
@@ -134,8 +135,8 @@ class TextPainter {
   TextPainter(Painter& painter, std::span<const RichCharacter> text, const TextLayout& layout,
               GlyphRun& run);
 
-  /// False when all of the text is off the screen or masked.
-  bool IsVisible() const;
+  /// False when all of the text is off the screen or masked. Asked first.
+  bool IsVisible();
   void DrawOutlines(Colour colour);
   /// A colour tag takes the place of the paint's colour, but not of its alpha.
   void DrawLetters(const Paint& paint);
@@ -166,6 +167,9 @@ class TextPainter {
   /// The sheet that `Kept` found, and whether it goes in whole.
   const GlyphRun::Sheet* kept = nullptr;
   bool whole = false;
+  /// The bounds of the layout's reach on the screen, once `IsVisible` has placed it.
+  Rect reachOnScreen;
+  bool reachPlaced = false;
 };
 
 }  // namespace vantor
