@@ -35,10 +35,16 @@ Workers::~Workers() {
 
 Workers& Workers::Current() { return Engine::Service<Workers>(); }
 
-void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
+void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>& work,
+                      std::chrono::steady_clock::time_point until) {
   std::atomic<std::size_t> next = 0;
-  const auto share = [&next, count, &work] {
-    for (std::size_t i; (i = next++) < count;) work(i);
+  const bool timed = until != std::chrono::steady_clock::time_point::max();
+  const auto share = [&next, count, &work, timed, until] {
+    while (!timed || std::chrono::steady_clock::now() < until) {
+      const std::size_t i = next++;
+      if (i >= count) return;
+      work(i);
+    }
   };
   std::vector<Errand<bool>> helpers;
   for (std::size_t i = 1; i < std::min(count, threads.size() + 1); ++i) {
@@ -49,6 +55,11 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
   for (const Errand<bool>& helper : helpers) helper.Wait();
 }
 
+bool Workers::HasWorkAhead() {
+  const std::scoped_lock held(lock);
+  return unhurried + unhurriedQueued > 0;
+}
+
 void Workers::Push(std::function<void()> job, bool urgent) {
   {
     const std::scoped_lock held(lock);
@@ -56,6 +67,7 @@ void Workers::Push(std::function<void()> job, bool urgent) {
       jobs.push_front({std::move(job), urgent});
     } else {
       jobs.push_back({std::move(job), urgent});
+      ++unhurriedQueued;
     }
   }
   woken.notify_one();
@@ -74,6 +86,7 @@ void Workers::Serve() {
       job = std::move(jobs.front());
       jobs.pop_front();
       unhurried += !job.urgent;
+      unhurriedQueued -= !job.urgent;
     }
     job.run();
     if (!job.urgent) {

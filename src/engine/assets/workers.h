@@ -28,8 +28,13 @@ class Workers {
   static Workers& Current();
 
   /// Runs `work(i)` for each i below `count`, on these threads and the caller's, and returns when
-  /// all are done. A worker that is busy elsewhere is not waited for.
-  void ForEach(std::size_t count, const std::function<void(std::size_t)>& work);
+  /// all are done. A worker that is busy elsewhere is not waited for. None is begun after `until`,
+  /// and those are left undone.
+  void ForEach(
+      std::size_t count, const std::function<void(std::size_t)>& work,
+      std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
+  /// Whether work that no frame waits for, as what is made ahead, is still queued or under way.
+  bool HasWorkAhead();
 
  private:
   template <class T>
@@ -47,8 +52,10 @@ class Workers {
   std::mutex lock;
   std::condition_variable woken;
   std::deque<Job> jobs;
-  /// How many threads are on work that no frame waits for, and how many may be.
+  /// How many threads are on work that no frame waits for, how many jobs of it are queued, and how
+  /// many threads may be on it.
   unsigned unhurried = 0;
+  std::size_t unhurriedQueued = 0;
   unsigned unhurriedLimit = 1;
   bool stopping = false;
   std::vector<std::thread> threads;

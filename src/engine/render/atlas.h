@@ -95,8 +95,9 @@ class Atlas {
     return finish == Finish::Final || ++picturesAwaited <= kPatientPictures;
   }
   std::chrono::steady_clock::time_point StopsWaiting() const { return begun + longestWait; }
-  /// How long into its drawing a window's frame waits for the rest of its new pictures. With no
-  /// wait at all, what such a frame shows at once does not hang on the machine's speed.
+  /// How long into its drawing a window's frame waits for the rest of its new pictures, and for its
+  /// new letters. With no wait at all, what such a frame shows at once does not hang on the
+  /// machine's speed.
   void SetLongestWait(std::chrono::milliseconds wait) { longestWait = wait; }
   /// Nothing at all, for a picture that a frame did not wait for.
   const Raster& Clear();

@@ -19,6 +19,8 @@ class Renderer {
   /// The scene as it stands, for a display with `density` real pixels to one of the screen's.
   DrawList& Draw(float density = 1, Finish finish = Finish::Final);
   std::size_t TextureBytes() const { return atlas.TextureBytes(); }
+  /// Whether any frame has been drawn, and so whether anything is made ahead.
+  bool IsInUse() const { return atlas.IsInUse(); }
   /// See `Atlas::SetLongestWait`.
   void SetPictureWait(std::chrono::milliseconds wait) { atlas.SetLongestWait(wait); }
   /// Makes ahead what those drawables will need, while they are not shown. See `WarmUp`.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/workers.h"
 #include "engine/guarded.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -47,6 +48,11 @@ bool WarmUp::Step(std::chrono::microseconds budget) {
     Renderer::Current().Rehearse(pictures.front().picture, pictures.front().pixels);
   }
   return !IsDone();
+}
+
+bool WarmUp::IsMade() const {
+  // A game that is never drawn makes nothing ahead, and must not wait on the machine's speed.
+  return !Renderer::Current().IsInUse() || (IsDone() && !Workers::Current().HasWorkAhead());
 }
 
 // A screen that shows for the first time would otherwise make all of its pictures and letters in

@@ -24,6 +24,9 @@ class WarmUp {
   /// Walks what is queued for about that long; false once nothing is left.
   bool Step(std::chrono::microseconds budget);
   bool IsDone() const { return queue.empty() && pictures.empty(); }
+  /// Whether, besides, the workers have made what it handed them, which a busy machine may take a
+  /// second or more for; always, in a game that is not drawn.
+  bool IsMade() const;
 
  private:
   struct PictureAhead {

@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/assets/workers.h"
 #include "engine/engine.h"
@@ -14,6 +15,8 @@ constexpr float kDropEms = 0.05f;
 constexpr float kOversampledArea = 1.4f;
 constexpr char32_t kFirstPrinted = '!';
 constexpr char32_t kLastPrinted = '~';
+/// What a window's frame spends on its new letters at least: dozens of them, side by side.
+constexpr std::chrono::milliseconds kLeastPrinting{4};
 
 }  // namespace
 
@@ -57,7 +60,7 @@ const Raster& Font::RasterFor(Atlas& atlas, char32_t code, int level, Layer laye
   const auto same = [&](const Print& print) { return print.code == code && print.key == key; };
   const auto print = std::ranges::find_if(gathered, same);
   if (atlas.Gathering()) {
-    if (!std::exchange(awaiting, true)) atlas.Await([this] { PrintGathered(); });
+    if (!std::exchange(awaiting, true)) atlas.Await([this, &atlas] { PrintGathered(atlas); });
     if (print == gathered.end()) {
       gathered.push_back(
           {code, key, &*glyph.shape, ScaleOf(level) * atlas.Density(), layer, std::nullopt});
@@ -70,6 +73,8 @@ const Raster& Font::RasterFor(Atlas& atlas, char32_t code, int level, Layer laye
     hold = Added(atlas, glyph, key, found, made);
     return found.raster;
   }
+  // Gathered, but left for a later frame.
+  if (print != gathered.end() && atlas.GetFinish() == Finish::Prompt) return atlas.Clear();
   const bool outline = layer == Layer::Outline;
   hold = Added(atlas, glyph, key, found,
                glyph.shape->Printed(ScaleOf(level) * atlas.Density(), outline ? kOutlineEms : 0,
@@ -119,16 +124,25 @@ void Font::Prepare() {
       Errand<bool>::Haste::Later);
 }
 
-void Font::PrintGathered() {
+void Font::PrintGathered(const Atlas& atlas) {
   awaiting = false;
+  // A window's frame stops printing when it stops waiting for pictures, and shows the rest in a
+  // later frame; what is made ahead, and a frame that must be whole, has every letter.
+  const bool prompt = atlas.GetFinish() == Finish::Prompt && !atlas.Warming();
+  // Yet each frame prints some, however late it is, so that every label comes in time.
+  const auto until =
+      std::max(atlas.StopsWaiting(), std::chrono::steady_clock::now() + kLeastPrinting);
   // The shapes are whole by now, and are only read while they print.
-  Workers::Current().ForEach(gathered.size(), [this](std::size_t i) {
-    Print& print = gathered[i];
-    if (print.made) return;
-    const bool outline = print.layer == Layer::Outline;
-    print.made =
-        print.shape->Printed(print.pixelsPerEm, outline ? kOutlineEms : 0, outline ? kDropEms : 0);
-  });
+  Workers::Current().ForEach(
+      gathered.size(),
+      [this](std::size_t i) {
+        Print& print = gathered[i];
+        if (print.made) return;
+        const bool outline = print.layer == Layer::Outline;
+        print.made = print.shape->Printed(print.pixelsPerEm, outline ? kOutlineEms : 0,
+                                          outline ? kDropEms : 0);
+      },
+      prompt ? until : std::chrono::steady_clock::time_point::max());
 }
 
 }  // namespace vantor

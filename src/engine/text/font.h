@@ -38,7 +38,8 @@ class Font {
   static int LevelOf(float emArea);
   /// A raster of that size. What it covers is in ems from the left end of the baseline. `hold`
   /// tells where it lies in the atlas. While the atlas gathers, what is missing is printed side by
-  /// side with the other missing letters, and plain white stands in for it, held nowhere.
+  /// side with the other missing letters, and plain white stands in for it, held nowhere. One that
+  /// a window's frame had no time to print is drawn clear, held nowhere, until a later frame has.
   const Raster& RasterFor(Atlas& atlas, char32_t code, int level, Layer layer, RasterHold& hold);
 
  private:
@@ -86,7 +87,7 @@ class Font {
   void FindIn(const Atlas& atlas);
   GlyphShape ShapeOf(char32_t code);
   void Prepare();
-  void PrintGathered();
+  void PrintGathered(const Atlas& atlas);
 
   Typeface typeface;
   float capHeight = static_cast<float>(typeface.CapHeight()) / Typeface::kEmPixels;

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/render/canvas.h"
+#include "engine/time.h"
 #include "foundations/decor/shiny_effect.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/displays.h"
@@ -15,6 +18,10 @@ constexpr float kFadeSeconds = 0.25f;
 constexpr int kFramesPerDot = 25;
 /// What the loading screen's frames spare for making the screens beneath ready.
 constexpr std::chrono::microseconds kWarmUpEachFrame{3000};
+/// How long it may stay up past its slider while the screens beneath are made ready. That takes
+/// well under the slider's time on a quiet machine, and without it a busy machine would make the
+/// rest in the home's first frames.
+constexpr double kLongestWarmUpWaitSeconds = 2;
 constexpr int kSceneCount = static_cast<int>(SceneDefine::MainGame) + 1;
 
 }  // namespace
@@ -35,11 +42,17 @@ void LoadingScene::InitToLoad(const EventKey::LoadLevel& request) {
 
 Routine LoadingScene::Load(int sceneIndex) {
   Scene::Current().LoadLater(sceneIndex);
+  std::optional<double> preloadedAt;
+  const auto warming = [&] {
+    if (!preloadObject) return true;
+    if (!preloadedAt) preloadedAt = Time::RealNow();
+    return !screensBeneath.IsMade() && Time::RealNow() - *preloadedAt < kLongestWarmUpWaitSeconds;
+  };
   do {
     StepLabel();
     screensBeneath.Step(kWarmUpEachFrame);
     co_await NextFrame();
-  } while (Scene::Current().IsLoading() || slideLoading->Fill() < 1 || !preloadObject);
+  } while (Scene::Current().IsLoading() || slideLoading->Fill() < 1 || warming());
   Tween::Fade(*canvas, 0, kFadeSeconds).OnComplete([this] { LoadCompleted(); });
 }
 

@@ -100,6 +100,8 @@ TEST_F(RendererTest, AFaintPictureShowsASizeAlreadyMadeUntilItsOwnIsReady) {
 }
 
 TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstFrame) {
+  // Given the time, which a slow build on a busy machine may need.
+  renderer.SetPictureWait(std::chrono::seconds(10));
   for (const char* name : {"ui/kit/panel_slate", "ui/kit/frame_rare", "ui/icons/coin", kCircle}) {
     for (const float side : {1.f, 2.5f}) {
       Node& node = stage.AddChild(name);
@@ -228,6 +230,7 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   warmUp.Add(screen);
   EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
   EXPECT_TRUE(warmUp.IsDone());
+  EXPECT_FALSE(warmUp.IsMade());
 
   canvas.SetEnabled(true);
   const auto frame = [this] { return FrameOf(renderer, Finish::Prompt); };
@@ -237,6 +240,7 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   // Time for a worker to finish a copy that it had been left to make.
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
+  EXPECT_TRUE(warmUp.IsMade());
 }
 
 // Nothing else makes pictures meanwhile, and a window's frame waits only for its first few, so it
@@ -327,6 +331,43 @@ TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
   ASSERT_EQ(settled.pixels.size(), shot.pixels.size());
   EXPECT_EQ(std::ranges::mismatch(settled.pixels, shot.pixels).in1, settled.pixels.end())
       << "the screenshot left out what the window's frame had no time for";
+}
+
+// A screen of new text may be more than a window's frame has time to print on a busy machine: what
+// it leaves is drawn clear and printed by the frames after, a little each, however late they are. A
+// screenshot prints every letter at once.
+TEST_F(RendererTest, LettersAWindowsFrameHadNoTimeForShowLater) {
+  renderer.SetPictureWait(std::chrono::milliseconds(0));
+  std::string alphabet;
+  for (char code = '!'; code <= '~'; ++code) alphabet += code;
+  // Each size is a print of its own, in two layers.
+  std::vector<Node*> texts;
+  for (const float pixels : {18.f, 30.f, 44.f, 60.f}) {
+    Node& node = *texts.emplace_back(&stage.AddChild("text"));
+    node.Add<Label>(alphabet, pixels).InWorld();
+    node.SetPosition({-4, pixels / 10 - 6});
+  }
+  const auto windowFrame = [this] { return FrameOf(renderer, Finish::Prompt).first; };
+
+  Corners hurried;
+  Bitmap shot;
+  {
+    // Only the frame's own thread prints, which cannot print them all in its share of the frame.
+    HeldWorkers workers(Errand<bool>::Haste::Awaited);
+    hurried = windowFrame();
+    shot = TakeScreenshot();
+  }
+  const Corners whole = windowFrame();
+  EXPECT_NE(hurried, whole) << "the window's frame printed everything, which shows nothing";
+  EXPECT_EQ(FrameOf(renderer, Finish::Final), std::pair(whole, std::size_t{0}));
+
+  // The same again from nothing, without a screenshot: the window's frames alone print the rest.
+  for (Node* node : texts) node->SetScale(1.5f);
+  std::pair<Corners, std::size_t> shown = FrameOf(renderer, Finish::Prompt);
+  for (int tries = 0; tries < 500 && shown.second > 0; ++tries) {
+    shown = FrameOf(renderer, Finish::Prompt);
+  }
+  EXPECT_EQ(FrameOf(renderer, Finish::Final), std::pair(shown.first, std::size_t{0}));
 }
 
 TEST_F(RendererTest, AMissingPictureOrPieceIsReportedOnceWithoutDrawing) {
