@@ -117,6 +117,8 @@ void Font::Prepare() {
       [&work = *prepared] {
         for (char32_t code = kFirstPrinted; code <= kLastPrinted && !work.stop; ++code) {
           work.shapes[code].emplace(*work.images[code]);
+          // The field is all that a letter is printed from: its image would only take room.
+          work.images[code].reset();
           work.done[code].store(true, std::memory_order_release);
         }
         return true;
