@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time.h"
 #include "engine/tween/tweens.h"
+#include "platform/memory.h"
 #include "platform/platform.h"
 
 namespace vantor {
@@ -19,6 +20,8 @@ Engine::Engine(Platform host)
       looksRandom(Random(~platform->seed).Next()) {
   if (current) throw std::logic_error("an engine is already running");
   current = this;
+  // Before the workers make their first pictures, whose blocks would otherwise stay with them.
+  HandBackFreedMemory();
 }
 
 Engine::~Engine() {
