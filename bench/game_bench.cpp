@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ double ResidentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> total >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the game holds in its heap, without the pages that the allocator keeps free for later.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// Draws a frame as the window does, without showing it.
@@ -196,8 +203,12 @@ void Launch(benchmark::State& state) {
   }
 }
 
-/// Fifty battles in one sitting: how much faster than real time they play, and what they leave.
+/// Fifty battles in one sitting: how much faster than real time they play, and what they leave:
+/// the memory taken from the system, what of it the heap holds in use, and the textures. It fails
+/// past the most that the game may take in all. The heap is the steadier sign of growth: pictures
+/// made aside and not yet taken come and go in it by a megabyte or two.
 void LongSitting(benchmark::State& state) {
+  constexpr double kMostMegabytes = 200;
   for (auto _ : state) {
     Bench game(60);
     double gameSeconds = 0;
@@ -210,12 +221,23 @@ void LongSitting(benchmark::State& state) {
       gameSeconds += Time::RealNow();
       game.Frame();
       HomeHand(game).ClearScreen();
-      if (battle == 10) state.counters["mb_after_10"] = ResidentMegabytes();
+      if (battle == 10) {
+        state.counters["mb_after_10"] = ResidentMegabytes();
+        state.counters["heap_mb_after_10"] = HeapMegabytes();
+      }
     }
     state.counters["mb_after_50"] = ResidentMegabytes();
+    state.counters["heap_mb_after_50"] = HeapMegabytes();
     state.counters["texture_mb"] =
         static_cast<double>(Renderer::Current().TextureBytes()) / (1 << 20);
     state.counters["times_real_time"] = gameSeconds / realSeconds;
+    const double taken = std::max(state.counters["mb_after_10"], state.counters["mb_after_50"]);
+    const double total = taken + state.counters["texture_mb"];
+    if (total > kMostMegabytes) {
+      const std::string fault = fmt::format(
+          "{:.1f} MB in all, over the {} MB that the game may take", total, kMostMegabytes);
+      state.SkipWithError(fault.c_str());
+    }
   }
 }
 
