@@ -87,13 +87,14 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->ForgetCanvasUnits();
   Node& adopted = *child;
   children.push_back({std::move(child), adopted.active});
+  if (adopted.active) ++activeChildren;
   return adopted;
 }
 
 std::unique_ptr<Node> Node::Detach() {
   auto& siblings = parent->children;
+  parent->NoteChildActivity(slot, false);
   std::unique_ptr<Node> self = std::move(siblings[slot].node);
-  siblings[slot].active = false;
   ++parent->holes;
   // Holes at the end cost nothing to drop, and the last child is the one that most often leaves.
   while (!siblings.empty() && !siblings.back()) {
@@ -174,10 +175,8 @@ Component& Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks
   added.node = this;
   added.role = added.GetDrawRole();
   added.hooks = hooks;
-  if (added.role == DrawRole::Drawable) {
-    drawing = (drawRoles & RoleBit(DrawRole::Drawable)) != 0 ? nullptr : &added;
-  }
   drawRoles |= RoleBit(added.role);
+  if (added.role == DrawRole::Drawable) MarkDrawings();
   if (added.role == DrawRole::Canvas) ForgetCanvasUnits();
   added.Create();
   added.Reconcile();
@@ -188,14 +187,26 @@ void Node::Drop(const Component& component) {
   const DrawRole role = component.role;
   std::erase_if(components, [&component](const auto& part) { return part.get() == &component; });
   drawRoles = 0;
-  drawing = nullptr;
-  int drawings = 0;
-  for (const auto& part : components) {
-    drawRoles |= RoleBit(part->role);
-    if (part->role == DrawRole::Drawable && ++drawings == 1) drawing = part.get();
-  }
-  if (drawings > 1) drawing = nullptr;
+  for (const auto& part : components) drawRoles |= RoleBit(part->role);
+  MarkDrawings();
   if (role == DrawRole::Canvas) ForgetCanvasUnits();
+}
+
+void Node::MarkDrawings() {
+  drawing = nullptr;
+  drawingPlaces = 0;
+  int drawings = 0;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (components[i]->role != DrawRole::Drawable) continue;
+    if (++drawings == 1) drawing = components[i].get();
+    if (i < kMarkedPlaces) drawingPlaces |= 1u << i;
+  }
+  // A lone one is reached directly; the places serve only a node with more.
+  if (drawings > 1) {
+    drawing = nullptr;
+  } else {
+    drawingPlaces = 0;
+  }
 }
 
 bool Node::IsUnderCanvas() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,11 +74,18 @@ class Node final : public Object {
   /// remove, move or switch children of this node.
   template <class Visit>
   void ForEachActiveChild(Visit&& visit) const {
-    const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      // The next child is fetched from memory while this one's subtree is visited.
-      if (i + 1 < count && children[i + 1].active) PrefetchWalked(*children[i + 1].node);
-      if (children[i].active) visit(*children[i].node);
+    // Counting them down, a node whose children are all switched off, as a pooled one's often are,
+    // never reads its list, and the walk stops at the last active one.
+    std::uint32_t left = activeChildren;
+    const Held* const end = children.data() + children.size();
+    for (const Held* child = children.data(); left != 0 && child != end; ++child) {
+      if (!child->active) continue;
+      --left;
+      // Two children ahead is fetched from memory, and then what the next one leads to, while
+      // this one's subtree is visited.
+      if (end - child > 2 && child[2].active) PrefetchWalked(*child[2].node);
+      if (end - child > 1 && child[1].active) PrefetchBelow(*child[1].node);
+      visit(*child->node);
     }
   }
   /// The first descendant of that name, depth first.
@@ -151,8 +160,12 @@ class Node final : public Object {
       return;
     }
     if ((drawRoles & RoleBit(DrawRole::Drawable)) == 0) return;
-    for (const auto& component : components) {
-      if (component->Role() == DrawRole::Drawable) visit(*component);
+    // The others are found by their places, without reading the components between them.
+    for (std::uint32_t marked = drawingPlaces; marked != 0; marked &= marked - 1) {
+      visit(*components[static_cast<std::size_t>(std::countr_zero(marked))]);
+    }
+    for (std::size_t i = kMarkedPlaces; i < components.size(); ++i) {
+      if (components[i]->Role() == DrawRole::Drawable) visit(*components[i]);
     }
   }
   /// Whether it is measured in canvas units: it or an ancestor has a canvas, shown or not.
@@ -251,12 +264,37 @@ class Node final : public Object {
     __builtin_prefetch(&node.toWorld);
     __builtin_prefetch(&node.pivot);
   }
+  /// Asks for what a walk reads next from a node that has come in: its list of children, and its
+  /// lone drawable.
+  static void PrefetchBelow(const Node& node) {
+    if (node.activeChildren != 0) __builtin_prefetch(node.children.data());
+    if (node.drawing) __builtin_prefetch(node.drawing);
+  }
 
   /// Sets `active` and the copy of it in the parent's list.
   void SetActivity(bool on) {
     active = on;
-    if (parent) parent->children[slot].active = on;
+    if (parent) parent->NoteChildActivity(slot, on);
   }
+  /// Sets the activity of a child in the list, and keeps count of the active ones.
+  void NoteChildActivity(std::uint32_t childSlot, bool on) {
+    bool& held = children[childSlot].active;
+    if (held == on) return;
+    held = on;
+    if (on) {
+      ++activeChildren;
+    } else {
+      --activeChildren;
+    }
+  }
+  /// Empties the list of children, without a word to them: for a scene that is cleared.
+  void ForgetChildren() {
+    children.clear();
+    activeChildren = 0;
+    holes = 0;
+  }
+  /// Notes where its components in the drawable role are.
+  void MarkDrawings();
 
   // What the walks of every frame read comes first and together, so that they read as few cache
   // lines of a node as they can: first what finds its drawable and children, then where it is.
@@ -266,17 +304,22 @@ class Node final : public Object {
   std::uint8_t drawRoles = 0;
   /// Every child is stale, so invalidating this node need not visit them.
   mutable bool childrenStale = true;
-  float rotation = 0;
+  /// How many of `children` are active.
+  std::uint32_t activeChildren = 0;
   Node* parent = nullptr;
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
   /// Its one component in the drawable role, if it has exactly one.
   Component* drawing = nullptr;
+  /// When it has more: a bit for each of the first `kMarkedPlaces` components that plays that role.
+  std::uint32_t drawingPlaces = 0;
+  static constexpr std::size_t kMarkedPlaces = 32;
 
   mutable Affine toWorld;
   Vec2 anchoredPosition;
   Vec2 scale{1, 1};
+  float rotation = 0;
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

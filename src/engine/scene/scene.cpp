@@ -212,7 +212,7 @@ void Scene::Clear() {
   std::vector<Component*> freed;
   GatherFreed(root, freed);
   Forget(std::move(freed));
-  root.children.clear();
+  root.ForgetChildren();
 }
 
 }  // namespace vantor

@@ -146,6 +146,28 @@ TEST_F(DrawOrderTest, ANodeWithSeveralPicturesDrawsThoseThatAreOnInTheirOrder) {
   EXPECT_EQ(Drawn(), "b");
 }
 
+TEST_F(DrawOrderTest, ANodeWithManyComponentsDrawsEachPictureWhereverItStands) {
+  // Pictures far down a long list of components, and the places that shift as one goes.
+  Node& node = stage.AddChild("a");
+  std::vector<Sprite*> pictures{&node.Add<Sprite>(kSquare)};
+  for (int i = 0; i < 40; ++i) {
+    node.Add<Component>();
+    if (i % 13 == 0) pictures.push_back(&node.Add<Sprite>(kSquare));
+  }
+  const auto drawn = [] {
+    std::vector<const Drawable*> found;
+    DrawOrder order;
+    for (const ShownDrawable& shown : order.Collect()) found.push_back(shown.drawable);
+    return found;
+  };
+  EXPECT_THAT(drawn(), testing::ElementsAreArray(pictures));
+  pictures.front()->Remove();
+  pictures.erase(pictures.begin());
+  engine.Step(0);
+  pictures.push_back(&node.Add<Sprite>(kSquare));
+  EXPECT_THAT(drawn(), testing::ElementsAreArray(pictures));
+}
+
 TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   Node& node = AddSquare(stage, "a").GetNode();
   Node& leaf = AddSquare(node, "b").GetNode();
