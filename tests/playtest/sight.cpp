@@ -47,7 +47,9 @@ std::vector<const Label*> VisibleLabels() {
   DrawOrder order;
   for (const ShownDrawable& shown : order.Collect()) {
     const auto* label = dynamic_cast<const Label*>(shown.drawable);
-    if (label && !label->Text().empty() && IsLegible(*label, shown)) labels.push_back(label);
+    if (label && !label->Text().empty() && IsLegible(*label, order.ShowingOf(shown))) {
+      labels.push_back(label);
+    }
   }
   return labels;
 }

@@ -53,14 +53,11 @@ Modifiers Enter(const Node& node, Showing& showing) {
   return found;
 }
 
-/// Orders as the sortings do: by layer, then by order, whose sign bit is flipped to count upwards.
-constexpr std::uint64_t KeyOf(Sorting sorting) {
-  constexpr std::uint32_t kSignBit = 0x8000'0000u;
-  return std::uint64_t{static_cast<std::uint8_t>(sorting.layer)} << 32 |
-         (static_cast<std::uint32_t>(sorting.order) ^ kSignBit);
+bool IsSame(const Showing& one, const Showing& other) {
+  return one.clip.min == other.clip.min && one.clip.max == other.clip.max &&
+         one.alpha == other.alpha && one.onCanvas == other.onCanvas &&
+         one.touchable == other.touchable && one.interactable == other.interactable;
 }
-static_assert(KeyOf({SortingLayer::Default, -1}) < KeyOf({SortingLayer::Default, 0}));
-static_assert(KeyOf({SortingLayer::Default, 1 << 30}) < KeyOf({SortingLayer::UI, -(1 << 30)}));
 
 template <class Visit>
 void ForEachDrawable(const Node& node, Visit visit) {
@@ -106,6 +103,7 @@ std::vector<ShownNode> ShownCanvasNodes() {
 
 const std::vector<ShownDrawable>& DrawOrder::Collect() {
   found.clear();
+  showings.clear();
   CollectWorld(Scene::Current().Root(), {});
   for (const Canvas* canvas : Canvas::InDrawOrder()) {
     const std::size_t begin = found.size();
@@ -114,7 +112,7 @@ const std::vector<ShownDrawable>& DrawOrder::Collect() {
       ForEachDrawable(node, [&](Drawable& drawable) { Add(drawable, node, showing); });
       return true;
     });
-    AddRun(canvas->GetSorting(), begin);
+    AddRun(SortKey(canvas->GetSorting()), begin);
   }
   Settle(0);
   return found;
@@ -141,26 +139,38 @@ void DrawOrder::CollectWorld(Node& node, const Showing& above) {
   if (modifiers.group) {
     Settle(firstRun);
     sealedRuns = sealedOutside;
-    AddRun(modifiers.group->GetSorting(), begin);
+    AddRun(SortKey(modifiers.group->GetSorting()), begin);
   }
 }
 
 void DrawOrder::AddDrawables(const Node& node, const Showing& showing) {
+  // Most nodes have one, whose looks the node keeps: it is read only when it is drawn.
+  if (Component* lone = node.LoneDrawing()) {
+    if (!node.LoneDrawingShows()) return;
+    const std::size_t place = found.size();
+    Push(static_cast<Drawable&>(*lone), node, showing);
+    AddRun(node.LoneDrawingKey(), place);
+    return;
+  }
   ForEachDrawable(node, [&](Drawable& drawable) {
     const std::size_t place = found.size();
     Add(drawable, node, showing);
-    AddRun(drawable.GetSorting(), place);
+    AddRun(SortKey(drawable.GetSorting()), place);
   });
 }
 
 void DrawOrder::Add(Drawable& drawable, const Node& node, const Showing& showing) {
-  if (drawable.Alpha() > 0) found.push_back({showing, &drawable, node.ToWorld()});
+  if (drawable.Alpha() > 0) Push(drawable, node, showing);
 }
 
-void DrawOrder::AddRun(Sorting sorting, std::size_t begin) {
+void DrawOrder::Push(Drawable& drawable, const Node& node, const Showing& showing) {
+  if (showings.empty() || !IsSame(showings.back(), showing)) showings.push_back(showing);
+  found.push_back({node.ToWorld(), static_cast<std::uint32_t>(showings.size() - 1), &drawable});
+}
+
+void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
   if (begin == found.size()) return;
   const auto end = static_cast<std::uint32_t>(found.size());
-  const std::uint64_t key = KeyOf(sorting);
   // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
   if (runs.size() > sealedRuns && runs.back().key == key) {
     runs.back().end = end;

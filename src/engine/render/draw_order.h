@@ -24,11 +24,14 @@ struct ShownNode : Showing {
   Node* node = nullptr;
 };
 
-struct ShownDrawable : Showing {
-  Drawable* drawable = nullptr;
+/// A drawable as the order holds it: small, as thousands are written, sorted and read each frame.
+struct ShownDrawable {
   /// Its node's placement in the world, read while the walk was at the node, so that drawing needs
   /// no second look at the node.
   Affine toWorld;
+  /// Its place in the order's showings: neighbours nearly always share one. See `ShowingOf`.
+  std::uint32_t showing = 0;
+  Drawable* drawable = nullptr;
 };
 
 /// Every active node of every enabled canvas, faded out or not, from back to front: a hit test
@@ -43,6 +46,8 @@ class DrawOrder {
  public:
   /// The live drawables of the world and the canvases that are not faded out, from back to front.
   const std::vector<ShownDrawable>& Collect();
+  /// How the canvases, fade groups and masks above it show one of those drawables.
+  const Showing& ShowingOf(const ShownDrawable& shown) const { return showings[shown.showing]; }
 
  private:
   /// A run of `found` that sorts as one: a drawable, a sorting group or a canvas.
@@ -56,13 +61,18 @@ class DrawOrder {
   void CollectWorld(Node& node, const Showing& above);
   /// Adds the node's live drawables, each as a run of its own.
   void AddDrawables(const Node& node, const Showing& showing);
+  /// Adds it if it is not faded out.
   void Add(Drawable& drawable, const Node& node, const Showing& showing);
-  void AddRun(Sorting sorting, std::size_t begin);
+  void Push(Drawable& drawable, const Node& node, const Showing& showing);
+  /// Makes what was added from `begin` on a run that sorts by `key`; see `SortKey`.
+  void AddRun(std::uint64_t key, std::size_t begin);
   /// Rearranges what the runs from `firstRun` on hold by their sortings, and forgets those runs.
   void Settle(std::size_t firstRun);
 
   std::vector<ShownDrawable> found;
   std::vector<ShownDrawable> scratch;
+  /// Each showing that a run of neighbours in the tree shares.
+  std::vector<Showing> showings;
   /// For `Settle`: the keys in use, in order; where the next drawable of each goes; and the place
   /// in `keys` of each run's.
   std::vector<std::uint64_t> keys;

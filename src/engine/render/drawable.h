@@ -20,14 +20,26 @@ struct Sorting {
   auto operator<=>(const Sorting&) const = default;
 };
 
+/// Orders as the sortings do: by layer, then by order, whose sign bit is flipped to count upwards.
+constexpr std::uint64_t SortKey(Sorting sorting) {
+  constexpr std::uint32_t kSignBit = 0x8000'0000u;
+  return std::uint64_t{static_cast<std::uint8_t>(sorting.layer)} << 32 |
+         (static_cast<std::uint32_t>(sorting.order) ^ kSignBit);
+}
+static_assert(SortKey({SortingLayer::Default, -1}) < SortKey({SortingLayer::Default, 0}));
+static_assert(SortKey({SortingLayer::Default, 1 << 30}) < SortKey({SortingLayer::UI, -(1 << 30)}));
+
 /// A component that has a place in the order of drawing.
 class Sorted : public Component {
  public:
   Sorting GetSorting() const { return sorting; }
-  void SetSorting(Sorting value) { sorting = value; }
+  void SetSorting(Sorting value) {
+    sorting = value;
+    NoteLooks();
+  }
   int Order() const { return sorting.order; }
-  void SetOrder(int order) { sorting.order = order; }
-  void SetSortingLayer(SortingLayer layer) { sorting.layer = layer; }
+  void SetOrder(int order) { SetSorting({sorting.layer, order}); }
+  void SetSortingLayer(SortingLayer layer) { SetSorting({layer, sorting.order}); }
 
  private:
   Sorting sorting;
@@ -41,9 +53,15 @@ class Drawable : public Sorted {
   virtual void Draw(Painter& painter) = 0;
 
   Colour Tint() const { return paint.colour; }
-  void SetTint(Colour colour) { paint.colour = colour; }
+  void SetTint(Colour colour) {
+    paint.colour = colour;
+    NoteLooks();
+  }
   float Alpha() const { return paint.colour.a; }
-  void SetAlpha(float alpha) { paint.colour.a = alpha; }
+  void SetAlpha(float alpha) {
+    paint.colour.a = alpha;
+    NoteLooks();
+  }
   /// How far it is washed to white, from 0 to 1.
   float Flash() const { return paint.flash; }
   void SetFlash(float flash) { paint.flash = flash; }
@@ -54,6 +72,8 @@ class Drawable : public Sorted {
   const Paint& GetPaint() const { return paint; }
 
   DrawRole GetDrawRole() const final { return DrawRole::Drawable; }
+  /// Whether it shows is asked as drawing asks it: a faded out one is left out.
+  void NoteLooks() final { Mirror(SortKey(GetSorting()), Alpha() > 0); }
 
  private:
   Paint paint;

@@ -10,8 +10,15 @@ namespace {
 
 /// Dragging a window's corner passes through every density; few of them deserve new rasters.
 constexpr float kDensitySteps = 16;
-/// How many drawables ahead of the one being drawn are fetched from memory.
-constexpr std::size_t kReadAhead = 3;
+/// How many entries of the draw order ahead of the one being drawn are fetched from memory: the
+/// vertices written meanwhile push the order itself out. Then how many ahead their drawables are,
+/// and, once those have come in, the rectangles of their nodes.
+constexpr std::size_t kOrderAhead = 8;
+constexpr std::size_t kDrawableAhead = 4;
+constexpr std::size_t kRectAhead = 2;
+/// How much of a drawable is fetched: a label reads well into its fields.
+constexpr std::size_t kDrawableBytes = 256;
+constexpr std::size_t kCacheLine = 64;
 
 Rect OnScreen(const Rect& world) {
   return {kWorldToScreen.Point({world.min.x, world.max.y}),
@@ -28,12 +35,21 @@ void Renderer::Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& t
   for (std::size_t i = 0; i < shownOnes.size(); ++i) {
     const ShownDrawable& shown = shownOnes[i];
     // A drawable lies wherever it was made; it is fetched from memory while others are drawn.
-    if (i + kReadAhead < shownOnes.size()) __builtin_prefetch(shownOnes[i + kReadAhead].drawable);
-    state.clip = OnScreen(shown.clip);
+    if (i + kOrderAhead < shownOnes.size()) __builtin_prefetch(&shownOnes[i + kOrderAhead]);
+    if (i + kDrawableAhead < shownOnes.size()) {
+      const auto* ahead = reinterpret_cast<const char*>(shownOnes[i + kDrawableAhead].drawable);
+      for (std::size_t line = 0; line < kDrawableBytes; line += kCacheLine) {
+        __builtin_prefetch(ahead + line);
+      }
+    }
+    if (i + kRectAhead < shownOnes.size())
+      shownOnes[i + kRectAhead].drawable->GetNode().PrefetchRect();
+    const Showing& showing = order.ShowingOf(shown);
+    state.clip = OnScreen(showing.clip);
     if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
-    state.worldToScreen = shown.onCanvas ? kWorldToScreen : throughCamera;
+    state.worldToScreen = showing.onCanvas ? kWorldToScreen : throughCamera;
     state.toScreen = state.worldToScreen * shown.toWorld;
-    state.alpha = shown.alpha;
+    state.alpha = showing.alpha;
     state.cutCount = 0;
     Guarded([&] { shown.drawable->Draw(painter); });
   }

@@ -16,6 +16,12 @@ void Component::Remove() {
   Reconcile();
 }
 
+void Component::Mirror(std::uint64_t sortKey, bool shows) const {
+  if (!node || node->drawing != this) return;
+  node->drawingKey = sortKey;
+  node->drawingShows = shows;
+}
+
 void Component::Create() {
   if (created || removed || !node->IsActive()) return;
   created = true;
@@ -26,6 +32,7 @@ void Component::Reconcile() {
   const bool shouldLive = created && enabled && !removed && node->IsActive();
   if (shouldLive == live) return;
   live = shouldLive;
+  if (node->drawing == this) node->drawingLive = live;
   if (live) {
     Scene::Current().Enlist(*this);
     OnEnable();

@@ -62,8 +62,15 @@ class Component : public Object {
   virtual void Remap(const CloneMap& /*map*/) {}
 
   virtual DrawRole GetDrawRole() const { return DrawRole::None; }
+  /// A drawable tells its node how it sorts and whether it is faded out, through `Mirror`.
+  virtual void NoteLooks() {}
   /// The same, read from what was noted when it was attached: the walks ask it of every component.
   DrawRole Role() const { return role; }
+
+ protected:
+  /// Keeps on its node, while it is the node's lone drawable, its sorting as one number and whether
+  /// it is faded out, for the walk that orders the drawing.
+  void Mirror(std::uint64_t sortKey, bool shows) const;
 
  private:
   friend class Node;

@@ -207,6 +207,10 @@ void Node::MarkDrawings() {
   } else {
     drawingPlaces = 0;
   }
+  if (drawing) {
+    drawingLive = drawing->live;
+    drawing->NoteLooks();
+  }
 }
 
 bool Node::IsUnderCanvas() const {

@@ -81,10 +81,14 @@ class Node final : public Object {
     for (const Held* child = children.data(); left != 0 && child != end; ++child) {
       if (!child->active) continue;
       --left;
-      // Two children ahead is fetched from memory, and then what the next one leads to, while
-      // this one's subtree is visited.
-      if (end - child > 2 && child[2].active) PrefetchWalked(*child[2].node);
-      if (end - child > 1 && child[1].active) PrefetchBelow(*child[1].node);
+      // What the walk reads of the next few children is fetched from memory in stages while this
+      // one's subtree is visited: each stage reads only what the one before has brought in.
+      const std::ptrdiff_t after = end - child - 1;
+      if (after >= kFetchAhead && child[kFetchAhead].active) {
+        PrefetchWalked(*child[kFetchAhead].node);
+      }
+      if (after >= 2 && child[2].active) PrefetchBelow(*child[2].node);
+      if (after >= 1 && child[1].active) PrefetchFirstChild(*child[1].node);
       visit(*child->node);
     }
   }
@@ -149,6 +153,13 @@ class Node final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  /// Its one component in the drawable role, if it has exactly one, counting a removed one until it
+  /// is gone. Whether that one is live and not faded out, and how it sorts, are kept here too, so
+  /// that the walk that orders the drawing need not read it.
+  Component* LoneDrawing() const { return drawing; }
+  bool LoneDrawingShows() const { return drawingLive && drawingShows; }
+  /// Its sorting as one number; see `SortKey`.
+  std::uint64_t LoneDrawingKey() const { return drawingKey; }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
   /// Visits those of its components that play the drawable role, in order, counting removed ones
@@ -219,9 +230,17 @@ class Node final : public Object {
   /// In its own space, whose origin is the pivot.
   Rect LocalRect() const;
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+  /// Asks for what measuring the rectangle reads, without waiting for it: for a drawing that will
+  /// soon need it.
+  void PrefetchRect() const {
+    __builtin_prefetch(&parent);
+    __builtin_prefetch(&anchorMin);
+    __builtin_prefetch(&padding);
+  }
 
  private:
   friend class Scene;
+  friend class Component;
   friend struct Template;
 
   Component& Attach(std::unique_ptr<Component> component, std::uint8_t hooks);
@@ -264,12 +283,19 @@ class Node final : public Object {
     __builtin_prefetch(&node.toWorld);
     __builtin_prefetch(&node.pivot);
   }
-  /// Asks for what a walk reads next from a node that has come in: its list of children, and its
-  /// lone drawable.
+  /// Then, once those have come in, its list of children and the drawables it has.
   static void PrefetchBelow(const Node& node) {
     if (node.activeChildren != 0) __builtin_prefetch(node.children.data());
-    if (node.drawing) __builtin_prefetch(node.drawing);
+    if (node.drawingPlaces != 0) __builtin_prefetch(node.components.data());
   }
+  /// Then, once its list has come in, its first child.
+  static void PrefetchFirstChild(const Node& node) {
+    if (node.activeChildren != 0 && node.children.front().active) {
+      PrefetchWalked(*node.children.front().node);
+    }
+  }
+  /// How many children ahead of the one visited a walk starts to fetch.
+  static constexpr std::ptrdiff_t kFetchAhead = 4;
 
   /// Sets `active` and the copy of it in the parent's list.
   void SetActivity(bool on) {
@@ -310,8 +336,11 @@ class Node final : public Object {
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
-  /// Its one component in the drawable role, if it has exactly one.
+  /// Its one component in the drawable role, if it has exactly one, with what the walk reads of it.
   Component* drawing = nullptr;
+  std::uint64_t drawingKey = 0;
+  bool drawingLive = false;
+  bool drawingShows = false;
   /// When it has more: a bit for each of the first `kMarkedPlaces` components that plays that role.
   std::uint32_t drawingPlaces = 0;
   static constexpr std::size_t kMarkedPlaces = 32;

@@ -168,6 +168,40 @@ TEST_F(DrawOrderTest, ANodeWithManyComponentsDrawsEachPictureWhereverItStands) {
   EXPECT_THAT(drawn(), testing::ElementsAreArray(pictures));
 }
 
+TEST_F(DrawOrderTest, APictureDrawsByItsLatestSortingAndFadeAloneOnItsNodeOrNot) {
+  Sprite& a = AddSquare(stage, "a", 1);
+  Sprite& b = AddSquare(stage, "b", 2);
+  Node& clones = stage.AddChild("clones");
+  clones.SetActive(false);
+  a.SetOrder(3);
+  EXPECT_EQ(Drawn(), "ba");
+  b.SetSortingLayer(SortingLayer::UI);
+  a.SetAlpha(0);
+  EXPECT_EQ(Drawn(), "b");
+  a.GetNode().Clone(&clones);
+  a.SetTint(kWhite);
+  EXPECT_EQ(Drawn(), "ab");
+  a.SetEnabled(false);
+  EXPECT_EQ(Drawn(), "b");
+  a.SetEnabled(true);
+
+  // A second picture on the node; then the one that is left alone again, as it stands.
+  Sprite& second = a.GetNode().Add<Sprite>(kSquare, Vec2{1}, 5);
+  second.SetSortingLayer(SortingLayer::Tutorial);
+  EXPECT_EQ(Drawn(), "aba");
+  a.Remove();
+  engine.Step(0);
+  EXPECT_EQ(Drawn(), "ba");
+  second.SetAlpha(0);
+  EXPECT_EQ(Drawn(), "b");
+
+  // The clone was made faded out, and is shown once it is not.
+  clones.SetActive(true);
+  EXPECT_EQ(Drawn(), "b");
+  clones.Child(0).Get<Sprite>()->SetAlpha(1);
+  EXPECT_EQ(Drawn(), "ab");
+}
+
 TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   Node& node = AddSquare(stage, "a").GetNode();
   Node& leaf = AddSquare(node, "b").GetNode();
