@@ -18,11 +18,13 @@ class Random {
 
   // Defined here, as they are drawn by the thousand in a frame.
   std::uint64_t Next() {
-    std::uint64_t mixed = state += 0x9e3779b97f4a7c15;
+    std::uint64_t mixed = state += kStep;
     mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;
     mixed = (mixed ^ mixed >> 27) * 0x94d049bb133111eb;
     return mixed ^ mixed >> 31;
   }
+  /// Moves on past one number without working it out, as `Next` would.
+  void Skip() { state += kStep; }
   /// From `low` up to but not including `high`; `low` when the range is empty.
   int Range(int low, int high);
   float Range(float low, float high) {
@@ -46,6 +48,9 @@ class Random {
   }
 
  private:
+  /// What the state moves on by for each number.
+  static constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15;
+
   std::uint64_t state;
 };
 

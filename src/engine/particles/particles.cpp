@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -48,6 +49,12 @@ Vec2 Outward(float headingDegrees) {
 }
 
 float Roll(Random& random, Spread spread) {
+  // Most of a layer's spreads are one value. Its number is passed over, so that the particle's
+  // later numbers stay the same, and adding zero gives what the mix gives for it to the last bit.
+  if (spread.low == spread.high && std::isfinite(spread.low)) {
+    random.Skip();
+    return spread.low + 0.f;
+  }
   return Mix(spread.low, spread.high, random.Range(0.f, 1.f));
 }
 

@@ -108,6 +108,15 @@ TEST_F(ParticlesTest, LeavesTheRulesRandomnessAlone) {
   EXPECT_EQ(Random::Rules().Next(), untouched.Next());
 }
 
+// A particle's fixed numbers are passed over, and its later ones must come out as before.
+TEST(RandomTest, SkippingANumberLeavesTheNextAsItWas) {
+  Random skipping(7);
+  Random drawing(7);
+  skipping.Skip();
+  drawing.Next();
+  EXPECT_EQ(skipping.Next(), drawing.Next());
+}
+
 TEST_F(ParticlesTest, RefusesAMissingEffectOrPicture) {
   EXPECT_THROW(Particles("fire/gone"), BadDocument);
   EXPECT_THROW(Particles("fire/broken"), BadDocument);
