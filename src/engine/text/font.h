@@ -18,11 +18,6 @@ class Font {
  public:
   enum class Layer { Outline, Letter, Count };
 
-  /// The sizes of raster that letters are made at: ems from 11 to 256 pixels.
-  static constexpr int kLowestLevel = 7;
-  static constexpr int kHighestLevel = 16;
-  static constexpr std::size_t kLevels = kHighestLevel - kLowestLevel + 1;
-
   Font() = default;
   Font(const Font&) = delete;
   ~Font();
@@ -44,7 +39,11 @@ class Font {
 
  private:
   static constexpr char32_t kAsciiCount = 128;
-  static constexpr std::size_t kLooks = kLevels * static_cast<std::size_t>(Layer::Count);
+  /// Ems from 11 to 256 pixels.
+  static constexpr int kLowestLevel = 7;
+  static constexpr int kHighestLevel = 16;
+  static constexpr std::size_t kLooks =
+      (kHighestLevel - kLowestLevel + 1) * static_cast<std::size_t>(Layer::Count);
 
   /// A raster found before, and where it lies.
   struct Found {

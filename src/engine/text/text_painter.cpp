@@ -19,29 +19,7 @@ void GlyphRun::Clear() {
   glyphs.clear();
   covered = 0;
   atlas = nullptr;
-  DropSheets();
-}
-
-const GlyphRun::Sheet* GlyphRun::SheetAt(int level) const {
-  const std::uint8_t place = sheetOf[static_cast<std::size_t>(level - Font::kLowestLevel)];
-  return place != 0 && sheets[place - 1].kept ? &sheets[place - 1] : nullptr;
-}
-
-GlyphRun::Sheet& GlyphRun::NewSheet(int level) {
-  std::uint8_t& place = sheetOf[static_cast<std::size_t>(level - Font::kLowestLevel)];
-  if (place == 0) {
-    if (sheetsUsed == sheets.size()) sheets.emplace_back();
-    place = static_cast<std::uint8_t>(++sheetsUsed);
-  }
-  Sheet& sheet = sheets[place - 1];
-  sheet.kept = false;
-  sheet.cellCount = 0;
-  return sheet;
-}
-
-void GlyphRun::DropSheets() {
-  sheetOf.fill(0);
-  sheetsUsed = 0;
+  sheet.level = kNoLevel;
 }
 
 TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
@@ -142,20 +120,20 @@ float TextPainter::AreaScale() const {
 }
 
 const GlyphRun::Sheet* TextPainter::Kept() {
-  if (keeping != Keeping::Unasked) return keeping == Keeping::Kept ? kept : nullptr;
+  if (keeping != Keeping::Unasked) return keeping == Keeping::Kept ? &run.sheet : nullptr;
   keeping = Keeping::NotKept;
-  if (run.sheetsUsed == 0 || run.shown != text.size()) return nullptr;
-  const int level = Font::LevelOf(AreaScale() * run.size * run.size);
-  const GlyphRun::Sheet* sheet = run.SheetAt(level);
+  const GlyphRun::Sheet& sheet = run.sheet;
   const auto stays = [&](const GlyphRun::Cell& cell) {
     return painter.atlas.Keep({cell.cell, cell.stamp});
   };
-  if (!sheet || !std::ranges::all_of(std::span(sheet->cells).first(sheet->cellCount), stays)) {
+  if (sheet.level == GlyphRun::kNoLevel || sheet.shown != text.size() ||
+      Font::LevelOf(AreaScale() * sheet.size * sheet.size) != sheet.level ||
+      !std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays)) {
     return nullptr;
   }
   keeping = Keeping::Kept;
-  whole = FitsWhole(*sheet);
-  return kept = sheet;
+  whole = FitsWhole(sheet);
+  return &sheet;
 }
 
 bool TextPainter::FitsWhole(const GlyphRun::Sheet& sheet) const {
@@ -178,7 +156,7 @@ void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<con
     const float across = toScreen.x.x;
     const float down = toScreen.y.y;
     const Vec2 origin = toScreen.origin;
-    Vertex* out = painter.batcher.Room(kept->texture, quads.size());
+    Vertex* out = painter.batcher.Room(run.sheet.texture, quads.size());
     for (const GlyphRun::Quad& quad : quads) {
       const float left = across * quad.rect.min.x + origin.x;
       const float right = across * quad.rect.max.x + origin.x;
@@ -208,14 +186,6 @@ bool GlyphRun::Sheet::Holds(const RasterHold& hold) {
   return true;
 }
 
-bool GlyphRun::Tint(std::span<const RichCharacter> text, std::size_t shown) {
-  tints.clear();
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (!TintOf(text[glyphs[i].index])) return false;
-  }
-  return true;
-}
-
 std::optional<std::uint32_t> GlyphRun::TintOf(const RichCharacter& character) {
   if (!character.colour) return 0;
   auto found = std::ranges::find(tints, *character.colour);
@@ -228,32 +198,28 @@ std::optional<std::uint32_t> GlyphRun::TintOf(const RichCharacter& character) {
 }
 
 void TextPainter::KeepSheet(int level) {
+  GlyphRun::Sheet& sheet = run.sheet;
+  sheet.level = GlyphRun::kNoLevel;
+  sheet.cellCount = 0;
+  run.tints.clear();
   const auto past = std::ranges::partition_point(
       run.glyphs, [&](const GlyphRun::Glyph& glyph) { return glyph.index < text.size(); });
   const auto shown = static_cast<std::size_t>(past - run.glyphs.begin());
   if (shown == 0) return;
-  const float size = layout.characters[run.glyphs.front().index].size;
-  if (run.sheetsUsed != 0 && run.shown != text.size()) run.DropSheets();
-  if (run.sheetsUsed == 0) {
-    // The first sheet settles what all of them show, and the places of their colours.
-    run.size = size;
-    run.shown = text.size();
-    if (!run.Tint(text, shown)) return;
-  }
-  GlyphRun::Sheet& sheet = run.NewSheet(level);
   // The outlines come first, and go if any is missing: a white stand-in, while the atlas gathers,
   // is held nowhere, and so are outlines never drawn.
   sheet.quads.resize(2 * shown);
   bool outlined = true;
+  const float size = layout.characters[run.glyphs.front().index].size;
   for (std::size_t i = 0; i < shown; ++i) {
     const GlyphRun::Glyph& glyph = run.glyphs[i];
     const GlyphRun::Layer& letter = glyph.layers[static_cast<std::size_t>(Font::Layer::Letter)];
-    if (glyph.level != level || layout.characters[glyph.index].size != size ||
+    const std::optional<std::uint32_t> tint = run.TintOf(text[glyph.index]);
+    if (glyph.level != level || layout.characters[glyph.index].size != size || !tint ||
         !sheet.Holds(letter.hold)) {
       return;
     }
-    const std::uint32_t tint = *run.TintOf(text[glyph.index]);
-    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, tint};
+    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, *tint};
     const GlyphRun::Layer& outline = glyph.layers[static_cast<std::size_t>(Font::Layer::Outline)];
     outlined = outlined && sheet.Holds(outline.hold);
     if (outlined) sheet.quads[i] = {outline.rect, outline.uv, outline.texture, 0};
@@ -273,7 +239,9 @@ void TextPainter::KeepSheet(int level) {
   const Rect& reach = layout.reach;
   sheet.withinReach = sheet.bounds.min.x >= reach.min.x && sheet.bounds.min.y >= reach.min.y &&
                       sheet.bounds.max.x <= reach.max.x && sheet.bounds.max.y <= reach.max.y;
-  sheet.kept = true;
+  sheet.size = size;
+  sheet.level = level;
+  sheet.shown = text.size();
 }
 
 template <class ColourOf>

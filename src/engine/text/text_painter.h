@@ -14,10 +14,9 @@ namespace vantor {
 
 /// What a text's letters were last drawn from: for each, the rasters found at its last size and
 /// where they land in the text's pixels. A frame then looks again only for a letter whose size
-/// changed or whose raster had to give way. The whole text is also kept at each size step that it
-/// was drawn at, to be written again as it stands while it is at one of those steps and its rasters
-/// stay: a number that swells and shrinks back finds its smaller steps kept. It must be cleared
-/// when the text or its layout changes.
+/// changed or whose raster had to give way. The whole text is also kept, to be written again as it
+/// stands while it keeps its size step and its rasters. It must be cleared when the text or its
+/// layout changes.
 class GlyphRun {
  public:
   void Clear();
@@ -61,7 +60,8 @@ class GlyphRun {
     std::uint32_t stamp = 0;
   };
 
-  /// The text as it was drawn letter by letter at one size step, every letter found in the atlas.
+  /// The text as it was last drawn letter by letter: every letter at one size step, and found in
+  /// the atlas.
   struct Sheet {
     /// The outlines, if they were found too, then the letters.
     std::vector<Quad> quads;
@@ -71,10 +71,13 @@ class GlyphRun {
     /// The texture of every quad, when they share one.
     TextureId texture = 0;
     bool oneTexture = false;
-    /// False until every letter is in it.
-    bool kept = false;
     std::uint8_t cellCount = 0;
+    /// The step that it was drawn at, none while not kept, and the one size of its letters.
+    int level = kNoLevel;
+    float size = 0;
     std::size_t outlines = 0;
+    /// How many characters were shown.
+    std::size_t shown = 0;
     /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
     std::array<Cell, kMostCells> cells;
 
@@ -97,16 +100,6 @@ class GlyphRun {
     bool known = false;
   };
 
-  /// The kept sheet of that size step, if any.
-  const Sheet* SheetAt(int level) const;
-  /// An empty sheet to be filled for that step, in the room of any that it had, and kept once
-  /// whole. Each step has one at most.
-  Sheet& NewSheet(int level);
-  /// Forgets every sheet, keeping their room.
-  void DropSheets();
-  /// Gives each colour that tags the first `shown` characters its place; false when there are too
-  /// many.
-  bool Tint(std::span<const RichCharacter> text, std::size_t shown);
   /// 0 for the paint's own colour, else one past the place of the character's among `tints`; none
   /// when there are too many.
   std::optional<std::uint32_t> TintOf(const RichCharacter& character);
@@ -117,13 +110,7 @@ class GlyphRun {
   const Atlas* atlas = nullptr;
   /// The colours that tags give the kept letters, each once.
   std::vector<Colour> tints;
-  /// The sheets, the first `sheetsUsed` given to steps, and one past the place of each step's among
-  /// them, or 0 where it has none. All show the first `shown` characters, at one size.
-  std::vector<Sheet> sheets;
-  std::size_t sheetsUsed = 0;
-  std::array<std::uint8_t, Font::kLevels> sheetOf{};
-  float size = 0;
-  std::size_t shown = 0;
+  Sheet sheet;
   OutlineInk outlineInk;
   LetterInk letterInk;
 };
@@ -146,8 +133,8 @@ class TextPainter {
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);
-  /// The text as kept, if this frame may write it again as it stands: at a size step it was kept
-  /// at, and with each of its rasters still in its cell. Asked once a frame.
+  /// The text as kept, if this frame may write it again as it stands: at the same size step, and
+  /// with each of its rasters still in its cell. Asked once a frame.
   const GlyphRun::Sheet* Kept();
   /// `pixels` holds the colour of each tint.
   void DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels);
@@ -164,8 +151,7 @@ class TextPainter {
   GlyphRun& run;
   enum class Keeping : std::uint8_t { Unasked, Kept, NotKept };
   Keeping keeping = Keeping::Unasked;
-  /// The sheet that `Kept` found, and whether it goes in whole.
-  const GlyphRun::Sheet* kept = nullptr;
+  /// Whether the kept sheet goes in whole.
   bool whole = false;
   /// The bounds of the layout's reach on the screen, once `IsVisible` has placed it.
   Rect reachOnScreen;
