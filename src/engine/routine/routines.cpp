@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/guarded.h"
+#include "engine/prefetch.h"
 #include "engine/scene/component.h"
 #include "engine/time.h"
 
@@ -121,7 +122,11 @@ void Routines::FinishFrame() {
 }
 
 void Routines::ResumeWhere(bool (Fiber::*isDue)()) {
+  // A busy battle waits on a thousand routines, each apart in memory: those a few on are asked for
+  // while one is looked at.
+  constexpr std::size_t kFetchAhead = 6;
   for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
+    if (i + kFetchAhead < count) Prefetch<sizeof(Fiber)>(fibers[i + kFetchAhead].get());
     Fiber& fiber = *fibers[i];
     Guarded([&] {
       // Most wait for time; their owners' memory is read only when they are due.

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/guarded.h"
 #include "engine/math/address_filter.h"
+#include "engine/prefetch.h"
 
 namespace vantor {
 
@@ -133,12 +134,23 @@ void Scene::RunHook(Component::Hook hook) {
   }
 }
 
+namespace {
+
+/// How many components ahead of the one being called a hook asks for from memory. The lists are
+/// thousands long in a busy battle, and each component lies apart from the one before it.
+constexpr std::size_t kFetchAhead = 6;
+/// Enough of a component, from its start, for its hook to find what it reads first.
+constexpr std::size_t kFetchedBytes = 128;
+
+}  // namespace
+
 template <void (Component::*call)()>
 void Scene::CallEach(Component::Hook hook) {
   const auto& list = hooked[hook];
   // Looks must be right in an object's very first frame; its rules wait for its start.
   const bool needsStart = hook == Component::kUpdate || hook == Component::kLateUpdate;
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + kFetchAhead < count) Prefetch<kFetchedBytes>(list[i + kFetchAhead]);
     Component& component = *list[i];  // by index: a call may make others live, and so longer
     if (!component.live || (needsStart && !component.started)) continue;
     Guarded([&] { (component.*call)(); });
