@@ -88,6 +88,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   Node& adopted = *child;
   children.push_back({std::move(child), adopted.active});
   if (adopted.active) ++activeChildren;
+  NoteSoleChild();
   return adopted;
 }
 
@@ -101,6 +102,7 @@ std::unique_ptr<Node> Node::Detach() {
     siblings.pop_back();
     --parent->holes;
   }
+  parent->NoteSoleChild();
   parent = nullptr;
   return self;
 }
@@ -111,6 +113,7 @@ void Node::SqueezeChildren() const {
     children[i]->slot = static_cast<std::uint32_t>(i);
   }
   holes = 0;
+  NoteSoleChild();
 }
 
 Node& Node::AddChild(std::string childName) {

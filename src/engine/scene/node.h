@@ -77,6 +77,12 @@ class Node final : public Object {
     // Counting them down, a node whose children are all switched off, as a pooled one's often are,
     // never reads its list, and the walk stops at the last active one.
     std::uint32_t left = activeChildren;
+    if (left == 0) return;
+    // A lone child, as most parents have, is reached without the list.
+    if (soleChild) {
+      visit(*soleChild);
+      return;
+    }
     const Held* const end = children.data() + children.size();
     for (const Held* child = children.data(); left != 0 && child != end; ++child) {
       if (!child->active) continue;
@@ -285,14 +291,15 @@ class Node final : public Object {
   }
   /// Then, once those have come in, its list of children and the drawables it has.
   static void PrefetchBelow(const Node& node) {
-    if (node.activeChildren != 0) __builtin_prefetch(node.children.data());
+    if (node.activeChildren != 0 && !node.soleChild) __builtin_prefetch(node.children.data());
     if (node.drawingPlaces != 0) __builtin_prefetch(node.components.data());
   }
   /// Then, once its list has come in, its first child.
   static void PrefetchFirstChild(const Node& node) {
-    if (node.activeChildren != 0 && node.children.front().active) {
-      PrefetchWalked(*node.children.front().node);
-    }
+    if (node.activeChildren == 0) return;
+    const Node* first = node.soleChild;
+    if (!first && node.children.front().active) first = node.children.front().node.get();
+    if (first) PrefetchWalked(*first);
   }
   /// How many children ahead of the one visited a walk starts to fetch.
   static constexpr std::ptrdiff_t kFetchAhead = 4;
@@ -318,6 +325,11 @@ class Node final : public Object {
     children.clear();
     activeChildren = 0;
     holes = 0;
+    soleChild = nullptr;
+  }
+  /// Notes whether the list holds just one child, after it has changed.
+  void NoteSoleChild() const {
+    soleChild = children.size() == 1 ? children.front().node.get() : nullptr;
   }
   /// Notes where its components in the drawable role are.
   void MarkDrawings();
@@ -336,6 +348,8 @@ class Node final : public Object {
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
+  /// The one child in `children`, when it holds one and no hole.
+  mutable Node* soleChild = nullptr;
   /// Its one component in the drawable role, if it has exactly one, with what the walk reads of it.
   Component* drawing = nullptr;
   std::uint64_t drawingKey = 0;

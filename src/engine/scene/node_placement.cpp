@@ -90,6 +90,7 @@ void Node::Invalidate() {
   // again while none of them has been placed since.
   if (childrenStale) return;
   childrenStale = true;
+  if (soleChild) return soleChild->Invalidate();
   for (const auto& child : children) {
     if (child) child->Invalidate();
   }

@@ -132,6 +132,30 @@ TEST_F(DrawOrderTest, TheWalkSeesEachChildSwitchedOnOrOffWhereverItMoves) {
   EXPECT_EQ(Drawn(), "bdcea");
 }
 
+TEST_F(DrawOrderTest, ALoneChildIsDrawnAndFollowsItsParentWhateverJoinsOrLeaves) {
+  Node& holder = stage.AddChild("holder");
+  Node& a = AddSquare(holder, "a").GetNode();
+  holder.SetPosition({2, 0});
+  EXPECT_EQ(a.Position(), Vec2(2, 0));
+  holder.SetPosition({3, 0});
+  EXPECT_EQ(a.Position(), Vec2(3, 0));
+
+  // The first leaves a hole before the second, and the second is alone once it is squeezed out.
+  Node& b = AddSquare(holder, "b").GetNode();
+  EXPECT_EQ(Drawn(), "ab");
+  a.SetParent(nullptr);
+  EXPECT_EQ(Drawn(), "ba");
+  EXPECT_EQ(holder.ChildCount(), 1);
+  holder.SetPosition({5, 0});
+  EXPECT_EQ(b.Position(), Vec2(5, 0));
+  b.SetActive(false);
+  EXPECT_EQ(Drawn(), "a");
+  b.SetActive(true);
+  EXPECT_EQ(Drawn(), "ba");
+  b.SetParent(nullptr);
+  EXPECT_EQ(Drawn(), "ab");
+}
+
 TEST_F(DrawOrderTest, ANodeWithSeveralPicturesDrawsThoseThatAreOnInTheirOrder) {
   Sprite& first = AddSquare(stage, "a");
   Node& node = first.GetNode();
