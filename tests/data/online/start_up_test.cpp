@@ -2,12 +2,15 @@
 
 #include "data/data_dynamic.h"
 #include "data/online/scripted_network.h"
+#include "data/saving/data_manager.h"
 #include "data/saving/stored_record.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
 #include "foundations/events/event_dispatcher.h"
+#include "platform/database.h"
 #include "platform/device.h"
 #include "playtest/game_fixture.h"
+#include "support/temporary_directory.h"
 
 namespace vantor {
 namespace {
@@ -101,6 +104,42 @@ TEST_F(StartUpTest, ACrashKeepsWhatWasThereAtTheLastCheckpoint) {
     UntilLoaded();
     EXPECT_EQ(Gems(), saved);
   }
+}
+
+// Were they two commits, a crash between them would leave a player's save that the outbox, which
+// wins at the next start, knows nothing of.
+TEST_F(StartUpTest, ThePlayersSaveAndItsOutboxCopyReachTheDiskTogether) {
+  const TemporaryDirectory folder;
+  options.game.dataDirectory = folder.Path();
+  Kill();
+  UntilLoaded();
+  Allow("Could not save");
+  network->stalled = true;
+  Database disk(folder.Path() / "store.db");
+  const auto onDisk = [&disk] {
+    return disk.Run(
+        "SELECT key, value FROM entries "
+        "WHERE key = 'DataPlayer' OR key LIKE 'DataUnsent.%' ORDER BY key");
+  };
+  Gems() = 5;
+  DataManager::Instance()->SaveAllData();
+  const auto saved = onDisk();
+  ASSERT_EQ(saved.size(), 2u);
+
+  disk.Run(
+      "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key LIKE 'DataUnsent.%' "
+      "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+  Gems() = 9;
+  DataManager::Instance()->SaveAllData();
+  EXPECT_EQ(onDisk(), saved) << "the player's save landed without its outbox copy";
+
+  disk.Run("DROP TRIGGER fault");
+  DataManager::Instance()->SaveAllData();
+  const auto caughtUp = onDisk();
+  ASSERT_EQ(caughtUp.size(), 2u);
+  EXPECT_NE(caughtUp[0], saved[0]);
+  EXPECT_NE(caughtUp[1], saved[1]);
+  Quit();
 }
 
 TEST_F(StartUpTest, ABadReplyOverwritesNothingAndEitherButtonTriesAgain) {

@@ -237,10 +237,13 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   const auto first = frame().first;
   ASSERT_FALSE(first.empty());
   workers.Release();
-  // Time for a worker to finish a copy that it had been left to make.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
+  // Until the workers have finished what they had been left to make, such as a copy of a picture
+  // that the frame made itself: a busy machine, or one under the sanitizers, takes a while.
+  for (int tries = 0; tries < 3000 && !warmUp.IsMade(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   EXPECT_TRUE(warmUp.IsMade());
+  EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
 }
 
 // Nothing else makes pictures meanwhile, and a window's frame waits only for its first few, so it
@@ -363,9 +366,13 @@ TEST_F(RendererTest, LettersAWindowsFrameHadNoTimeForShowLater) {
 
   // The same again from nothing, without a screenshot: the window's frames alone print the rest.
   for (Node* node : texts) node->SetScale(1.5f);
-  std::pair<Corners, std::size_t> shown = FrameOf(renderer, Finish::Prompt);
-  for (int tries = 0; tries < 500 && shown.second > 0; ++tries) {
+  // A frame that a busy machine holds up past its share may print nothing, so one frame without
+  // new letters does not yet mean that they are all in; several in a row do.
+  constexpr int kFramesWithoutNewLetters = 3;
+  std::pair<Corners, std::size_t> shown;
+  for (int tries = 0, idle = 0; tries < 2000 && idle < kFramesWithoutNewLetters; ++tries) {
     shown = FrameOf(renderer, Finish::Prompt);
+    idle = shown.second == 0 ? idle + 1 : 0;
   }
   EXPECT_EQ(FrameOf(renderer, Finish::Final), std::pair(shown.first, std::size_t{0}));
 }
