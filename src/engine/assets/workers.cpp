@@ -39,8 +39,9 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
                       std::chrono::steady_clock::time_point until) {
   std::atomic<std::size_t> next = 0;
   const bool timed = until != std::chrono::steady_clock::time_point::max();
-  const auto share = [&next, count, &work, timed, until] {
-    while (!timed || std::chrono::steady_clock::now() < until) {
+  const auto share = [&next, count, &work, timed, until](bool atLeastOne) {
+    for (bool first = atLeastOne; first || !timed || std::chrono::steady_clock::now() < until;
+         first = false) {
       const std::size_t i = next++;
       if (i >= count) return;
       work(i);
@@ -48,9 +49,9 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
   };
   std::vector<Errand<bool>> helpers;
   for (std::size_t i = 1; i < std::min(count, threads.size() + 1); ++i) {
-    helpers.emplace_back(*this, [&share] { return share(), true; });
+    helpers.emplace_back(*this, [&share] { return share(false), true; });
   }
-  share();
+  share(true);
   // Those that a worker has begun are waited for; the others are done here, and find nothing left.
   for (const Errand<bool>& helper : helpers) helper.Wait();
 }

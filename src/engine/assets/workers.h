@@ -28,8 +28,8 @@ class Workers {
   static Workers& Current();
 
   /// Runs `work(i)` for each i below `count`, on these threads and the caller's, and returns when
-  /// all are done. A worker that is busy elsewhere is not waited for. None is begun after `until`,
-  /// and those are left undone.
+  /// all are done. A worker that is busy elsewhere is not waited for. None is begun after `until`
+  /// but the caller's first, so that some are always done, and the rest are left undone.
   void ForEach(
       std::size_t count, const std::function<void(std::size_t)>& work,
       std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
@@ -92,12 +92,20 @@ class Errand {
     state->Do();
     state->result.wait();
   }
-  /// Waits until then at most, doing it here if nobody has begun it and it is not yet `startBy`;
+  /// Waits until `deadline` at most, and does it here if nobody has begun it by `makeHereAt`;
   /// whether it is done.
   bool WaitUntil(std::chrono::steady_clock::time_point deadline,
-                 std::chrono::steady_clock::time_point startBy) const {
-    if (std::chrono::steady_clock::now() < startBy) state->Do();
-    return state->result.wait_until(deadline) == std::future_status::ready;
+                 std::chrono::steady_clock::time_point makeHereAt) const {
+    const auto ready = [&](auto until) {
+      return state->result.wait_until(until) == std::future_status::ready;
+    };
+    if (ready(std::min(makeHereAt, deadline))) return true;
+    if (std::chrono::steady_clock::now() < deadline) state->Do();
+    return ready(deadline);
+  }
+  /// Hands it to the workers again as work that a frame waits for, unless it is begun.
+  void Hasten(Workers& workers) const {
+    if (!state->begun) workers.Push([state = state] { state->Do(); }, true);
   }
   /// Waits, and leaves it empty.
   T Take() {

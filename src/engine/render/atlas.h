@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -88,13 +89,18 @@ class Atlas {
   /// Ends the gathering; false if nothing was awaited, so that the first walk stands.
   bool AwaitGathered();
 
-  /// Whether the frame waits for a new picture however long it takes. A window's frame waits so
-  /// for its first few, and for the rest until a little into the frame: those that are not made by
-  /// then show in a later frame.
+  /// Whether the frame waits for a new picture however long it takes, as a final frame does. A
+  /// window's frame waits longer for its first few, and for the rest until a little into the
+  /// frame: those that are not made by then show in a later frame.
   bool WaitsForNextPicture() {
     return finish == Finish::Final || ++picturesAwaited <= kPatientPictures;
   }
   std::chrono::steady_clock::time_point StopsWaiting() const { return begun + longestWait; }
+  /// The same for its first few, which it waits for longer; a busy machine may take tens of
+  /// milliseconds for one.
+  std::chrono::steady_clock::time_point StopsWaitingForFirst() const {
+    return begun + std::max(longestWait, kLongestPatientWait);
+  }
   /// How long into its drawing a window's frame waits for the rest of its new pictures, and for its
   /// new letters. With no wait at all, what such a frame shows at once does not hang on the
   /// machine's speed.
@@ -155,6 +161,7 @@ class Atlas {
   /// From the start of the frame's drawing: with the rest of the frame, well within what a frame
   /// may take on a busy machine.
   static constexpr std::chrono::milliseconds kLongestWait{20};
+  static constexpr std::chrono::milliseconds kLongestPatientWait{30};
   std::chrono::milliseconds longestWait = kLongestWait;
   std::chrono::steady_clock::time_point begun;
   int picturesAwaited = 0;

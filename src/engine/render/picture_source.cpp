@@ -26,8 +26,9 @@ constexpr float kRoughPixels = 128 * 128;
 /// What is drawn fainter than this is passing through, as a popup that grows into view while it
 /// fades in: a window's frame shows it at a size already made while the right one is made aside.
 constexpr float kFaint = 0.4f;
-/// A window's frame that is left less than this to wait makes no picture itself: one that it waits
-/// for takes a few milliseconds on a quiet machine, several times that on a busy one.
+/// A window's frame makes a picture itself only if no worker has begun it this long before the
+/// frame stops waiting for it: one takes a few milliseconds on a quiet machine, several times that
+/// on a busy one, where the workers are the ones to make it.
 constexpr std::chrono::milliseconds kRoomToMake{8};
 
 int KeyOf(int level, PictureSource::Look look) {
@@ -144,9 +145,11 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
         Errand<Made>(
             Workers::Current(), [this, scale, look] { return Make(scale, look); },
             awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later));
-  } else if (awaited && (!aside->awaited || !aside->patient)) {
+  } else if (awaited &&
+             (!aside->awaited || !aside->patient || atlas.GetFinish() == Finish::Final)) {
     // Begun ahead of need, or left by an earlier frame, and needed now: the frame waits for it, or
     // makes it if no worker has begun it, rather than making it a second time.
+    if (!aside->awaited) aside->made.Hasten(Workers::Current());
     aside->awaited = true;
   } else {
     return;
@@ -156,10 +159,12 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
   atlas.Await([this, &atlas] {
     for (const Aside& waited : asides) {
       if (!waited.awaited) continue;
-      if (waited.patient) {
+      if (atlas.GetFinish() == Finish::Final) {
         waited.made.Wait();
       } else {
-        waited.made.WaitUntil(atlas.StopsWaiting(), atlas.StopsWaiting() - kRoomToMake);
+        // Longer for its first few.
+        const auto until = waited.patient ? atlas.StopsWaitingForFirst() : atlas.StopsWaiting();
+        waited.made.WaitUntil(until, until - kRoomToMake);
       }
     }
   });
