@@ -156,7 +156,8 @@ class Atlas {
   Finish finish = Finish::Final;
   bool gathering = false;
   bool warming = false;
-  /// A small screen's new pictures all show in its first frame, however busy the machine.
+  /// A small screen's new pictures all show in its first frame, unless the machine is so busy that
+  /// they take longer than the frame may wait.
   static constexpr int kPatientPictures = 12;
   /// From the start of the frame's drawing: with the rest of the frame, well within what a frame
   /// may take on a busy machine.
