@@ -21,6 +21,17 @@ std::array<std::vector<void*>, kSizes>& FreeBlocks() {
   return *blocks;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Under the address sanitizer every block is the heap's own and goes back to it, as a block kept
+/// for the next tween would hide a track read after it has ended, which the sanitizer is there to
+/// catch.
+constexpr bool kReusesBlocks = false;
+#else
+constexpr bool kReusesBlocks = true;
+#endif
+
+bool IsKept(std::size_t bytes) { return kReusesBlocks && bytes <= TrackMemory::kLargest; }
+
 std::size_t SizeIndex(std::size_t bytes) {
   return bytes == 0 ? 0 : (bytes - 1) / TrackMemory::kLine;
 }
@@ -39,7 +50,7 @@ void AddChunk(std::vector<void*>& free, std::size_t size) {
 }  // namespace
 
 void* TrackMemory::Take(std::size_t bytes) {
-  if (bytes > kLargest) return FromHeap(bytes);
+  if (!IsKept(bytes)) return FromHeap(bytes);
   std::vector<void*>& free = FreeBlocks()[SizeIndex(bytes)];
   if (free.empty()) AddChunk(free, SizeIndex(bytes));
   void* const block = free.back();
@@ -49,7 +60,7 @@ void* TrackMemory::Take(std::size_t bytes) {
 
 void TrackMemory::Give(void* block, std::size_t bytes) {
   if (!block) return;
-  if (bytes > kLargest) return ::operator delete (block, std::align_val_t{kLine});
+  if (!IsKept(bytes)) return ::operator delete (block, std::align_val_t{kLine});
   FreeBlocks()[SizeIndex(bytes)].push_back(block);
 }
 
