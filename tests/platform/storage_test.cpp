@@ -20,6 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Makes every write of the key "b" fail, as a full disk would.
+void RefuseKeyB(Database& other) {
+  other.Run(
+      "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = 'b' "
+      "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+}
+
 /// Waits a few seconds at most for the store's own thread to finish writing.
 bool Settles(const KeyValueStore& store) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -59,9 +66,7 @@ TEST(KeyValueStore, AFailedSaveWritesNothingAndTheNextCatchesUp) {
   });
   KeyValueStore store(folder / "store.db");
   Database other(folder / "store.db");
-  other.Run(
-      "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = 'b' "
-      "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+  RefuseKeyB(other);
   store.SetInt("a", 1);
   store.SetInt("b", 2);
   EXPECT_FALSE(store.Save());
@@ -109,9 +114,7 @@ TEST(KeyValueStore, AFailedWriteAsideGoesWithTheNextSave) {
   const TemporaryDirectory folder;
   KeyValueStore store(folder / "store.db");
   Database other(folder / "store.db");
-  other.Run(
-      "CREATE TRIGGER fault BEFORE INSERT ON entries WHEN NEW.key = 'b' "
-      "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+  RefuseKeyB(other);
   store.SetInt("a", 1);
   store.SetInt("b", 2);
   store.SaveAside();
