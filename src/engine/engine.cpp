@@ -12,6 +12,14 @@
 #include "platform/platform.h"
 
 namespace vantor {
+namespace {
+
+// Before the workers make their first pictures, whose blocks would otherwise stay with them, and
+// before main, while the program has its one thread: the allocator's settings must not change
+// while other threads allocate.
+[[maybe_unused]] const bool freedMemoryGoesBack = HandBackFreedMemory();
+
+}  // namespace
 
 Engine::Engine(Platform host)
     : platform(std::make_unique<Platform>(std::move(host))),
@@ -20,8 +28,6 @@ Engine::Engine(Platform host)
       looksRandom(Random(~platform->seed).Next()) {
   if (current) throw std::logic_error("an engine is already running");
   current = this;
-  // Before the workers make their first pictures, whose blocks would otherwise stay with them.
-  HandBackFreedMemory();
 }
 
 Engine::~Engine() {

@@ -9,6 +9,7 @@
 #include "data/data_dynamic.h"
 #include "data/game_link.h"
 #include "data/online/admanager.h"
+#include "data/saving/stored_record.h"
 #include "data/tables/hero_default.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
@@ -39,8 +40,10 @@ void PopupRevive::Active() {
 }
 
 void PopupRevive::InStart() {
-  // Quitting now must not be a way round the decision.
+  // Quitting now, or killing the game, must not be a way round the decision, so the run's end is
+  // on the disk before the popup shows.
   Snapshot().ResetData();
+  SaveRecords();
   ignoreClose = false;
   Hero().TextHp();
   imgHero->SetPicture(
