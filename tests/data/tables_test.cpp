@@ -84,6 +84,41 @@ TEST_F(Tables, BallDamageAndPricesFollowTheLevel) {
   }
 }
 
+TEST_F(Tables, ThePassivePriceToolPricesEveryHeroByItsRarity) {
+  const HeroDefault& shipped = DataConstants::HeroDefault();
+  HeroDefault table = shipped;
+  table.SetDataPassive();
+  for (std::size_t i = 0; i < table.Heroes.size(); ++i) {
+    EXPECT_EQ(table.Heroes[i].LevelPassiveHeroData, shipped.Heroes[i].LevelPassiveHeroData)
+        << "the shipped table is what the tool makes, hero " << i;
+  }
+
+  const Rarity rarities[] = {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legend};
+  for (std::size_t i = 0; i < std::size(rarities); ++i) table.Heroes[i].Rarity = rarities[i];
+  table.Heroes[0].LevelPassiveHeroData = {
+      {"old", 1, 999}, {"old", 2, 999}, {"old", 5, 999}, {"old", 6, 999}, {"old", 7, 999}};
+  table.Heroes[3].LevelPassiveHeroData.clear();
+  table.SetDataPassive();
+
+  const std::array<int, 4> prices[] = {
+      {10, 30, 50, 100}, {15, 40, 75, 150}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+  for (std::size_t i = 0; i < std::size(prices); ++i) {
+    const auto type = static_cast<HeroType>(i);
+    std::vector<LevelPassiveHeroData> expected;
+    for (int level = 1; level <= 4; ++level)
+      expected.push_back({std::to_string(level), level, prices[i][level - 1]});
+    EXPECT_EQ(table.GetHero(type).LevelPassiveHeroData, expected) << "replaced, not appended";
+    for (int level = 0; level < 4; ++level)
+      EXPECT_EQ(table.GetPricePassiveHero(type, level), prices[i][level]) << i << " " << level;
+    EXPECT_EQ(table.GetPricePassiveHero(type, 4), 0) << "a maxed passive";
+  }
+
+  table.Heroes[1].LevelPassiveHeroData = {{"2", 2, 40}, {"1", 1, 15}, {"1", 1, 99}};
+  EXPECT_EQ(table.GetPricePassiveHero(HeroType::H2, 0), 15) << "the first row of the level";
+  EXPECT_EQ(table.GetPricePassiveHero(HeroType::H2, 1), 40);
+  EXPECT_EQ(table.GetPricePassiveHero(HeroType::H2, 2), 0);
+}
+
 TEST_F(Tables, ABallsInfoIsItsNameOverEitherDescription) {
   const BallDefault& table = DataConstants::BallData();
   const BallContainer& row = table.GetBall(BallType::B_7);

@@ -1,5 +1,10 @@
 #include "data/tables/hero_default.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "data/data_constants.h"
 #include "data/data_dynamic.h"
 #include "data/tables/table_reading.h"
@@ -8,9 +13,26 @@ namespace vantor {
 namespace {
 
 constexpr int kMostStat = 1'000'000;
+constexpr int kPassiveLevels = HeroesData::kMaxPassiveLevel;
+
+/// The standard prices of the passive levels, by rarity.
+constexpr std::array<std::array<int, kPassiveLevels>, kRarityNames.size()> kPassivePrices = {{
+    {10, 30, 50, 100},  // Common
+    {15, 40, 75, 150},  // Rare
+    {0, 0, 0, 0},       // Epic
+    {0, 0, 0, 0},       // Legend
+}};
+
+/// The prices are listed by level, from the first.
+std::vector<LevelPassiveHeroData> ReadPassivePrices(const Document& list) {
+  int level = 0;
+  return ReadRows(list, kPassiveLevels, kPassiveLevels, [&level](const Document& price) {
+    ++level;
+    return LevelPassiveHeroData{std::to_string(level), level, ReadPositive(price)};
+  });
+}
 
 HeroContainer ReadHero(const Document& row) {
-  constexpr int kPassiveLevels = HeroesData::kMaxPassiveLevel;
   const std::string art = row["art"].Text();
   return {
       .Name = row["name"].Text(),
@@ -26,7 +48,7 @@ HeroContainer ReadHero(const Document& row) {
       .DescriptionPassive_1 = row["passive1"].Text(),
       .DescriptionPassive_2 = row["passive2"].Text(),
       .DescriptionReborn = row["reborn"].Text(),
-      .PassivePrices = ReadRows(row["passivePrices"], kPassiveLevels, kPassiveLevels, ReadPositive),
+      .LevelPassiveHeroData = ReadPassivePrices(row["passivePrices"]),
       .SpriteHero = art,
       .SpriteIcon = art + "/icon",
       .SpriteCard = art + "/card",
@@ -64,8 +86,19 @@ int HeroDefault::GetHP(HeroType type, int level) const {
 }
 
 int HeroDefault::GetPricePassiveHero(HeroType type, int currentLevel) const {
-  const std::vector<int>& prices = GetHero(type).PassivePrices;
-  return currentLevel >= 0 && currentLevel < std::ssize(prices) ? prices[currentLevel] : 0;
+  const auto& rows = GetHero(type).LevelPassiveHeroData;
+  const auto next = std::ranges::find(rows, currentLevel + 1, &LevelPassiveHeroData::Level);
+  return next == rows.end() ? 0 : next->Price;
+}
+
+void HeroDefault::SetDataPassive() {
+  for (HeroContainer& hero : Heroes) {
+    const auto& prices = kPassivePrices.at(static_cast<std::size_t>(hero.Rarity));
+    hero.LevelPassiveHeroData.clear();
+    for (int level = 1; level <= kPassiveLevels; ++level) {
+      hero.LevelPassiveHeroData.push_back({std::to_string(level), level, prices[level - 1]});
+    }
+  }
 }
 
 int HeroDefault::GetValueOnPercentage(int value, int level, float percent) {

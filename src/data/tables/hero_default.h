@@ -11,6 +11,15 @@ namespace vantor {
 
 class Document;
 
+/// What one level of a hero's passive costs, in crystals.
+struct LevelPassiveHeroData {
+  std::string Des;
+  int Level = 0;
+  int Price = 0;
+
+  bool operator==(const LevelPassiveHeroData&) const = default;
+};
+
 /// One playable hero.
 struct HeroContainer {
   std::string Name;
@@ -26,7 +35,7 @@ struct HeroContainer {
   std::string DescriptionPassive_1;
   std::string DescriptionPassive_2;
   std::string DescriptionReborn;
-  std::vector<int> PassivePrices;  ///< The crystals for passive level 1, 2 and so on.
+  std::vector<vantor::LevelPassiveHeroData> LevelPassiveHeroData;  ///< Either passive's prices.
   std::string SpriteHero;
   std::string SpriteIcon;
   std::string SpriteCard;
@@ -60,6 +69,10 @@ struct HeroDefault {
   static int GetValueOnPercentage(int value, int level, float percent);
   /// The crystals for a passive's next level; 0 once it is at the highest.
   int GetPricePassiveHero(HeroType type, int currentLevel) const;
+
+  /// A tool for making the price rows while the game is built; nothing in play calls it. Every
+  /// hero gets the four levels' standard prices for its rarity, in place of the rows it had.
+  void SetDataPassive();
 };
 
 }  // namespace vantor
