@@ -8,11 +8,16 @@
 
 namespace vantor {
 
+struct Track;
+
 /// What remains of an object for as long as anything still refers to it.
 struct Lifeline {
   std::uint32_t holders = 1;
   std::uint32_t life = 1;
   bool alive = true;
+  /// The last tween started on the object that still runs, threaded through the others: each of
+  /// them holds the object's lifeline, so it lasts as long as they do.
+  mutable Track* tweens = nullptr;
 
   void Hold() { ++holders; }
   void Release() {
@@ -86,6 +91,9 @@ class Ref {
     if (!present) FailOnEmptyRef(typeid(Ref));
     return present;
   }
+
+  /// The identity of the object it was made for, even once that object has gone.
+  const Lifeline* Identity() const { return lifeline; }
 
   /// The same reference, but also empty once a pool has taken the object back or reused it.
   Ref ThisLife() const { return Get() ? Ref(object, lifeline, lifeline->life) : Ref(); }

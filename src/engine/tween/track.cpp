@@ -32,7 +32,7 @@ void Track::Foresee(int step) const {
       __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
     }
   } else if (step == 1) {
-    __builtin_prefetch(targetIdentity);
+    __builtin_prefetch(target.Identity());
     if (hasParts) {
       __builtin_prefetch(parts.data() + firstLivePart);
     } else {

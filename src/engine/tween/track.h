@@ -137,7 +137,9 @@ struct alignas(64) Track {
   /// For a number of a component, which `read` and `show` then call.
   Tween::ReadNumber readNumber = nullptr;
   Tween::WriteNumber writeNumber = nullptr;
-  const Lifeline* targetIdentity = nullptr;
+  /// The track started on the same target before this one, among those that the frame plays:
+  /// the target's lifeline holds the last started, and `Tweens` alone changes them.
+  Track* earlierOfTarget = nullptr;
   float lastAppendedAt = 0;
   /// Where it stood among the running tracks when it was last played or started.
   std::uint32_t place = 0;

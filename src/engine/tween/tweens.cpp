@@ -1,5 +1,7 @@
 #include "engine/tween/tweens.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/guarded.h"
 #include "engine/time.h"
@@ -9,11 +11,18 @@ namespace vantor {
 
 Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
   track->target = ThisLife(target);
-  track->targetIdentity = target.Identity();
   track->place = static_cast<std::uint32_t>(tracks.size());
-  const auto& started = tracks.emplace_back(std::move(track));
-  byTarget.emplace(target.Identity(), started.get());
-  return Tween(started);
+  // Last on its target's list, which a visit walks from the last started back.
+  const Lifeline& identity = *target.Identity();
+  track->earlierOfTarget = std::exchange(identity.tweens, track.get());
+  return Tween(tracks.emplace_back(std::move(track)));
+}
+
+Tweens::~Tweens() {
+  // The lifelines may outlive the engine, held by what still names their objects.
+  for (const auto& track : tracks) {
+    if (track && !track->isPart) track->target.Identity()->tweens = nullptr;
+  }
 }
 
 void Tweens::Advance() {
@@ -77,11 +86,14 @@ void Tweens::Drop(std::size_t index) {
   if (!track->isPart) Forget(*track);
 }
 
-void Tweens::Forget(const Track& track) {
-  const auto [first, last] = byTarget.equal_range(track.targetIdentity);
-  const auto entry =
-      std::find_if(first, last, [&track](const auto& it) { return it.second == &track; });
-  if (entry != last) byTarget.erase(entry);
+void Tweens::Forget(Track& track) {
+  for (Track*& next : visitsNext) {
+    if (next == &track) next = track.earlierOfTarget;
+  }
+  // Most targets have one track or two, and the one that goes is most often the last started.
+  Track** link = &track.target.Identity()->tweens;
+  while (*link && *link != &track) link = &(*link)->earlierOfTarget;
+  if (*link) *link = std::exchange(track.earlierOfTarget, nullptr);
 }
 
 void Tweens::ForAll(const std::function<void(Track&)>& visit) {
@@ -94,10 +106,17 @@ void Tweens::ForAll(const std::function<void(Track&)>& visit) {
 }
 
 void Tweens::ForTarget(const Object& target, const std::function<void(Track&)>& visit) {
-  const auto [first, last] = byTarget.equal_range(target.Identity());
-  for (auto entry = first; entry != last; ++entry) {
-    Track& track = *entry->second;
-    if (!track.isPart && !track.isDelayedCall) visit(track);
+  // Those it starts go before the first visited, and one that a visit makes a part, or that goes
+  // as a visit lets go of something, moves the walk on past it. Only a sweep frees tracks.
+  struct Walk {
+    std::vector<Track*>& visits;
+    ~Walk() { visits.pop_back(); }
+  } walk{visitsNext};
+  const std::size_t depth = visitsNext.size();
+  visitsNext.push_back(target.Identity()->tweens);
+  while (Track* track = visitsNext[depth]) {
+    visitsNext[depth] = track->earlierOfTarget;
+    if (!track->isPart && !track->isDelayedCall) visit(*track);
   }
 }
 

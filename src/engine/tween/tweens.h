@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/track.h"
@@ -15,6 +14,12 @@ namespace vantor {
 /// drive one value the later wins.
 class Tweens {
  public:
+  Tweens() = default;
+  Tweens(const Tweens&) = delete;
+  Tweens& operator=(const Tweens&) = delete;
+  /// Leaves no lifeline naming a track that goes with it.
+  ~Tweens();
+
   /// Starts a track on the target's present life.
   Tween Start(Object& target, std::shared_ptr<Track> track);
   /// Plays each one frame on. Those made meanwhile wait for the next frame.
@@ -24,13 +29,14 @@ class Tweens {
     if (playing && !track.isPart) killedWhilePlaying.push_back({track.place, &track});
   }
 
-  /// Takes a track that a sequence now plays off the list by target at once, while that part of the
-  /// list is still at hand: only the sequence is found by its target.
-  void BecamePart(const Track& track) { Forget(track); }
+  /// Takes a track that a sequence now plays off its target's list: only the sequence is found by
+  /// its target.
+  void BecamePart(Track& track) { Forget(track); }
 
   /// Visits every track but the parts of sequences. A visit may start tracks, which it passes over.
   void ForAll(const std::function<void(Track&)>& visit);
-  /// Those of one target, its delayed calls aside. A visit must not start tracks.
+  /// Those of one target, its delayed calls aside. A visit may start, kill or join up tracks of any
+  /// target; those it starts are not visited.
   void ForTarget(const Object& target, const std::function<void(Track&)>& visit);
 
  private:
@@ -39,8 +45,8 @@ class Tweens {
   void Sweep(std::size_t played);
   /// Lets go of one track, leaving a hole in its place.
   void Drop(std::size_t index);
-  /// Takes it off the list by target, if it is there.
-  void Forget(const Track& track);
+  /// Takes it off its target's list, if it is there.
+  void Forget(Track& track);
   /// Whether the sweep lets it go.
   static bool IsOver(const Track& track) { return !track.IsActive() || track.isPart; }
 
@@ -48,10 +54,9 @@ class Tweens {
   /// it need not move each time one ends; the holes are squeezed out once they are many.
   std::vector<std::shared_ptr<Track>> tracks;
   std::size_t holes = 0;
-  std::unordered_multimap<const Lifeline*, Track*, std::hash<const Lifeline*>,
-                          std::equal_to<const Lifeline*>,
-                          TrackAllocator<std::pair<const Lifeline* const, Track*>>>
-      byTarget;
+  /// The next track that each visit by target under way will look at, the innermost last: a track
+  /// taken off its target's list meanwhile moves the visit on past it.
+  std::vector<Track*> visitsNext;
   /// Where they stand in `tracks`, in order.
   std::vector<std::uint32_t> ended;
   /// A track that a kill ended while the frame played them, and where it stood when it was played.

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <random>
+#include <set>
 
 #include "engine/core/core_fixture.h"
 #include "engine/tween/tweens.h"
@@ -146,6 +149,191 @@ TEST_F(TweenTest, AVisitOfEveryTweenMayStartMoreWhichWaitForTheNextVisit) {
   visited = 0;
   running.ForAll([&visited](Track&) { ++visited; });
   EXPECT_EQ(visited, 2 * kTweens);
+}
+
+TEST_F(TweenTest, AVisitByTargetMayStartKillOrJoinUpTweensOfThatTarget) {
+  // The second visit joins the one that would come next to a sequence, and the third kills all.
+  std::vector<Tween> tweens;
+  for (int i = 0; i < 4; ++i) tweens.push_back(Tween::MoveX(node, 1, 1).OnComplete(Note("done")));
+  Tweens& running = Engine::Service<Tweens>();
+  int visits = 0;
+  running.ForTarget(node, [&](Track&) {
+    ++visits;
+    Tween::MoveY(node, 1, 0.05f);
+    if (visits == 1) tweens[0].Kill();
+    if (visits == 2) Tween::Sequence(owner).Append(tweens[1]);
+    if (visits == 3) Tween::KillOf(node);
+  });
+  EXPECT_EQ(visits, 3);
+  EXPECT_FALSE(Tween::IsTweening(node)) << "the visit by the kill inside reached the new ones";
+  EXPECT_TRUE(tweens[1].IsActive());
+  Step(40);
+  EXPECT_EQ(Notes(), "done");
+  visits = 0;
+  running.ForTarget(node, [&visits](Track&) { ++visits; });
+  EXPECT_EQ(visits, 0);
+}
+
+TEST_F(TweenTest, RandomStartsKillsPausesAndCompletionsMatchAPlainModel) {
+  // Each tween goes from its number to one more, in whole frames, and is told apart by its end.
+  struct Model {
+    int target;
+    int framesLeft;
+    int frames;
+    bool paused = false;
+    bool over = false;
+    bool isCall = false;
+    bool isSequence = false;
+    float written = -1;
+    float expected = -1;
+    Tween tween;
+  };
+  constexpr int kTargets = 4;
+  std::mt19937 random(7);
+  const auto below = [&random](int n) { return static_cast<int>(random() % n); };
+  std::vector<Node*> targets;
+  for (int i = 0; i < kTargets; ++i) targets.push_back(&engine.GetScene().Create("target"));
+  std::vector<Model> models;
+  std::vector<int> ends;
+  std::vector<int> expectedEnds;
+  const auto start = [&](int target) {
+    const int id = static_cast<int>(models.size());
+    const int frames = 1 + below(6);
+    const float seconds = static_cast<float>(frames) * kFrameSeconds;
+    Node& on = *targets[target];
+    const auto from = static_cast<float>(id + 1);
+    Model model{target, frames, frames};
+    const auto write = [&models, id](float value) {
+      models[id].written = value - static_cast<float>(id + 1);
+    };
+    const auto ended = [&ends, id] { ends.push_back(id); };
+    switch (below(4)) {
+      case 0:
+        model.isCall = true;
+        model.tween = Tween::After(on, seconds, ended);
+        break;
+      case 1:
+        model.isSequence = true;
+        model.tween =
+            Tween::Sequence(on)
+                .Append(Tween::Value(on, from, from + 1, seconds, write).Ease(Ease::Linear))
+                .OnComplete(ended);
+        break;
+      default:
+        model.tween =
+            Tween::Value(on, from, from + 1, seconds, write).Ease(Ease::Linear).OnComplete(ended);
+    }
+    models.push_back(std::move(model));
+  };
+  const auto tweening = [&](int target) {
+    return std::ranges::any_of(models, [target](const Model& model) {
+      return model.target == target && !model.over && !model.isCall;
+    });
+  };
+  const auto activeOf = [&](int target) {
+    std::set<int> active;
+    for (int id = 0; id < static_cast<int>(models.size()); ++id) {
+      const Model& model = models[id];
+      if (model.target == target && !model.over && !model.isCall && !model.isSequence) {
+        active.insert(id);
+      }
+    }
+    return active;
+  };
+
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int op = below(6); op-- > 0;) {
+      const int target = below(kTargets);
+      Model* some = models.empty() ? nullptr : &models[below(static_cast<int>(models.size()))];
+      switch (below(9)) {
+        case 0:
+        case 1:
+          start(target);
+          break;
+        case 2:
+          if (!some) break;
+          some->tween.Kill();
+          some->over = true;
+          break;
+        case 3:
+          if (!some) break;
+          some->tween.Pause();
+          some->paused = true;
+          break;
+        case 4:
+          if (!some) break;
+          some->tween.Play();
+          some->paused = false;
+          break;
+        case 5:
+          if (!some || some->over) break;
+          some->tween.Complete();
+          some->over = true;
+          if (!some->isCall) some->expected = 1;
+          expectedEnds.push_back(static_cast<int>(some - models.data()));
+          break;
+        case 6:
+          Tween::KillOf(*targets[target]);
+          for (Model& model : models) model.over |= model.target == target && !model.isCall;
+          break;
+        case 7: {
+          const bool pause = below(2) == 0;
+          pause ? Tween::PauseOf(*targets[target]) : Tween::PlayOf(*targets[target]);
+          for (Model& model : models) {
+            if (model.target == target && !model.isCall) model.paused = pause;
+          }
+          break;
+        }
+        default: {
+          // A visit that starts more and kills some: each running one is visited once, and none
+          // of those it starts.
+          const std::set<int> before = activeOf(target);
+          const std::size_t known = models.size();
+          std::multiset<int> visited;
+          Engine::Service<Tweens>().ForTarget(*targets[target], [&](Track& track) {
+            if (track.to.x > 0) visited.insert(static_cast<int>(track.to.x) - 2);
+            if (below(3) == 0) start(below(2) == 0 ? target : below(kTargets));
+            if (below(4) == 0 && models.size() > known) {
+              Model& late = models[known + below(static_cast<int>(models.size() - known))];
+              late.tween.Kill();
+              late.over = true;
+            }
+          });
+          for (const int id : visited) {
+            ASSERT_LT(static_cast<std::size_t>(id), known) << "visited one it started";
+            ASSERT_EQ(models[id].target, target);
+            ASSERT_EQ(visited.count(id), 1u);
+          }
+          for (const int id : before) ASSERT_TRUE(visited.contains(id)) << id;
+        }
+      }
+    }
+
+    Step();
+    for (int id = 0; id < static_cast<int>(models.size()); ++id) {
+      Model& model = models[id];
+      if (model.over || model.paused) continue;
+      --model.framesLeft;
+      if (!model.isCall) {
+        model.expected = static_cast<float>(model.frames - model.framesLeft) / model.frames;
+      }
+      if (model.framesLeft == 0) {
+        model.over = true;
+        expectedEnds.push_back(id);
+      }
+    }
+    ASSERT_EQ(ends, expectedEnds) << "frame " << frame;
+    for (int target = 0; target < kTargets; ++target) {
+      ASSERT_EQ(Tween::IsTweening(*targets[target]), tweening(target)) << "frame " << frame;
+    }
+  }
+  int played = 0;
+  for (const Model& model : models) {
+    if (model.isCall || model.expected < 0) continue;
+    ++played;
+    EXPECT_NEAR(model.written, model.expected, 1e-3);
+  }
+  EXPECT_GT(played, 100);
 }
 
 TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterWins) {
