@@ -1,6 +1,8 @@
 #include "engine/tween/track_memory.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -12,13 +14,18 @@ constexpr std::size_t kSizes = TrackMemory::kLargest / TrackMemory::kLine;
 /// How many blocks a size asks the heap for at once.
 constexpr std::size_t kBlocksPerChunk = 64;
 
-/// The blocks of each size that wait to be handed out again, the last handed back on top. They are
-/// kept apart from the blocks themselves, which have mostly left the cache by then: taking one
-/// then needs no read of it. The chunks are never handed back to the heap: every block in them is
-/// either in use or on one of these stacks.
-std::array<std::vector<void*>, kSizes>& FreeBlocks() {
-  static auto* const blocks = new std::array<std::vector<void*>, kSizes>();
-  return *blocks;
+/// The blocks of each size that wait to be handed out again, the last handed back on top, and the
+/// chunks that they come from. They are kept apart from the blocks themselves, which have mostly
+/// left the cache by then: taking one then needs no read of it. Every block of a chunk is either in
+/// use or on its size's stack, and a chunk goes back to the heap only when all of them are there.
+struct Pool {
+  std::vector<void*> free;
+  std::vector<std::byte*> chunks;
+};
+
+std::array<Pool, kSizes>& Pools() {
+  static auto* const pools = new std::array<Pool, kSizes>();
+  return *pools;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,28 +47,68 @@ void* FromHeap(std::size_t bytes) {
   return ::operator new (bytes, std::align_val_t{TrackMemory::kLine});
 }
 
+std::size_t BlockBytes(std::size_t size) { return (size + 1) * TrackMemory::kLine; }
+std::size_t ChunkBytes(std::size_t size) { return BlockBytes(size) * kBlocksPerChunk; }
+
 /// Carves a new chunk into blocks of that size, handed out from its start onward.
-void AddChunk(std::vector<void*>& free, std::size_t size) {
-  const std::size_t blockBytes = (size + 1) * TrackMemory::kLine;
-  auto* const chunk = static_cast<std::byte*>(FromHeap(blockBytes * kBlocksPerChunk));
-  for (std::size_t i = kBlocksPerChunk; i-- > 0;) free.push_back(chunk + i * blockBytes);
+void AddChunk(Pool& pool, std::size_t size) {
+  auto* const chunk = static_cast<std::byte*>(FromHeap(ChunkBytes(size)));
+  pool.chunks.insert(std::ranges::upper_bound(pool.chunks, chunk), chunk);
+  for (std::size_t i = kBlocksPerChunk; i-- > 0;) pool.free.push_back(chunk + i * BlockBytes(size));
+}
+
+/// Hands back the chunks whose blocks are all free.
+void TidyPool(Pool& pool) {
+  // The chunks are in order of address, so each free block finds its own by a search.
+  const auto chunkOf = [&pool](const void* block) {
+    return static_cast<std::size_t>(
+        std::ranges::upper_bound(pool.chunks, static_cast<const std::byte*>(block)) -
+        pool.chunks.begin() - 1);
+  };
+  std::vector<std::size_t> freeIn(pool.chunks.size());
+  for (const void* block : pool.free) ++freeIn[chunkOf(block)];
+  if (std::ranges::find(freeIn, kBlocksPerChunk) == freeIn.end()) return;
+  std::erase_if(pool.free,
+                [&](const void* block) { return freeIn[chunkOf(block)] == kBlocksPerChunk; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pool.chunks.size(); ++i) {
+    if (freeIn[i] == kBlocksPerChunk) {
+      ::operator delete (pool.chunks[i], std::align_val_t{TrackMemory::kLine});
+    } else {
+      pool.chunks[kept++] = pool.chunks[i];
+    }
+  }
+  pool.chunks.resize(kept);
+  pool.chunks.shrink_to_fit();
+  pool.free.shrink_to_fit();
 }
 
 }  // namespace
 
 void* TrackMemory::Take(std::size_t bytes) {
   if (!IsKept(bytes)) return FromHeap(bytes);
-  std::vector<void*>& free = FreeBlocks()[SizeIndex(bytes)];
-  if (free.empty()) AddChunk(free, SizeIndex(bytes));
-  void* const block = free.back();
-  free.pop_back();
+  Pool& pool = Pools()[SizeIndex(bytes)];
+  if (pool.free.empty()) AddChunk(pool, SizeIndex(bytes));
+  void* const block = pool.free.back();
+  pool.free.pop_back();
   return block;
 }
 
 void TrackMemory::Give(void* block, std::size_t bytes) {
   if (!block) return;
   if (!IsKept(bytes)) return ::operator delete (block, std::align_val_t{kLine});
-  FreeBlocks()[SizeIndex(bytes)].push_back(block);
+  Pools()[SizeIndex(bytes)].free.push_back(block);
+}
+
+void TrackMemory::Tidy() {
+  for (Pool& pool : Pools()) TidyPool(pool);
+}
+
+std::size_t TrackMemory::HeldBytes() {
+  std::size_t held = 0;
+  for (std::size_t size = 0; size < kSizes; ++size)
+    held += Pools()[size].chunks.size() * ChunkBytes(size);
+  return held;
 }
 
 }  // namespace vantor

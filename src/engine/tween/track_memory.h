@@ -8,7 +8,7 @@ namespace vantor {
 /// heavy battle makes and ends thousands of them a second, so each size keeps the blocks it has
 /// handed back, and hands them out again last in, first out: the tracks of one tween are made
 /// together and mostly end together, so they come to lie side by side. What it once held it keeps
-/// for the next battle; only the game's one thread makes and ends tweens.
+/// until `Tidy`; only the game's one thread makes and ends tweens.
 class TrackMemory {
  public:
   static constexpr std::size_t kLine = 64;
@@ -19,6 +19,11 @@ class TrackMemory {
   static void* Take(std::size_t bytes);
   /// Takes back a block that `Take` gave for that many bytes.
   static void Give(void* block, std::size_t bytes);
+  /// Hands back to the heap every chunk of blocks of which none is in use, as a busy battle leaves
+  /// many more than the next needs. The blocks kept keep their order.
+  static void Tidy();
+  /// What it holds from the heap for blocks that it keeps, in use or not.
+  static std::size_t HeldBytes();
 };
 
 /// Lets a standard container or shared pointer keep its blocks in `TrackMemory`.

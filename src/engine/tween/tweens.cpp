@@ -61,6 +61,7 @@ void Tweens::Sweep(std::size_t played) {
   // Squeezing out the holes moves every track after the first one: it waits until more than one
   // place in this many is a hole, so that it costs little for each track that ends.
   constexpr std::size_t kPlacesPerHole = 4;
+  peak = std::max(peak, tracks.size());
   for (const std::uint32_t index : ended) Drop(index);
   // Found by their places, without reading the tracks that still run. One killed before it was
   // played this frame may name where it stood before the last squeeze; it is noted in `ended` as
@@ -74,6 +75,17 @@ void Tweens::Sweep(std::size_t played) {
   if (holes * kPlacesPerHole > tracks.size()) {
     std::erase(tracks, nullptr);
     holes = 0;
+  }
+  // Once a busy time is over, what it made and let go of goes back to the heap, and the list lets
+  // go of its room: far fewer than at its busiest, and seldom, as squeezing so much costs a while.
+  constexpr std::size_t kBusy = 1024;
+  constexpr std::size_t kShrinkage = 8;
+  if (peak >= kBusy && tracks.size() * kShrinkage < peak) {
+    std::erase(tracks, nullptr);
+    holes = 0;
+    tracks.shrink_to_fit();
+    TrackMemory::Tidy();
+    peak = tracks.size();
   }
 }
 

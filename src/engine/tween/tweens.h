@@ -54,6 +54,8 @@ class Tweens {
   /// it need not move each time one ends; the holes are squeezed out once they are many.
   std::vector<std::shared_ptr<Track>> tracks;
   std::size_t holes = 0;
+  /// The most that it has held since it last handed back memory.
+  std::size_t peak = 0;
   /// The next track that each visit by target under way will look at, the innermost last: a track
   /// taken off its target's list meanwhile moves the visit on past it.
   std::vector<Track*> visitsNext;

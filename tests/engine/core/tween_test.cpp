@@ -336,6 +336,22 @@ TEST_F(TweenTest, RandomStartsKillsPausesAndCompletionsMatchAPlainModel) {
   EXPECT_GT(played, 100);
 }
 
+TEST_F(TweenTest, TheMemoryOfABusyTimeGoesBackOnceItIsOver) {
+  const std::size_t before = TrackMemory::HeldBytes();
+  for (int i = 0; i < 3000; ++i) Tween::MoveX(node, 1, kFrameSeconds);
+  const std::size_t busy = TrackMemory::HeldBytes();
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_GT(busy, before);
+#endif
+  Step(2);
+  EXPECT_LE(TrackMemory::HeldBytes(), before);
+  // And it serves the next busy time as before.
+  for (int i = 0; i < 3000; ++i) Tween::MoveX(node, 2, kFrameSeconds);
+  Step();
+  EXPECT_EQ(node.Position().x, 2);
+  EXPECT_LE(TrackMemory::HeldBytes(), busy);
+}
+
 TEST_F(TweenTest, OfTwoOnOnePropertyTheLaterWins) {
   Tween::MoveX(node, 5, 0.1f);
   Tween::MoveX(node, -5, 0.1f);
