@@ -61,6 +61,19 @@ bool Workers::HasWorkAhead() {
   return unhurried + unhurriedQueued > 0;
 }
 
+bool Workers::IsIdle() {
+  const std::scoped_lock held(lock);
+  return jobs.empty() && running == 0;
+}
+
+void Workers::Hold(bool on) {
+  {
+    const std::scoped_lock locked(lock);
+    holding = on;
+  }
+  woken.notify_all();
+}
+
 void Workers::Push(std::function<void()> job, bool urgent) {
   {
     const std::scoped_lock held(lock);
@@ -81,22 +94,23 @@ void Workers::Serve() {
       std::unique_lock held(lock);
       // Urgent work goes first, so a job in front that is not urgent means there is none.
       woken.wait(held, [this] {
-        return stopping || (!jobs.empty() && (jobs.front().urgent || unhurried < unhurriedLimit));
+        return stopping ||
+               (!holding && !jobs.empty() && (jobs.front().urgent || unhurried < unhurriedLimit));
       });
       if (stopping) return;
       job = std::move(jobs.front());
       jobs.pop_front();
+      ++running;
       unhurried += !job.urgent;
       unhurriedQueued -= !job.urgent;
     }
     job.run();
-    if (!job.urgent) {
-      {
-        const std::scoped_lock held(lock);
-        --unhurried;
-      }
-      woken.notify_one();
+    {
+      const std::scoped_lock held(lock);
+      --running;
+      unhurried -= !job.urgent;
     }
+    if (!job.urgent) woken.notify_one();
   }
 }
 

@@ -35,6 +35,12 @@ class Workers {
       std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
   /// Whether work that no frame waits for, as what is made ahead, is still queued or under way.
   bool HasWorkAhead();
+  /// Whether nothing at all is queued or under way.
+  bool IsIdle();
+  /// While held, no worker takes new work; what one has begun it finishes. Work that is needed is
+  /// then done by whoever needs it, as when every worker is busy elsewhere, however fast or slow
+  /// the machine.
+  void Hold(bool on);
 
  private:
   template <class T>
@@ -57,6 +63,9 @@ class Workers {
   unsigned unhurried = 0;
   std::size_t unhurriedQueued = 0;
   unsigned unhurriedLimit = 1;
+  /// How many threads are on any work.
+  unsigned running = 0;
+  bool holding = false;
   bool stopping = false;
   std::vector<std::thread> threads;
 };

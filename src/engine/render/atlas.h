@@ -105,6 +105,15 @@ class Atlas {
   /// new letters. With no wait at all, what such a frame shows at once does not hang on the
   /// machine's speed.
   void SetLongestWait(std::chrono::milliseconds wait) { longestWait = wait; }
+  /// How long before it stops waiting for a picture a window's frame makes it itself, if no worker
+  /// has begun it by then: one takes a few milliseconds on a quiet machine, several times that on a
+  /// busy one, where the workers are the ones to make it.
+  std::chrono::milliseconds RoomToMake() const { return roomToMake; }
+  void SetRoomToMake(std::chrono::milliseconds room) { roomToMake = room; }
+  /// How long a window's frame prints its new letters at least, however late it is, so that every
+  /// label comes in time.
+  std::chrono::milliseconds LeastPrinting() const { return leastPrinting; }
+  void SetLeastPrinting(std::chrono::milliseconds least) { leastPrinting = least; }
   /// Nothing at all, for a picture that a frame did not wait for.
   const Raster& Clear();
 
@@ -164,6 +173,12 @@ class Atlas {
   static constexpr std::chrono::milliseconds kLongestWait{20};
   static constexpr std::chrono::milliseconds kLongestPatientWait{30};
   std::chrono::milliseconds longestWait = kLongestWait;
+  /// A picture takes a few milliseconds to make on a quiet machine.
+  static constexpr std::chrono::milliseconds kRoomToMake{8};
+  /// Dozens of letters, side by side.
+  static constexpr std::chrono::milliseconds kLeastPrinting{4};
+  std::chrono::milliseconds roomToMake = kRoomToMake;
+  std::chrono::milliseconds leastPrinting = kLeastPrinting;
   std::chrono::steady_clock::time_point begun;
   int picturesAwaited = 0;
   std::vector<std::function<void()>> waits;

@@ -26,10 +26,6 @@ constexpr float kRoughPixels = 128 * 128;
 /// What is drawn fainter than this is passing through, as a popup that grows into view while it
 /// fades in: a window's frame shows it at a size already made while the right one is made aside.
 constexpr float kFaint = 0.4f;
-/// A window's frame makes a picture itself only if no worker has begun it this long before the
-/// frame stops waiting for it: one takes a few milliseconds on a quiet machine, several times that
-/// on a busy one, where the workers are the ones to make it.
-constexpr std::chrono::milliseconds kRoomToMake{8};
 
 int KeyOf(int level, PictureSource::Look look) {
   return level * static_cast<int>(PictureSource::Look::Count) + static_cast<int>(look);
@@ -164,7 +160,7 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
       } else {
         // Longer for its first few.
         const auto until = waited.patient ? atlas.StopsWaitingForFirst() : atlas.StopsWaiting();
-        waited.made.WaitUntil(until, until - kRoomToMake);
+        waited.made.WaitUntil(until, until - atlas.RoomToMake());
       }
     }
   });

@@ -23,6 +23,9 @@ class Renderer {
   bool IsInUse() const { return atlas.IsInUse(); }
   /// See `Atlas::SetLongestWait`.
   void SetPictureWait(std::chrono::milliseconds wait) { atlas.SetLongestWait(wait); }
+  /// See `Atlas::SetRoomToMake` and `Atlas::SetLeastPrinting`.
+  void SetRoomToMake(std::chrono::milliseconds room) { atlas.SetRoomToMake(room); }
+  void SetLeastPrinting(std::chrono::milliseconds least) { atlas.SetLeastPrinting(least); }
   /// Makes ahead what those drawables will need, while they are not shown. See `WarmUp`.
   void Rehearse(std::span<Drawable* const> drawables);
   /// Makes ahead a picture that something not yet shown will draw that large, in the screen's

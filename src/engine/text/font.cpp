@@ -15,8 +15,6 @@ constexpr float kDropEms = 0.05f;
 constexpr float kOversampledArea = 1.4f;
 constexpr char32_t kFirstPrinted = '!';
 constexpr char32_t kLastPrinted = '~';
-/// What a window's frame spends on its new letters at least: dozens of them, side by side.
-constexpr std::chrono::milliseconds kLeastPrinting{4};
 
 }  // namespace
 
@@ -133,7 +131,7 @@ void Font::PrintGathered(const Atlas& atlas) {
   const bool prompt = atlas.GetFinish() == Finish::Prompt && !atlas.Warming();
   // Yet each frame prints some, however late it is, so that every label comes in time.
   const auto until =
-      std::max(atlas.StopsWaiting(), std::chrono::steady_clock::now() + kLeastPrinting);
+      std::max(atlas.StopsWaiting(), std::chrono::steady_clock::now() + atlas.LeastPrinting());
   // The shapes are whole by now, and are only read while they print.
   Workers::Current().ForEach(
       gathered.size(),

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -49,34 +48,49 @@ TEST_F(RendererTest, OnlyWhatIsSeenIsRasterisedAndOnlyOnce) {
   EXPECT_EQ(renderer.Draw().textureChanges.size(), changes);
 }
 
-TEST_F(RendererTest, AWindowShowsALargePictureRoughUntilItIsReady) {
-  stage.AddChild("large").Add<Sprite>("ui/kit/rays", Vec2{10});
-  const auto drawnWidth = [this] {
-    return renderer.Draw(1, Finish::Prompt).textureChanges.back().box.width;
-  };
-  const int rough = drawnWidth();
-  EXPECT_LT(rough, 400);
-  for (int tries = 0; tries < 3000 && drawnWidth() == rough; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+/// The widths of the rasters that a frame writes.
+std::vector<int> WidthsWritten(Renderer& renderer, Finish finish) {
+  std::vector<int> made;
+  DrawList& list = renderer.Draw(1, finish);
+  for (const TextureChange& change : list.textureChanges) {
+    if (change.kind == TextureChange::Kind::Write) made.push_back(change.box.width);
   }
-  EXPECT_GT(drawnWidth(), 900);
+  list.textureChanges.clear();
+  return made;
+}
+
+/// A window's frame that makes each of its first few new pictures itself at once, if no worker has
+/// begun it, and waits for them however busy the machine is.
+void MakeTheFirstFewAtOnce(Renderer& renderer) {
+  renderer.SetPictureWait(std::chrono::minutes(1));
+  renderer.SetRoomToMake(std::chrono::minutes(1));
+}
+
+TEST_F(RendererTest, AWindowShowsALargePictureRoughUntilItIsReady) {
+  MakeTheFirstFewAtOnce(renderer);
+  stage.AddChild("large").Add<Sprite>("ui/kit/rays", Vec2{10});
+  // The first frame has a rough one, wider than the plain white, which the large one follows.
+  const auto first = WidthsWritten(renderer, Finish::Prompt);
+  EXPECT_TRUE(std::ranges::any_of(first, [](int width) { return width > 64 && width < 400; }))
+      << testing::PrintToString(first);
+  const auto large = [](const std::vector<int>& widths) {
+    return std::ranges::any_of(widths, [](int width) { return width > 900; });
+  };
+  bool shown = large(first);
+  for (int tries = 0; tries < 6000 && !shown; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    shown = large(WidthsWritten(renderer, Finish::Prompt));
+  }
+  EXPECT_TRUE(shown);
 }
 
 // A popup grows into view while it fades in. A window's frame shows it faint at the size made for
 // it at rest rather than wait for a larger one, which is made aside and shows once it is ready; a
 // screenshot waits for it.
 TEST_F(RendererTest, AFaintPictureShowsASizeAlreadyMadeUntilItsOwnIsReady) {
+  MakeTheFirstFewAtOnce(renderer);
   Sprite& panel = stage.AddChild("panel").Add<Sprite>("ui/kit/panel_slate", Vec2{1});
-  // The widths of the rasters that a frame writes.
-  const auto widths = [this](Finish finish) {
-    std::vector<int> made;
-    DrawList& list = renderer.Draw(1, finish);
-    for (const TextureChange& change : list.textureChanges) {
-      if (change.kind == TextureChange::Kind::Write) made.push_back(change.box.width);
-    }
-    list.textureChanges.clear();
-    return made;
-  };
+  const auto widths = [this](Finish finish) { return WidthsWritten(renderer, finish); };
   const auto made = widths(Finish::Prompt);
   ASSERT_FALSE(made.empty());
   const int atRest = std::ranges::max(made);
@@ -86,7 +100,7 @@ TEST_F(RendererTest, AFaintPictureShowsASizeAlreadyMadeUntilItsOwnIsReady) {
   panel.SetAlpha(0.1f);
   EXPECT_TRUE(widths(Finish::Prompt).empty());
   std::vector<int> grown;
-  for (int tries = 0; tries < 3000 && grown.empty(); ++tries) {
+  for (int tries = 0; tries < 6000 && grown.empty(); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     grown = widths(Finish::Prompt);
   }
@@ -121,42 +135,24 @@ TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstF
   EXPECT_EQ(vertices(), first);
 }
 
-/// Keeps every worker busy elsewhere while it lives, so that what is handed to them waits. Work
-/// that nothing waits for may be kept off a worker, when the game may use few cores; work that is
-/// waited for holds them all.
+/// Keeps every worker off new work while it lives, as if all were busy elsewhere, so that what is
+/// handed to them waits and what a frame needs it makes itself.
 class HeldWorkers {
  public:
-  explicit HeldWorkers(Errand<bool>::Haste haste = Errand<bool>::Haste::Later) {
-    constexpr int kMoreThanTheWorkers = 16;
-    for (int i = 0; i < kMoreThanTheWorkers; ++i) {
-      elsewhere.emplace_back(
-          Workers::Current(),
-          [this] {
-            ++busy;
-            while (held) std::this_thread::yield();
-            return true;
-          },
-          haste);
-    }
-    // Until each worker has taken one: a worker still waking would take work handed to them
-    // after, which is urgent, first.
-    constexpr auto kSettling = std::chrono::milliseconds(20);
-    for (int tries = 0, seen = -1; tries < 100 && (busy == 0 || busy != seen); ++tries) {
-      seen = busy;
-      std::this_thread::sleep_for(kSettling);
-    }
-  }
+  HeldWorkers() { Workers::Current().Hold(true); }
+  HeldWorkers(const HeldWorkers&) = delete;
   ~HeldWorkers() { Release(); }
-  void Release() {
-    held = false;
-    elsewhere.clear();
-  }
-
- private:
-  std::atomic<bool> held = true;
-  std::atomic<int> busy = 0;
-  std::vector<Errand<bool>> elsewhere;
+  void Release() { Workers::Current().Hold(false); }
 };
+
+/// Until the workers have finished everything handed to them, which a busy machine, or one under
+/// the sanitizers, may take a while for.
+bool WorkersFinish() {
+  for (int tries = 0; tries < 60'000 && !Workers::Current().IsIdle(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return Workers::Current().IsIdle();
+}
 
 using Corners = std::vector<std::tuple<float, float, float, float>>;
 using Names = std::vector<const char*>;
@@ -196,8 +192,11 @@ TEST_F(RendererTest, APictureNamedAheadIsMadeAtTheSizeItIsDrawnAndOnlyOnce) {
   WarmUp warmUp;
   warmUp.Add("ui/icons/coin", Vec2{250, 250});
   EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
-  // Time for a worker to make it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Until a worker has made it.
+  for (int tries = 0; tries < 60'000 && !warmUp.IsMade(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(warmUp.IsMade());
   renderer.Draw(1, Finish::Prompt).textureChanges.clear();
 
   stage.AddChild("coin").Add<Sprite>("ui/icons/coin", Vec2{2.5f});
@@ -215,6 +214,7 @@ TEST_F(RendererTest, APictureNamedAheadIsMadeAtTheSizeItIsDrawnAndOnlyOnce) {
 // The screen shows while the pictures warmed for it still wait for a worker: its first frame must
 // make them itself, once, and show them whole.
 TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwice) {
+  MakeTheFirstFewAtOnce(renderer);
   Node& screen = stage.AddChild("screen");
   Canvas& canvas = screen.Add<Canvas>();
   for (const char* name : {"ui/kit/panel_slate", "ui/kit/frame_rare", "ui/icons/coin"}) {
@@ -237,11 +237,9 @@ TEST_F(RendererTest, AScreenWarmedWhileHiddenShowsWholeAtOnceAndNothingIsMadeTwi
   const auto first = frame().first;
   ASSERT_FALSE(first.empty());
   workers.Release();
-  // Until the workers have finished what they had been left to make, such as a copy of a picture
-  // that the frame made itself: a busy machine, or one under the sanitizers, takes a while.
-  for (int tries = 0; tries < 3000 && !warmUp.IsMade(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  // What they had been left to make, such as a copy of a picture that the frame made itself, would
+  // show now.
+  ASSERT_TRUE(WorkersFinish());
   EXPECT_TRUE(warmUp.IsMade());
   EXPECT_EQ(frame(), std::pair(first, std::size_t{0}));
 }
@@ -270,15 +268,9 @@ TEST_F(RendererTest, WhatAWindowsFrameHadNoTimeForShowsLater) {
       ASSERT_FALSE(frame(Finish::Prompt).first.empty());
       if (after == Finish::Final) whole = frame(Finish::Final).first;
     }
-    // Settled once a tenth of a second of frames has brought nothing new.
-    constexpr int kStillFrames = 10;
-    auto shown = frame(Finish::Prompt);
-    for (int tries = 0, still = 0; tries < 500 && still < kStillFrames; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      auto next = frame(Finish::Prompt);
-      still = next.second == 0 && next.first == shown.first ? still + 1 : 0;
-      shown = std::move(next);
-    }
+    // Once the workers have made the rest, the next window's frame shows it.
+    ASSERT_TRUE(WorkersFinish());
+    const auto shown = frame(Finish::Prompt);
     if (after == Finish::Final) {
       EXPECT_EQ(shown.first, whole);
     } else {
@@ -314,7 +306,7 @@ TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
   Bitmap shot;
   {
     // No worker can finish what the window's frame leaves, so the screenshot must make it.
-    HeldWorkers workers(Errand<bool>::Haste::Awaited);
+    HeldWorkers workers;
     hurried = windowFrame();
     shot = TakeScreenshot();
   }
@@ -324,12 +316,9 @@ TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
   ASSERT_EQ(hurried.size(), shown.size());
   EXPECT_NE(hurried, shown) << "the window's frame had time for everything, which shows nothing";
 
-  // Whatever was still to come has come once a tenth of a second of frames brings nothing new.
-  constexpr int kStillFrames = 10;
-  for (int tries = 0, still = 0; tries < 500 && still < kStillFrames; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    still = renderer.Draw(1, Finish::Prompt).textureChanges.empty() ? still + 1 : 0;
-  }
+  // Whatever was still to come has come once the workers have finished and a frame has taken it.
+  ASSERT_TRUE(WorkersFinish());
+  EXPECT_TRUE(renderer.Draw(1, Finish::Prompt).textureChanges.empty());
   const Bitmap settled = TakeScreenshot();
   ASSERT_EQ(settled.pixels.size(), shot.pixels.size());
   EXPECT_EQ(std::ranges::mismatch(settled.pixels, shot.pixels).in1, settled.pixels.end())
@@ -340,7 +329,9 @@ TEST_F(RendererTest, AScreenshotFinishesWhatAnEarlierWindowsFrameHadNoTimeFor) {
 // it leaves is drawn clear and printed by the frames after, a little each, however late they are. A
 // screenshot prints every letter at once.
 TEST_F(RendererTest, LettersAWindowsFrameHadNoTimeForShowLater) {
+  // However fast the machine, a window's frame prints no more than its first letter.
   renderer.SetPictureWait(std::chrono::milliseconds(0));
+  renderer.SetLeastPrinting(std::chrono::milliseconds(0));
   std::string alphabet;
   for (char code = '!'; code <= '~'; ++code) alphabet += code;
   // Each size is a print of its own, in two layers.
@@ -355,8 +346,8 @@ TEST_F(RendererTest, LettersAWindowsFrameHadNoTimeForShowLater) {
   Corners hurried;
   Bitmap shot;
   {
-    // Only the frame's own thread prints, which cannot print them all in its share of the frame.
-    HeldWorkers workers(Errand<bool>::Haste::Awaited);
+    // Only the frame's own thread prints.
+    HeldWorkers workers;
     hurried = windowFrame();
     shot = TakeScreenshot();
   }
@@ -370,7 +361,7 @@ TEST_F(RendererTest, LettersAWindowsFrameHadNoTimeForShowLater) {
   // new letters does not yet mean that they are all in; several in a row do.
   constexpr int kFramesWithoutNewLetters = 3;
   std::pair<Corners, std::size_t> shown;
-  for (int tries = 0, idle = 0; tries < 2000 && idle < kFramesWithoutNewLetters; ++tries) {
+  for (int tries = 0, idle = 0; tries < 20'000 && idle < kFramesWithoutNewLetters; ++tries) {
     shown = FrameOf(renderer, Finish::Prompt);
     idle = shown.second == 0 ? idle + 1 : 0;
   }
