@@ -27,9 +27,10 @@ void RefuseKeyB(Database& other) {
       "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
 }
 
-/// Waits a few seconds at most for the store's own thread to finish writing.
+/// Waits for the store's own thread to finish writing, for as long as the sanitizers on a busy
+/// machine could take.
 bool Settles(const KeyValueStore& store) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (!store.IsSettled() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

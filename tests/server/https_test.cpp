@@ -84,10 +84,13 @@ TEST_F(HttpsTest, AServerThatHangsBlocksNoFrameAndTimesOut) {
     released.wait();
     return Response{};
   });
+  // Nothing can answer until the server is released, however slow the machine: a look that waited
+  // for the answer would come back only when this client gives up, a minute on.
+  HttpsNetwork patient({server.Url(), tls.certificate, 1min});
+  const auto waiting = patient.Post(kGetDataPath, PlayerForm("ann"));
+  EXPECT_FALSE(waiting->Poll());
   HttpsNetwork client({server.Url(), tls.certificate, 500ms});
-  const auto request = client.Post(kGetDataPath, PlayerForm("ann"));
-  EXPECT_FALSE(request->Poll());
-  EXPECT_FALSE(Await(request).ok);
+  EXPECT_FALSE(Await(client.Post(kGetDataPath, PlayerForm("ann"))).ok);
   released.count_down();
 }
 
