@@ -38,6 +38,8 @@ class Particles final : public Cloneable<Particles, Drawable> {
   void Clear() { endSeconds = 0; }
   /// Whether any particle is still to be seen or to come.
   bool IsAlive() const { return seconds < endSeconds; }
+  /// How long it stays alive, as things stand, by the clock that the time scale drives.
+  float SecondsLeft() const { return endSeconds - seconds; }
   /// Moves its clock on, as frames would.
   void Advance(float elapsedSeconds);
 

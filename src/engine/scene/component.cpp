@@ -34,6 +34,7 @@ void Component::Reconcile() {
   live = shouldLive;
   if (node->drawing == this) node->drawingLive = live;
   if (live) {
+    asleepUntil = 0;
     Scene::Current().Enlist(*this);
     OnEnable();
   } else {

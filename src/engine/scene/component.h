@@ -68,6 +68,10 @@ class Component : public Object {
   DrawRole Role() const { return role; }
 
  protected:
+  /// Passes over its frame hooks until `Time::Now` reaches that time, which the time scale drives,
+  /// or until it next becomes live, whichever comes first: for one that only waits for a time that
+  /// it knows, such as the end of an effect. A time already past wakes it at once.
+  void PassOverUntil(double time) { asleepUntil = time; }
   /// Keeps on its node, while it is the node's lone drawable, its sorting as one number and whether
   /// it is faded out, for the walk that orders the drawing.
   void Mirror(std::uint64_t sortKey, bool shows) const;
@@ -102,6 +106,7 @@ class Component : public Object {
   bool live = false;
   bool started = false;
   bool removed = false;
+  double asleepUntil = 0;
 };
 
 /// Makes `Self` part of its node's clones, by its copy constructor:

@@ -7,6 +7,7 @@
 #include "engine/guarded.h"
 #include "engine/math/address_filter.h"
 #include "engine/prefetch.h"
+#include "engine/time.h"
 
 namespace vantor {
 
@@ -149,10 +150,12 @@ void Scene::CallEach(Component::Hook hook) {
   const auto& list = hooked[hook];
   // Looks must be right in an object's very first frame; its rules wait for its start.
   const bool needsStart = hook == Component::kUpdate || hook == Component::kLateUpdate;
+  const double now = Time::Now();
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
     if (i + kFetchAhead < count) Prefetch<kFetchedBytes>(list[i + kFetchAhead]);
     Component& component = *list[i];  // by index: a call may make others live, and so longer
     if (!component.live || (needsStart && !component.started)) continue;
+    if (component.asleepUntil > now) continue;
     Guarded([&] { (component.*call)(); });
   }
 }

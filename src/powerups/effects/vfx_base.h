@@ -28,7 +28,8 @@ class VfxBase : public PooledObject, public IDestroy {
   Routine ReturnAfter(float seconds);
 };
 
-/// An effect that lasts as long as its particles.
+/// An effect that lasts as long as its particles, which it looks at only when they are due to end
+/// or it comes back.
 class AutoDespawnVfx final : public VfxBase {
  public:
   explicit AutoDespawnVfx(Particles& particle);

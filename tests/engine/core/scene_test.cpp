@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "engine/core/core_fixture.h"
 
 namespace vantor {
@@ -204,6 +207,121 @@ TEST_F(SceneTest, AnEmptyReferenceCostsOneCallbackAndNotTheFrame) {
   owner.After(0, Note("next"));
   Step(2);
   EXPECT_EQ(Notes(), "Unhandled fault: use of an empty vantor::Ref<vantor::Node> next");
+}
+
+/// Counts its frame hooks, and may be told to sleep.
+struct Sleeper : Component {
+  void Update() override { ++updates; }
+  void Animate() override { ++animations; }
+  void OnDestroy() override { destroyed = true; }
+  void Sleep(double until) { PassOverUntil(until); }
+  int updates = 0;
+  int animations = 0;
+  bool destroyed = false;
+};
+
+TEST_F(SceneTest, AComponentPassedOverWakesAtItsTimeByTheScaledClockOrWhenItComesBack) {
+  Sleeper& sleeper = node.Add<Sleeper>();
+  Step();
+  const auto slept = [&](int frames) {
+    const int before = sleeper.updates + sleeper.animations;
+    Step(frames);
+    return sleeper.updates + sleeper.animations == before;
+  };
+  // Due half way through the second frame from now, it wakes at the second.
+  sleeper.Sleep(Time::Now() + 1.5 * kFrameSeconds);
+  EXPECT_TRUE(slept(1));
+  EXPECT_FALSE(slept(1));
+  // A pause holds it; a faster clock brings it sooner.
+  sleeper.Sleep(Time::Now() + 3.5 * kFrameSeconds);
+  Time::SetScale(0);
+  EXPECT_TRUE(slept(10));
+  Time::SetScale(2);
+  EXPECT_TRUE(slept(1));
+  EXPECT_FALSE(slept(1));
+  Time::SetScale(1);
+  // Switched off and on, or with its node, it looks again at once.
+  for (const auto& away : std::vector<std::function<void(bool)>>{
+           [&](bool on) { sleeper.SetEnabled(on); }, [&](bool on) { node.SetActive(on); }}) {
+    sleeper.Sleep(Time::Now() + 100);
+    EXPECT_TRUE(slept(1));
+    away(false);
+    away(true);
+    EXPECT_FALSE(slept(1));
+  }
+  // A past time wakes it at once, and destroying one asleep is as destroying any.
+  sleeper.Sleep(Time::Now() - 1);
+  EXPECT_FALSE(slept(1));
+  sleeper.Sleep(Time::Now() + 100);
+  node.Destroy();
+  Step();
+  EXPECT_TRUE(sleeper.destroyed);
+}
+
+TEST_F(SceneTest, RandomFrameTimesScalesAndComebacksNeverWakeASleeperLate) {
+  // Each clock runs by the frames, as an effect's particles do; a watcher that looks every frame
+  // and one that sleeps until the clock is due must see each run out in the same frame.
+  struct Clock : Component {
+    void OnEnable() override { seconds = 0; }
+    void Animate() override { seconds += Time::Delta(); }
+    float seconds = 0;
+    float end = 0;
+  };
+  struct Watcher : Component {
+    Watcher(Clock& clock, std::vector<std::pair<int, int>>& seen, int id, bool sleeps)
+        : clock(clock), seen(seen), id(id), sleeps(sleeps) {}
+    void Update() override {
+      if (clock.seconds >= clock.end) {
+        seen.emplace_back(static_cast<int>(Time::Frame()), id);
+        clock.end = clock.seconds + endAfter;
+      } else if (sleeps) {
+        PassOverUntil(Time::Now() - Time::Delta() + (clock.end - clock.seconds) - 1e-3);
+      }
+    }
+    Clock& clock;
+    std::vector<std::pair<int, int>>& seen;
+    int id;
+    bool sleeps;
+    float endAfter = 0.5f;
+  };
+  std::mt19937 random(5);
+  const auto uniform = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  std::vector<std::pair<int, int>> plain;
+  std::vector<std::pair<int, int>> sleeping;
+  std::vector<std::array<Watcher*, 2>> watchers;
+  for (int id = 0; id < 30; ++id) {
+    std::array<Watcher*, 2> pair{};
+    const float end = uniform(0, 2);
+    for (int sleeps = 0; sleeps < 2; ++sleeps) {
+      Node& on = engine.GetScene().Create("clock");
+      Clock& clock = on.Add<Clock>();
+      clock.end = end;
+      pair[sleeps] = &on.Add<Watcher>(clock, sleeps ? sleeping : plain, id, sleeps == 1);
+    }
+    watchers.push_back(pair);
+  }
+  for (int frame = 0; frame < 2000; ++frame) {
+    if (random() % 50 == 0) Time::SetScale(std::array{0.f, 0.5f, 1.f, 3.f}[random() % 4]);
+    if (random() % 4 == 0) {
+      // The same change to both of a pair: a comeback, or a new length for what comes next.
+      const auto& pair = watchers[random() % watchers.size()];
+      const bool comeback = random() % 2 == 0;
+      const float after = uniform(0, 1);
+      for (Watcher* watcher : pair) {
+        if (comeback) {
+          watcher->GetNode().SetActive(false);
+          watcher->GetNode().SetActive(true);
+        }
+        watcher->endAfter = after;
+      }
+    }
+    engine.Step(uniform(0.001f, 0.05f));
+  }
+  Time::SetScale(1);
+  EXPECT_GT(plain.size(), 500u);
+  EXPECT_EQ(sleeping, plain);
 }
 
 TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
