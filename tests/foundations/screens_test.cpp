@@ -1,3 +1,5 @@
+#include "engine/assets/workers.h"
+#include "engine/render/renderer.h"
 #include "foundations/events/event_dispatcher.h"
 #include "foundations/kit/kit.h"
 #include "foundations/loading/loading_scene.h"
@@ -213,6 +215,48 @@ TEST_F(LoadingTest, ItCountsDotsUntilTheSliderHasRunAndThenFadesAway) {
   Wait(0.15f);
   EXPECT_TRUE(completed);
   EXPECT_FALSE(loading);
+}
+
+// In a game that is drawn, it stays up past its slider until the pictures warmed for the screens
+// beneath are made, two seconds at most. The workers are held, so that only a frame makes them.
+class LoadingOverScreens : public LoadingTest {
+ protected:
+  LoadingOverScreens() {
+    engine.GetScene().Define(1, {"Main", [](Node& scene) {
+                                   Node& home = kit::Sheet(scene, "Home", 0);
+                                   kit::Panel(home, kit::Fill(), "ui/kit/panel_slate");
+                                   kit::Icon(home, "ui/icons/coin", kit::Centre(0, 0, 300, 300));
+                                 }});
+    Build(LoadingScene::Build);
+    loading = LoadingScene::Instance();
+    loading->completed.Connect(*loading, [this] { completed = true; });
+    // As the sign-in shows it, so that a frame draws all that is warmed.
+    loading->Panel().SetAlpha(1);
+    Renderer::Current().Draw(1, Finish::Prompt);
+    Workers::Current().Hold(true);
+    Bus().Dispatch(LoadingScene::LoadScene(false, 1));
+    Frames(2);
+    loading->LoadSlider();
+  }
+  ~LoadingOverScreens() override { Workers::Current().Hold(false); }
+
+  Ref<LoadingScene> loading;
+  bool completed = false;
+};
+
+TEST_F(LoadingOverScreens, ItWaitsForThePicturesBeneathTwoSecondsAtMost) {
+  Wait(2.9f);
+  EXPECT_FALSE(completed);
+  Wait(0.45f);
+  EXPECT_TRUE(completed);
+}
+
+TEST_F(LoadingOverScreens, ItFadesOnceThePicturesBeneathAreMade) {
+  Wait(1.5f);
+  EXPECT_FALSE(completed);
+  Renderer::Current().Draw();
+  Wait(0.35f);
+  EXPECT_TRUE(completed);
 }
 
 }  // namespace

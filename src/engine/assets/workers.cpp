@@ -56,11 +56,6 @@ void Workers::ForEach(std::size_t count, const std::function<void(std::size_t)>&
   for (const Errand<bool>& helper : helpers) helper.Wait();
 }
 
-bool Workers::HasWorkAhead() {
-  const std::scoped_lock held(lock);
-  return unhurried + unhurriedQueued > 0;
-}
-
 bool Workers::IsIdle() {
   const std::scoped_lock held(lock);
   return jobs.empty() && running == 0;
@@ -81,7 +76,6 @@ void Workers::Push(std::function<void()> job, bool urgent) {
       jobs.push_front({std::move(job), urgent});
     } else {
       jobs.push_back({std::move(job), urgent});
-      ++unhurriedQueued;
     }
   }
   woken.notify_one();
@@ -102,7 +96,6 @@ void Workers::Serve() {
       jobs.pop_front();
       ++running;
       unhurried += !job.urgent;
-      unhurriedQueued -= !job.urgent;
     }
     job.run();
     {

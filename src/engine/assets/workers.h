@@ -33,8 +33,6 @@ class Workers {
   void ForEach(
       std::size_t count, const std::function<void(std::size_t)>& work,
       std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
-  /// Whether work that no frame waits for, as what is made ahead, is still queued or under way.
-  bool HasWorkAhead();
   /// Whether nothing at all is queued or under way.
   bool IsIdle();
   /// While held, no worker takes new work; what one has begun it finishes. Work that is needed is
@@ -58,16 +56,33 @@ class Workers {
   std::mutex lock;
   std::condition_variable woken;
   std::deque<Job> jobs;
-  /// How many threads are on work that no frame waits for, how many jobs of it are queued, and how
-  /// many threads may be on it.
+  /// How many threads are on work that no frame waits for, and how many may be on it.
   unsigned unhurried = 0;
-  std::size_t unhurriedQueued = 0;
   unsigned unhurriedLimit = 1;
   /// How many threads are on any work.
   unsigned running = 0;
   bool holding = false;
   bool stopping = false;
   std::vector<std::thread> threads;
+};
+
+/// Tells whether an errand is over, done or dropped undone, for as long as anyone asks, without
+/// keeping what it made; an empty one is over.
+class ErrandWatch {
+ public:
+  ErrandWatch() = default;
+  bool IsOver() const {
+    const std::shared_ptr<const std::atomic<bool>> flag = over.lock();
+    return !flag || flag->load(std::memory_order_acquire);
+  }
+
+ private:
+  template <class T>
+  friend class Errand;
+  explicit ErrandWatch(std::weak_ptr<const std::atomic<bool>> over) : over(std::move(over)) {}
+
+  /// Gone with the errand, which is over by then.
+  std::weak_ptr<const std::atomic<bool>> over;
 };
 
 /// Work handed to the workers that whoever comes first does: a worker, or the one who needs it and
@@ -116,6 +131,9 @@ class Errand {
   void Hasten(Workers& workers) const {
     if (!state->begun) workers.Push([state = state] { state->Do(); }, true);
   }
+  ErrandWatch Watch() const {
+    return ErrandWatch(std::shared_ptr<const std::atomic<bool>>(state, &state->over));
+  }
   /// Waits, and leaves it empty.
   T Take() {
     Wait();
@@ -131,18 +149,24 @@ class Errand {
       } catch (...) {
         promise.set_exception(std::current_exception());
       }
+      over.store(true, std::memory_order_release);
     }
 
     std::function<T()> work;
     std::promise<T> promise;
     std::future<T> result;
     std::atomic<bool> begun = false;
+    std::atomic<bool> over = false;
   };
 
   /// What it reads must outlive a worker that has begun it; one that has not never will.
   void Settle() {
     if (!state) return;
-    if (state->begun.exchange(true)) state->result.wait();
+    if (state->begun.exchange(true)) {
+      state->result.wait();
+    } else {
+      state->over.store(true, std::memory_order_release);
+    }
   }
 
   std::shared_ptr<State> state;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/workers.h"
+
 namespace vantor {
 namespace {
 
@@ -134,6 +136,10 @@ const Raster& Atlas::Glow() {
     }
   }
   return Add(glow, 0, disc, {{0, 0}, {1, 1}});
+}
+
+void Atlas::Watch(ErrandWatch watch) {
+  if (watching) watching->push_back(std::move(watch));
 }
 
 bool Atlas::AwaitGathered() {

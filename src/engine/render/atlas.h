@@ -11,6 +11,8 @@
 
 namespace vantor {
 
+class ErrandWatch;
+
 /// Pixels that the atlas holds, and what they stand for.
 struct Raster {
   TextureId texture = 0;
@@ -118,10 +120,19 @@ class Atlas {
   const Raster& Clear();
 
   /// Between frames, something not yet shown may be walked to make ahead what it will need. What
-  /// it lacks is then handed to the workers, and nothing waits for it.
-  void BeginWarming() { warming = gathering = true; }
-  void EndWarming() { warming = gathering = false; }
+  /// it lacks is then handed to the workers, and nothing waits for it; each errand that it needs
+  /// goes to `made`, to tell when all is made.
+  void BeginWarming(std::vector<ErrandWatch>& made) {
+    warming = gathering = true;
+    watching = &made;
+  }
+  void EndWarming() {
+    warming = gathering = false;
+    watching = nullptr;
+  }
   bool Warming() const { return warming; }
+  /// Of the errands that what is warmed needs.
+  void Watch(ErrandWatch watch);
   /// Whether any frame has been drawn with it.
   bool IsInUse() const { return frame > 0; }
 
@@ -165,6 +176,7 @@ class Atlas {
   Finish finish = Finish::Final;
   bool gathering = false;
   bool warming = false;
+  std::vector<ErrandWatch>* watching = nullptr;
   /// A small screen's new pictures all show in its first frame, unless the machine is so busy that
   /// they take longer than the frame may wait.
   static constexpr int kPatientPictures = 12;

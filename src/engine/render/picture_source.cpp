@@ -134,6 +134,7 @@ PictureSource::Aside* PictureSource::Being(int level, Look look) {
 
 void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
   Aside* aside = Being(level, look);
+  bool waits = awaited;
   if (!aside) {
     const float scale = ScaleAt(atlas, level);
     aside = &asides.emplace_back(
@@ -148,9 +149,10 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
     if (!aside->awaited) aside->made.Hasten(Workers::Current());
     aside->awaited = true;
   } else {
-    return;
+    waits = false;
   }
-  if (!awaited) return;
+  atlas.Watch(aside->made.Watch());
+  if (!waits) return;
   aside->patient = atlas.WaitsForNextPicture();
   atlas.Await([this, &atlas] {
     for (const Aside& waited : asides) {

@@ -26,11 +26,12 @@ class Renderer {
   /// See `Atlas::SetRoomToMake` and `Atlas::SetLeastPrinting`.
   void SetRoomToMake(std::chrono::milliseconds room) { atlas.SetRoomToMake(room); }
   void SetLeastPrinting(std::chrono::milliseconds least) { atlas.SetLeastPrinting(least); }
-  /// Makes ahead what those drawables will need, while they are not shown. See `WarmUp`.
-  void Rehearse(std::span<Drawable* const> drawables);
+  /// Makes ahead what those drawables will need, while they are not shown, and tells `made` of
+  /// each errand that it takes. See `WarmUp`.
+  void Rehearse(std::span<Drawable* const> drawables, std::vector<ErrandWatch>& made);
   /// Makes ahead a picture that something not yet shown will draw that large, in the screen's
   /// pixels.
-  void Rehearse(Picture picture, Vec2 pixels);
+  void Rehearse(Picture picture, Vec2 pixels, std::vector<ErrandWatch>& made);
 
  private:
   void Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera);

@@ -1,5 +1,6 @@
 #include "engine/render/warm_up.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/workers.h"
@@ -41,25 +42,27 @@ bool WarmUp::Step(std::chrono::microseconds budget) {
         walk.push_back(drawable);
       }
     }
-    Renderer::Current().Rehearse(walk);
+    Renderer::Current().Rehearse(walk, made);
   }
   for (; queue.empty() && !pictures.empty() && std::chrono::steady_clock::now() < end;
        pictures.pop_front()) {
-    Renderer::Current().Rehearse(pictures.front().picture, pictures.front().pixels);
+    Renderer::Current().Rehearse(pictures.front().picture, pictures.front().pixels, made);
   }
+  std::erase_if(made, [](const ErrandWatch& watch) { return watch.IsOver(); });
   return !IsDone();
 }
 
 bool WarmUp::IsMade() const {
   // A game that is never drawn makes nothing ahead, and must not wait on the machine's speed.
-  return !Renderer::Current().IsInUse() || (IsDone() && !Workers::Current().HasWorkAhead());
+  return !Renderer::Current().IsInUse() ||
+         (IsDone() && std::ranges::all_of(made, &ErrandWatch::IsOver));
 }
 
 // A screen that shows for the first time would otherwise make all of its pictures and letters in
 // that one frame. Its pictures go to the workers, to be ready by then; its letters, which are
 // quick, are printed side by side at once. A game that is never drawn, as when a script plays it,
 // has nothing to make ahead.
-void Renderer::Rehearse(std::span<Drawable* const> drawables) {
+void Renderer::Rehearse(std::span<Drawable* const> drawables, std::vector<ErrandWatch>& made) {
   if (drawables.empty() || !atlas.IsInUse()) return;
   DrawList unseen;
   Batcher rehearsal(unseen);
@@ -72,14 +75,14 @@ void Renderer::Rehearse(std::span<Drawable* const> drawables) {
       Guarded([&] { drawable->Draw(painter); });
     }
   };
-  atlas.BeginWarming();
+  atlas.BeginWarming(made);
   walk();
   // Letters wait for their prints and are kept in a second walk, as in a frame.
   if (atlas.AwaitGathered()) walk();
   atlas.EndWarming();
 }
 
-void Renderer::Rehearse(Picture picture, Vec2 pixels) {
+void Renderer::Rehearse(Picture picture, Vec2 pixels, std::vector<ErrandWatch>& made) {
   if (!picture || !atlas.IsInUse()) return;
   DrawList unseen;
   Batcher rehearsal(unseen);
@@ -88,7 +91,7 @@ void Renderer::Rehearse(Picture picture, Vec2 pixels) {
   painter.state = {.worldToScreen = kWorldToScreen,
                    .toScreen = Affine::Of(kScreenPixels / 2.f, 0, pixels),
                    .clip = {{0, 0}, kScreenPixels}};
-  atlas.BeginWarming();
+  atlas.BeginWarming(made);
   Guarded([&] { painter.Draw(picture, {{-0.5f, -0.5f}, {0.5f, 0.5f}}, {.colour = kWhite}); });
   atlas.EndWarming();
 }

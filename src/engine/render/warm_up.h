@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <deque>
+#include <vector>
 
+#include "engine/assets/workers.h"
 #include "engine/render/drawable.h"
 #include "engine/render/picture.h"
 #include "engine/scene/ref.h"
@@ -24,8 +26,9 @@ class WarmUp {
   /// Walks what is queued for about that long; false once nothing is left.
   bool Step(std::chrono::microseconds budget);
   bool IsDone() const { return queue.empty() && pictures.empty(); }
-  /// Whether, besides, the workers have made what it handed them, which a busy machine may take a
-  /// second or more for; always, in a game that is not drawn.
+  /// Whether, besides, the pictures that it needs are made, which a busy machine may take a second
+  /// or more for; other work of the workers, as letters a font prepares, is not waited for. Always,
+  /// in a game that is not drawn.
   bool IsMade() const;
 
  private:
@@ -36,6 +39,8 @@ class WarmUp {
 
   std::deque<Ref<Drawable>> queue;
   std::deque<PictureAhead> pictures;
+  /// The errands of the pictures that it needs, of which those over are dropped as it goes.
+  std::vector<ErrandWatch> made;
 };
 
 }  // namespace vantor
