@@ -135,6 +135,8 @@ class Atlas {
   void Watch(ErrandWatch watch);
   /// Whether any frame has been drawn with it.
   bool IsInUse() const { return frame > 0; }
+  /// How many frames have been begun with it.
+  std::int64_t Frame() const { return frame; }
 
   std::size_t TextureBytes() const;
 

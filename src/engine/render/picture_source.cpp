@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/time.h"
 #include "platform/log.h"
 
 namespace vantor {
@@ -26,6 +28,17 @@ constexpr float kRoughPixels = 128 * 128;
 /// What is drawn fainter than this is passing through, as a popup that grows into view while it
 /// fades in: a window's frame shows it at a size already made while the right one is made aside.
 constexpr float kFaint = 0.4f;
+/// A picture made aside that nothing has asked for this long is let go, once a frame has been drawn
+/// since that might have taken it: each holds up to a few megabytes, and one warmed for a screen
+/// that the player never opened may never be drawn.
+constexpr double kUnclaimedSeconds = 60;
+constexpr double kLookEverySeconds = 1;
+
+/// The sources that hold pictures made aside.
+struct SourcesHolding {
+  std::vector<PictureSource*> sources;
+  double nextLook = 0;
+};
 
 int KeyOf(int level, PictureSource::Look look) {
   return level * static_cast<int>(PictureSource::Look::Count) + static_cast<int>(look);
@@ -142,6 +155,7 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
         Errand<Made>(
             Workers::Current(), [this, scale, look] { return Make(scale, look); },
             awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later));
+    if (!std::exchange(listed, true)) Engine::Service<SourcesHolding>().sources.push_back(this);
   } else if (awaited &&
              (!aside->awaited || !aside->patient || atlas.GetFinish() == Finish::Final)) {
     // Begun ahead of need, or left by an earlier frame, and needed now: the frame waits for it, or
@@ -151,6 +165,8 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
   } else {
     waits = false;
   }
+  aside->askedAt = Time::RealNow();
+  aside->askedFrame = atlas.Frame();
   atlas.Watch(aside->made.Watch());
   if (!waits) return;
   aside->patient = atlas.WaitsForNextPicture();
@@ -166,6 +182,31 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
       }
     }
   });
+}
+
+void PictureSource::LetGoUnclaimed(const Atlas& atlas) {
+  SourcesHolding& holding = Engine::Service<SourcesHolding>();
+  const double now = Time::RealNow();
+  if (now < holding.nextLook) return;
+  holding.nextLook = now + kLookEverySeconds;
+  const std::int64_t drawn = atlas.Frame();
+  std::erase_if(holding.sources, [now, drawn](PictureSource* source) {
+    // One still being made is let go once it is done, as letting it go now would wait for it.
+    std::erase_if(source->asides, [now, drawn](const Aside& aside) {
+      return now - aside.askedAt >= kUnclaimedSeconds && drawn > aside.askedFrame &&
+             aside.made.IsReady();
+    });
+    source->listed = !source->asides.empty();
+    return !source->listed;
+  });
+}
+
+std::size_t PictureSource::HeldAside() {
+  std::size_t held = 0;
+  for (const PictureSource* source : Engine::Service<SourcesHolding>().sources) {
+    held += source->asides.size();
+  }
+  return held;
 }
 
 void PictureSource::TakeAsides(Atlas& atlas) {

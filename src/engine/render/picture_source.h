@@ -23,6 +23,13 @@ struct PictureSource {
   /// it, unless this is a group.
   const Raster& RasterFor(Atlas& atlas, float areaScale, Look look, float opacity);
 
+  /// Lets go of the pictures made aside that nothing has asked for in a while, nor any frame drawn
+  /// since, as those made ahead for a screen that was not shown after all. Called before each
+  /// frame, it looks once a second.
+  static void LetGoUnclaimed(const Atlas& atlas);
+  /// How many pictures are being made aside, or have been and wait to be taken.
+  static std::size_t HeldAside();
+
   std::string name;
   Vec2 size;
   Borders borders;
@@ -44,6 +51,10 @@ struct PictureSource {
     Errand<Made> made;
     /// However long it takes.
     bool patient = true;
+    /// When a frame or a warm-up last asked for it, in the engine's real time, and the last frame
+    /// drawn by then.
+    double askedAt = 0;
+    std::int64_t askedFrame = 0;
   };
 
   const Raster& RasterAt(Atlas& atlas, int level, Look look, bool faint);
@@ -66,6 +77,8 @@ struct PictureSource {
   int lowestLevel = 0;
   int highestLevel = 0;
   RasterSet rasters;
+  /// Whether it is among those looked over for pictures made aside and left unclaimed.
+  bool listed = false;
   /// Last, so that they are finished before what they read is destroyed.
   std::vector<Aside> asides;
 };

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/guarded.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture_source.h"
 #include "engine/scene/node.h"
 
 namespace vantor {
@@ -62,6 +63,7 @@ DrawList& Renderer::Draw(float density, Finish finish) {
   list.background = Premultiplied(camera ? camera->Background() : Camera::kDefaultBackground);
   list.vertices.clear();
   list.batches.clear();
+  PictureSource::LetGoUnclaimed(atlas);
   atlas.BeginFrame(std::ceil(density * kDensitySteps) / kDensitySteps, finish);
 
   const Affine throughCamera =

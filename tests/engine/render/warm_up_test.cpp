@@ -1,8 +1,10 @@
 #include "engine/render/warm_up.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/assets/workers.h"
+#include "engine/render/picture_source.h"
 #include "engine/render/render_fixture.h"
 
 namespace vantor {
@@ -17,6 +19,13 @@ class HeldWorkers {
   ~HeldWorkers() { Release(); }
   void Release() { Workers::Current().Hold(false); }
 };
+
+/// Until the workers have made what the warm-up needs, however slow the machine.
+void AwaitMade(const WarmUp& warmUp) {
+  for (int tries = 0; tries < 60'000 && !warmUp.IsMade(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
 
 // The loading screen waits for what the screens beneath need, and for nothing else that the workers
 // have ahead, as the letters a font prepares: those may take a while on a busy machine.
@@ -43,6 +52,62 @@ TEST_F(WarmUpTest, ItIsMadeOnceItsOwnPicturesAreWhateverElseWaits) {
 
   held.Release();
   elsewhere.Wait();
+}
+
+// Each picture made ahead holds up to a few megabytes until a frame takes it; one warmed for a
+// screen that is not opened soon is let go once nothing has asked for it for a minute of the game's
+// real time, nor any frame drawn since, and only once it is made, as letting it go sooner would
+// wait for a worker.
+TEST_F(WarmUpTest, APictureMadeAheadThatNoFrameTakesIsLetGoAfterAMinute) {
+  renderer.Draw(1, Finish::Prompt);
+  HeldWorkers held;
+  WarmUp coin;
+  coin.Add("ui/icons/coin", Vec2{250, 250});
+  coin.Step(std::chrono::seconds(10));
+  engine.Step(61);
+  renderer.Draw(1, Finish::Prompt);
+  EXPECT_EQ(PictureSource::HeldAside(), 1u);
+
+  held.Release();
+  AwaitMade(coin);
+  ASSERT_TRUE(coin.IsMade());
+  // Looked over once a second.
+  engine.Step(1);
+  renderer.Draw(1, Finish::Prompt);
+  EXPECT_EQ(PictureSource::HeldAside(), 0u);
+
+  WarmUp gem;
+  gem.Add("ui/icons/gem", Vec2{250, 250});
+  gem.Step(std::chrono::seconds(10));
+  AwaitMade(gem);
+  ASSERT_TRUE(gem.IsMade());
+  for (const float seconds : {30.f, 29.f}) {
+    engine.Step(seconds);
+    renderer.Draw(1, Finish::Prompt);
+    EXPECT_EQ(PictureSource::HeldAside(), 1u);
+  }
+  engine.Step(1.5f);
+  renderer.Draw(1, Finish::Prompt);
+  EXPECT_EQ(PictureSource::HeldAside(), 0u);
+
+  // A game that draws seldom, as one played by a script, lets the next frame take it.
+  WarmUp crown;
+  crown.Add("ui/icons/crown", Vec2{250, 250});
+  crown.Step(std::chrono::seconds(10));
+  AwaitMade(crown);
+  ASSERT_TRUE(crown.IsMade());
+  engine.Step(120);
+  renderer.Draw(1, Finish::Prompt);
+  EXPECT_EQ(PictureSource::HeldAside(), 1u);
+  engine.Step(1);
+  renderer.Draw(1, Finish::Prompt).textureChanges.clear();
+  EXPECT_EQ(PictureSource::HeldAside(), 0u);
+
+  // Drawn after all, it is made again and shows whole.
+  stage.AddChild("gem").Add<Sprite>("ui/icons/gem", Vec2{2.5f});
+  DrawList& list = renderer.Draw();
+  EXPECT_EQ(
+      std::ranges::count(list.textureChanges, TextureChange::Kind::Write, &TextureChange::kind), 1);
 }
 
 }  // namespace
