@@ -30,12 +30,14 @@ std::unique_ptr<char[]> Block(std::size_t bytes) {
 
 // Left to itself, the allocator would take the freed 24 MB as a sign to keep every block up to that
 // size, the way a large picture's pixels raise it, and the picture after it would stay with the
-// process once freed.
+// process once freed. It runs in a process of its own: a heap that already had room for the
+// picture would keep it without the advice as well.
 TEST(Memory, LargeBlocksGoBackWhenFreedAfterALargerOne) {
-  ASSERT_TRUE(HandBackFreedMemory());
   constexpr std::size_t kLargest = 24 << 20;
   constexpr std::size_t kPicture = 4 << 20;
   constexpr std::size_t kKeptFreeEnd = 512 << 10;
+  ASSERT_LT(mallinfo2().fordblks, kPicture);
+  ASSERT_TRUE(HandBackFreedMemory());
   Block(kLargest).reset();
   const std::size_t before = TakenBytes();
   Block(kPicture).reset();
