@@ -205,10 +205,12 @@ void Launch(benchmark::State& state) {
 
 /// Fifty battles in one sitting: how much faster than real time they play, and what they leave:
 /// the memory taken from the system, what of it the heap holds in use, and the textures. It fails
-/// past the most that the game may take in all. The heap is the steadier sign of growth: pictures
+/// past the most that the game may take in all, and when the heap in use grows by a twentieth or
+/// more from the tenth battle to the fiftieth. The heap is the steadier sign of growth: pictures
 /// made aside and not yet taken come and go in it by a megabyte or two.
 void LongSitting(benchmark::State& state) {
   constexpr double kMostMegabytes = 200;
+  constexpr double kMostGrowth = 0.05;
   for (auto _ : state) {
     Bench game(60);
     double gameSeconds = 0;
@@ -221,6 +223,18 @@ void LongSitting(benchmark::State& state) {
       gameSeconds += Time::RealNow();
       game.Frame();
       HomeHand(game).ClearScreen();
+      if (battle == 10 || battle == 50) {
+        // Two minutes at rest on the home, by which time what was made aside for the battle's end
+        // or the home's first frame and not taken is let go, and a frame that waits for every
+        // picture it shows: what is measured does not hang on which pictures the workers happen to
+        // have in hand.
+        for (int minute = 0; minute < 2; ++minute) {
+          game.Frame();
+          game.Wait(61);
+        }
+        game.Frame();
+        Renderer::Current().Draw(1, Finish::Final).textureChanges.clear();
+      }
       if (battle == 10) {
         state.counters["mb_after_10"] = ResidentMegabytes();
         state.counters["heap_mb_after_10"] = HeapMegabytes();
@@ -233,9 +247,18 @@ void LongSitting(benchmark::State& state) {
     state.counters["times_real_time"] = gameSeconds / realSeconds;
     const double taken = std::max(state.counters["mb_after_10"], state.counters["mb_after_50"]);
     const double total = taken + state.counters["texture_mb"];
+    const double growth =
+        state.counters["heap_mb_after_50"] / state.counters["heap_mb_after_10"] - 1;
+    state.counters["heap_growth"] = growth;
     if (total > kMostMegabytes) {
       const std::string fault = fmt::format(
           "{:.1f} MB in all, over the {} MB that the game may take", total, kMostMegabytes);
+      state.SkipWithError(fault.c_str());
+    } else if (growth >= kMostGrowth) {
+      const std::string fault = fmt::format(
+          "the heap in use grew {:.1f}% from the tenth battle to the fiftieth, not less than "
+          "{:.0f}%",
+          growth * 100, kMostGrowth * 100);
       state.SkipWithError(fault.c_str());
     }
   }
