@@ -122,8 +122,8 @@ hidden_ticks=$(($(cpu_ticks) - before))
 xdotool windowmap "$window"
 wait_for "frame after being shown again" lit
 first=$(look)
-sleep 0.5
-[[ $(look) != "$first" ]] || fail "shown again, the game does not draw on"
+draws_on() { [[ $(look) != "$first" ]]; }
+wait_for "new frame after being shown again" draws_on
 close
 (($(errors) == 0)) || fail "the game logged an error on its next start"
 echo "The next start loaded that save. Hidden, it used $hidden_ticks ticks in $kHiddenSeconds s;"
