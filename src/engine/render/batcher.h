@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
@@ -83,6 +88,45 @@ class Batcher {
     out[4] = out[2];
     out[5] = {d.x, d.y, colour, uv.min.x, uv.max.y};
     return out + kQuadCorners;
+  }
+  /// An upright quad, each corner from its own column and row as `ScreenQuad` places it: the same
+  /// as `PutQuad` of those corners to the last bit, written in eight stores where it can be. The
+  /// screen's `x` is `scale.x * x + origin.x`, and so for `y`.
+  static Vertex* PutUprightQuad(Vertex* out, Vec2 scale, Vec2 origin, const Rect& rect,
+                                const Rect& uv, Pixel colour) {
+#if defined(__SSE2__)
+    static_assert(sizeof(Vertex) == 20 && sizeof(Rect) == 16 && sizeof(Pixel) == 4);
+    // (left, bottom, right, top), multiplied then added, as the plain sums round.
+    const __m128 place = _mm_add_ps(
+        _mm_mul_ps(_mm_loadu_ps(&rect.min.x), _mm_setr_ps(scale.x, scale.y, scale.x, scale.y)),
+        _mm_setr_ps(origin.x, origin.y, origin.x, origin.y));
+    const __m128 fraction = _mm_loadu_ps(&uv.min.x);  // (u0, v0, u1, v1)
+    const __m128 ink = _mm_castsi128_ps(_mm_set1_epi32(std::bit_cast<int>(colour)));
+    // The six corners a, b, c, a, c, d run through thirty floats: x, y, colour, u, v each.
+    const __m128 inkLow = _mm_unpacklo_ps(ink, fraction);                      // c u0 c v0
+    const __m128 inkHigh = _mm_unpackhi_ps(ink, fraction);                     // c u1 c v1
+    const __m128 leftInk = _mm_unpacklo_ps(place, ink);                        // L c B c
+    const __m128 rightInk = _mm_unpackhi_ps(place, ink);                       // R c T c
+    const __m128 lastLeft = _mm_shuffle_ps(fraction, place, 0b00'00'11'11);    // v1 v1 L L
+    const __m128 firstRight = _mm_shuffle_ps(fraction, place, 0b10'10'01'01);  // v0 v0 R R
+    float* to = &out->x;
+    _mm_storeu_ps(to, _mm_shuffle_ps(place, inkLow, 0b01'00'01'00));            // L B c u0
+    _mm_storeu_ps(to + 4, _mm_shuffle_ps(firstRight, leftInk, 0b01'10'10'00));  // v0 R B c
+    _mm_storeu_ps(to + 8, _mm_shuffle_ps(fraction, place, 0b11'10'01'10));      // u1 v0 R T
+    _mm_storeu_ps(to + 12, _mm_shuffle_ps(inkHigh, lastLeft, 0b10'00'01'00));   // c u1 v1 L
+    _mm_storeu_ps(to + 16, _mm_shuffle_ps(leftInk, fraction, 0b01'00'01'10));   // B c u0 v0
+    _mm_storeu_ps(to + 20, _mm_shuffle_ps(place, inkHigh, 0b01'00'11'10));      // R T c u1
+    _mm_storeu_ps(to + 24, _mm_shuffle_ps(lastLeft, rightInk, 0b11'10'10'00));  // v1 L T c
+    _mm_storel_pi(reinterpret_cast<__m64*>(to + 28),
+                  _mm_shuffle_ps(fraction, fraction, 0b11'00'11'00));  // u0 v1
+    return out + kQuadCorners;
+#else
+    const float left = scale.x * rect.min.x + origin.x;
+    const float right = scale.x * rect.max.x + origin.x;
+    const float bottom = scale.y * rect.min.y + origin.y;
+    const float top = scale.y * rect.max.y + origin.y;
+    return PutQuad(out, {left, bottom}, {right, bottom}, {right, top}, {left, top}, uv, colour);
+#endif
   }
   /// Whether a quad with these bounds on the screen goes in whole, as it stands.
   static bool Inside(const Rect& bounds, const Painter::State& state) {

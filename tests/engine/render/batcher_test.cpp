@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
+#include "engine/math/random.h"
 #include "engine/render/batcher.h"
 
 namespace vantor {
@@ -140,6 +142,30 @@ TEST(Batcher, RoomForARunOfQuadsHoldsWhatAddingThemOneByOneWould) {
   Painter::State cut = state;
   cut.cutCount = 1;
   EXPECT_FALSE(Batcher::Inside({{10, 10}, {20, 30}}, cut));
+}
+
+TEST(Batcher, AnUprightQuadWrittenFromItsRectangleIsTheQuadOfItsCornersToTheLastBit) {
+  // Seeded odd scales and places, mirrored ones, colours of every byte and fractions of the
+  // texture: each written over a quad already there, so that no stray or missed store hides.
+  Random random(7);
+  const auto any = [&](float range) { return random.Range(-range, range); };
+  std::array<Vertex, 3 * Batcher::kQuadCorners> fast{};
+  std::array<Vertex, 3 * Batcher::kQuadCorners> plain{};
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Vec2 scale{any(300), trial % 7 == 0 ? -any(2) : any(300)};
+    const Vec2 origin{any(2000), any(2000)};
+    const Rect rect{{any(50), any(50)}, {any(50), any(50)}};
+    const Rect uv{{random.Range(0.f, 1.f), random.Range(0.f, 1.f)},
+                  {random.Range(0.f, 1.f), random.Range(0.f, 1.f)}};
+    const auto byte = [&] { return static_cast<std::uint8_t>(random.Range(0, 256)); };
+    const Pixel colour{byte(), byte(), byte(), byte()};
+    const ScreenQuad quad(Affine{{scale.x, 0}, {0, scale.y}, origin}, rect);
+    const std::size_t at = Batcher::kQuadCorners * static_cast<std::size_t>(trial % 3);
+    EXPECT_EQ(Batcher::PutUprightQuad(&fast[at], scale, origin, rect, uv, colour),
+              &fast[at] + Batcher::kQuadCorners);
+    Batcher::PutQuad(&plain[at], quad, uv, colour);
+    ASSERT_EQ(std::memcmp(fast.data(), plain.data(), sizeof fast), 0) << "trial " << trial;
+  }
 }
 
 TEST(Batcher, ACutKeepsOnlyItsSideEvenOfAQuadWhollyInsideTheClip) {
