@@ -102,8 +102,8 @@ void Label::Draw(Painter& painter) {
   if (std::exchange(runOutdated, false)) run.Clear();
   TextPainter pen(painter, std::span(characters).first(shown), laidOutText, run);
   if (!pen.IsVisible()) return;
-  if (outline) pen.DrawOutlines(outline->WithAlpha(outline->a * Alpha()));
-  pen.DrawLetters(GetPaint());
+  pen.Draw(outline ? std::optional(outline->WithAlpha(outline->a * Alpha())) : std::nullopt,
+           GetPaint());
   if (!sprites.empty()) pen.DrawSprites(sprites, GetPaint());
 }
 

@@ -1,9 +1,12 @@
 #include "engine/text/text_painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
+#include "engine/engine.h"
 #include "engine/render/batcher.h"
+#include "engine/time.h"
 
 namespace vantor {
 namespace {
@@ -13,13 +16,120 @@ Colour Greyed(Colour colour) {
   return {brightness, brightness, brightness, colour.a};
 }
 
+template <class T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), sizeof(T) * a.size()) == 0);
+}
+
+/// Folds words into a hash; a likeness is a few dozen of them.
+std::uint64_t Folded(std::uint64_t hash, const void* data, std::size_t bytes) {
+  const auto* words = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, words + i, 4);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
 }  // namespace
+
+SheetShelf& SheetShelf::Current() { return Engine::Service<SheetShelf>(); }
+
+void SheetShelf::SetOpen(bool on) { open = on; }
+
+bool SheetShelf::Likeness::operator==(const Likeness& other) const {
+  return hash == other.hash && level == other.level && shown == other.shown &&
+         std::memcmp(&reach, &other.reach, sizeof reach) == 0 && SameBits(marks, other.marks) &&
+         SameBits(tints, other.tints);
+}
+
+void SheetShelf::Likeness::Hash() {
+  static_assert(sizeof(Mark) == 20 && sizeof(Colour) == 16 && sizeof(Rect) == 16);
+  std::uint64_t folded = static_cast<std::uint64_t>(level) * 0x100000001b3 + shown;
+  folded = Folded(folded, &reach, sizeof reach);
+  folded = Folded(folded, marks.data(), sizeof(Mark) * marks.size());
+  hash = Folded(folded, tints.data(), sizeof(Colour) * tints.size());
+}
+
+void SheetShelf::For(const Atlas& inAtlas) {
+  if (&inAtlas == atlas) return;
+  // What was kept lies in another atlas's cells.
+  atlas = &inAtlas;
+  for (Entry& entry : entries) {
+    if (entry.filled) ++entry.stamp;
+    entry.filled = false;
+  }
+}
+
+SheetShelf::Entry* SheetShelf::At(Place place) {
+  if (place.index >= entries.size()) return nullptr;
+  Entry& entry = entries[place.index];
+  return entry.filled && entry.stamp == place.stamp ? &entry : nullptr;
+}
+
+SheetShelf::Entry* SheetShelf::Find(const Likeness& likeness, Place& place) {
+  place = {};
+  if (entries.empty()) return nullptr;
+  for (std::size_t look = 0; look < kPlacesToLook; ++look) {
+    const std::size_t index = (likeness.hash + look) % kSheets;
+    Entry& entry = entries[index];
+    if (entry.filled && entry.likeness == likeness) {
+      place = {static_cast<std::uint32_t>(index), entry.stamp};
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+SheetShelf::Entry* SheetShelf::Room(const Likeness& likeness, Place& place) {
+  place = {};
+  if (entries.empty()) entries.resize(kSheets);
+  const std::int64_t frame = Time::Frame();
+  std::size_t chosen = kSheets;
+  for (std::size_t look = 0; look < kPlacesToLook; ++look) {
+    const std::size_t index = (likeness.hash + look) % kSheets;
+    Entry& entry = entries[index];
+    if (entry.filled && entry.likeness == likeness) {
+      // Its own, kept again as the atlas has it now.
+      place = {static_cast<std::uint32_t>(index), entry.stamp};
+      return &entry;
+    }
+    // An empty place, or else the one drawn longest ago, if not this frame.
+    const bool better = chosen == kSheets
+                            ? !entry.filled || entry.lastDrawn != frame
+                            : entries[chosen].filled &&
+                                  (!entry.filled || entry.lastDrawn < entries[chosen].lastDrawn);
+    if (better) chosen = index;
+  }
+  if (chosen == kSheets) return nullptr;
+  Entry& entry = entries[chosen];
+  ++entry.stamp;
+  entry.filled = true;
+  place = {static_cast<std::uint32_t>(chosen), entry.stamp};
+  return &entry;
+}
+
+bool SheetShelf::Sheet::Holds(const RasterHold& hold) {
+  // A cell emptied and filled again this frame holds some of the letters under a new stamp.
+  const auto same = [&](const Cell& cell) {
+    return cell.cell == hold.cell && cell.stamp == hold.stamp;
+  };
+  // A cell past what a stamp's room counts is held as nowhere, as right and slower.
+  if (hold.cell >= std::numeric_limits<std::uint32_t>::max()) return false;
+  if (std::ranges::any_of(std::span(cells).first(cellCount), same)) return true;
+  if (cellCount == kMostCells) return false;
+  cells[cellCount++] = {static_cast<std::uint32_t>(hold.cell), hold.stamp};
+  return true;
+}
 
 void GlyphRun::Clear() {
   glyphs.clear();
   covered = 0;
   atlas = nullptr;
-  sheet.level = kNoLevel;
+  kept = {};
 }
 
 TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
@@ -46,45 +156,73 @@ bool TextPainter::IsVisible() {
   return painter.IsVisible(reach);
 }
 
-void TextPainter::DrawOutlines(Colour colour) {
-  GlyphRun::OutlineInk& ink = run.outlineInk;
-  const float alpha = painter.state.alpha;
-  if (!ink.known || ink.colour != colour || ink.alpha != alpha) {
-    // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
-    const float faded = colour.a * alpha;
-    ink = {colour, alpha, Premultiplied(colour.WithAlpha(faded * faded)), true};
+void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
+  const Pixel outlinePixel = outline ? OutlinePixel(*outline) : Pixel{};
+  SheetShelf& shelf = SheetShelf::Current();
+  // A sheet kept without outlines has none to give.
+  if (SheetShelf::Entry* kept = Kept(shelf);
+      kept && (outlinePixel == Pixel{} || kept->sheet.outlines != 0)) {
+    return DrawKept(*kept, outlinePixel, LetterPixels(paint, *kept));
   }
-  const Pixel pixel = ink.pixel;
-  if (pixel == Pixel{}) return;
-  if (const GlyphRun::Sheet* sheet = Kept(); sheet && sheet->outlines != 0) {
-    return DrawQuads(std::span(sheet->quads).first(sheet->outlines), std::span(&pixel, 1));
-  }
-  // What this finds may take the place of kept letters, which must then be found again too.
-  keeping = Keeping::NotKept;
-  DrawLayer(Font::Layer::Outline, [pixel](const RichCharacter&) { return pixel; });
+  DrawLetterByLetter(outlinePixel, paint);
 }
 
-void TextPainter::DrawLetters(const Paint& paint) {
-  const auto pixelOf = [&](Colour colour) {
-    colour.a *= paint.colour.a * painter.state.alpha;
-    if (paint.grey) colour = Greyed(colour);
-    return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
-  };
-  GlyphRun::LetterInk& ink = run.letterInk;
+Pixel TextPainter::OutlinePixel(Colour colour) {
+  GlyphRun::Inks& ink = run.inks;
+  const float alpha = painter.state.alpha;
+  if (!ink.outlineKnown || ink.outline != colour || ink.outlineAlpha != alpha) {
+    // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
+    const float faded = colour.a * alpha;
+    ink.outline = colour;
+    ink.outlineAlpha = alpha;
+    ink.outlinePixel = Premultiplied(colour.WithAlpha(faded * faded));
+    ink.outlineKnown = true;
+  }
+  return ink.outlinePixel;
+}
+
+Pixel TextPainter::LetterPixel(Colour colour, const Paint& paint) const {
+  colour.a *= paint.colour.a * painter.state.alpha;
+  if (paint.grey) colour = Greyed(colour);
+  return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
+}
+
+Pixel TextPainter::UntaggedPixel(const Paint& paint) {
+  GlyphRun::Inks& ink = run.inks;
   const float alpha = painter.state.alpha;
   const Paint& was = ink.paint;
-  if (!ink.known || was.colour != paint.colour || was.flash != paint.flash ||
-      was.grey != paint.grey || was.blend != paint.blend || ink.alpha != alpha) {
-    ink = {paint, alpha, pixelOf(paint.colour.WithAlpha(1)), true};
+  if (!ink.lettersKnown || was.colour != paint.colour || was.flash != paint.flash ||
+      was.grey != paint.grey || was.blend != paint.blend || ink.letterAlpha != alpha) {
+    ink.paint = paint;
+    ink.letterAlpha = alpha;
+    ink.letters[0] = LetterPixel(paint.colour.WithAlpha(1), paint);
+    ink.lettersKnown = true;
+    ink.tintsKnown = 0;
+    ink.tintsOf = {};
   }
-  const Pixel untagged = ink.pixel;
-  if (const GlyphRun::Sheet* sheet = Kept()) {
-    std::array<Pixel, GlyphRun::kMostTints + 1> pixels;
-    pixels[0] = untagged;
-    for (std::size_t i = 0; i < run.tints.size(); ++i) pixels[i + 1] = pixelOf(run.tints[i]);
-    return DrawQuads(std::span(sheet->quads).subspan(sheet->outlines),
-                     std::span(pixels).first(run.tints.size() + 1));
+  return ink.letters[0];
+}
+
+std::span<const Pixel> TextPainter::LetterPixels(const Paint& paint,
+                                                 const SheetShelf::Entry& kept) {
+  UntaggedPixel(paint);
+  GlyphRun::Inks& ink = run.inks;
+  const std::vector<Colour>& tints = kept.likeness.tints;
+  if (ink.tintsKnown != tints.size() || ink.tintsOf.index != run.kept.index ||
+      ink.tintsOf.stamp != run.kept.stamp) {
+    for (std::size_t i = 0; i < tints.size(); ++i)
+      ink.letters[i + 1] = LetterPixel(tints[i], paint);
+    ink.tintsKnown = static_cast<std::uint8_t>(tints.size());
+    ink.tintsOf = run.kept;
   }
+  return std::span(ink.letters).first(tints.size() + 1);
+}
+
+void TextPainter::DrawLetterByLetter(Pixel outline, const Paint& paint) {
+  if (outline != Pixel{}) {
+    DrawLayer(Font::Layer::Outline, [outline](const RichCharacter&) { return outline; });
+  }
+  const Pixel untagged = UntaggedPixel(paint);
   // Tagged letters come in runs of one colour, which is converted once a run.
   Colour lastTag;
   Pixel lastTagged;
@@ -93,7 +231,7 @@ void TextPainter::DrawLetters(const Paint& paint) {
     if (!character.colour) return untagged;
     if (!anyTagged || *character.colour != lastTag) {
       lastTag = *character.colour;
-      lastTagged = pixelOf(lastTag);
+      lastTagged = LetterPixel(lastTag, paint);
       anyTagged = true;
     }
     return lastTagged;
@@ -119,24 +257,55 @@ float TextPainter::AreaScale() const {
   return glm::dot(toScreen.y, toScreen.y);
 }
 
-const GlyphRun::Sheet* TextPainter::Kept() {
-  if (keeping != Keeping::Unasked) return keeping == Keeping::Kept ? &run.sheet : nullptr;
-  keeping = Keeping::NotKept;
-  const GlyphRun::Sheet& sheet = run.sheet;
-  const auto stays = [&](const GlyphRun::Cell& cell) {
+SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
+  if (!shelf.open || run.glyphs.empty() || run.glyphs.front().index >= text.size()) return nullptr;
+  shelf.For(painter.atlas);
+  const float size = layout.characters[run.glyphs.front().index].size;
+  const int level = Font::LevelOf(AreaScale() * size * size);
+  SheetShelf::Entry* kept = shelf.At(run.kept);
+  if (!kept || kept->likeness.level != level || kept->likeness.shown != text.size()) {
+    // Another step, or shown otherwise: a text set alike may have kept it.
+    kept = Describe(shelf, level) ? shelf.Find(shelf.asked, run.kept) : nullptr;
+    if (!kept) return nullptr;
+  }
+  const SheetShelf::Sheet& sheet = kept->sheet;
+  const auto stays = [&](const SheetShelf::Cell& cell) {
     return painter.atlas.Keep({cell.cell, cell.stamp});
   };
-  if (sheet.level == GlyphRun::kNoLevel || sheet.shown != text.size() ||
-      Font::LevelOf(AreaScale() * sheet.size * sheet.size) != sheet.level ||
-      !std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays)) {
-    return nullptr;
-  }
-  keeping = Keeping::Kept;
-  whole = FitsWhole(sheet);
-  return &sheet;
+  if (!std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays)) return nullptr;
+  kept->lastDrawn = Time::Frame();
+  return kept;
 }
 
-bool TextPainter::FitsWhole(const GlyphRun::Sheet& sheet) const {
+bool TextPainter::Describe(SheetShelf& shelf, int level) {
+  SheetShelf::Likeness& likeness = shelf.asked;
+  likeness.level = level;
+  likeness.shown = text.size();
+  likeness.reach = layout.reach;
+  likeness.marks.clear();
+  likeness.tints.clear();
+  for (const GlyphRun::Glyph& glyph : run.glyphs) {
+    if (glyph.index >= text.size()) break;
+    const RichCharacter& character = text[glyph.index];
+    std::uint32_t tint = 0;
+    if (character.colour) {
+      auto found = std::ranges::find(likeness.tints, *character.colour);
+      if (found == likeness.tints.end()) {
+        if (likeness.tints.size() == SheetShelf::kMostTints) return false;
+        likeness.tints.push_back(*character.colour);
+        found = likeness.tints.end() - 1;
+      }
+      tint = static_cast<std::uint32_t>(found - likeness.tints.begin()) + 1;
+    }
+    const auto [pen, size] = layout.characters[glyph.index];
+    likeness.marks.push_back({character.code, tint, pen, size});
+  }
+  if (likeness.marks.empty()) return false;
+  likeness.Hash();
+  return true;
+}
+
+bool TextPainter::FitsWhole(const Sheet& sheet) const {
   const Affine& toScreen = painter.state.toScreen;
   if (!sheet.oneTexture || toScreen.x.y != 0 || toScreen.y.x != 0) return false;
   // Upright, each quad's corners lie between those of a box that holds them to the last bit, as
@@ -148,78 +317,52 @@ bool TextPainter::FitsWhole(const GlyphRun::Sheet& sheet) const {
   return Batcher::Inside(ScreenQuad(toScreen, sheet.bounds).bounds, painter.state);
 }
 
-void TextPainter::DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels) {
+void TextPainter::DrawKept(const SheetShelf::Entry& kept, Pixel outline,
+                           std::span<const Pixel> letters) {
+  const Sheet& sheet = kept.sheet;
+  const std::size_t outlines = outline == Pixel{} ? 0 : sheet.outlines;
+  const auto quads = std::span(sheet.quads).subspan(sheet.outlines - outlines);
   // A copy, which the batcher is not seen to change, so that it is read once for all the quads.
   const Affine toScreen = painter.state.toScreen;
-  if (whole) {
-    // Upright, as `ScreenQuad` places it: each corner from its own column and row.
-    const float across = toScreen.x.x;
-    const float down = toScreen.y.y;
+  if (FitsWhole(sheet)) {
+    // Upright: the outlines and letters take their room at once.
+    const Vec2 scale{toScreen.x.x, toScreen.y.y};
     const Vec2 origin = toScreen.origin;
-    Vertex* out = painter.batcher.Room(run.sheet.texture, quads.size());
-    for (const GlyphRun::Quad& quad : quads) {
-      const float left = across * quad.rect.min.x + origin.x;
-      const float right = across * quad.rect.max.x + origin.x;
-      const float bottom = down * quad.rect.min.y + origin.y;
-      const float top = down * quad.rect.max.y + origin.y;
-      out = Batcher::PutQuad(out, {left, bottom}, {right, bottom}, {right, top}, {left, top},
-                             quad.uv, pixels[quad.tint]);
+    Vertex* out = painter.batcher.Room(sheet.texture, quads.size());
+    for (std::size_t i = 0; i < outlines; ++i) {
+      out = Batcher::PutUprightQuad(out, scale, origin, quads[i].rect, quads[i].uv, outline);
+    }
+    for (const SheetShelf::Quad& quad : quads.subspan(outlines)) {
+      out = Batcher::PutUprightQuad(out, scale, origin, quad.rect, quad.uv, letters[quad.tint]);
     }
     return;
   }
-  for (const GlyphRun::Quad& quad : quads) {
-    painter.batcher.AddQuad(quad.texture, {toScreen, quad.rect}, quad.uv, pixels[quad.tint],
-                            painter.state);
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    const SheetShelf::Quad& quad = quads[i];
+    painter.batcher.AddQuad(quad.texture, {toScreen, quad.rect}, quad.uv,
+                            i < outlines ? outline : letters[quad.tint], painter.state);
   }
-}
-
-bool GlyphRun::Sheet::Holds(const RasterHold& hold) {
-  // A cell emptied and filled again this frame holds some of the letters under a new stamp.
-  const auto same = [&](const Cell& cell) {
-    return cell.cell == hold.cell && cell.stamp == hold.stamp;
-  };
-  // A cell past what a stamp's room counts is held as nowhere, as right and slower.
-  if (hold.cell >= std::numeric_limits<std::uint32_t>::max()) return false;
-  if (std::ranges::any_of(std::span(cells).first(cellCount), same)) return true;
-  if (cellCount == kMostCells) return false;
-  cells[cellCount++] = {static_cast<std::uint32_t>(hold.cell), hold.stamp};
-  return true;
-}
-
-std::optional<std::uint32_t> GlyphRun::TintOf(const RichCharacter& character) {
-  if (!character.colour) return 0;
-  auto found = std::ranges::find(tints, *character.colour);
-  if (found == tints.end()) {
-    if (tints.size() == kMostTints) return std::nullopt;
-    tints.push_back(*character.colour);
-    found = tints.end() - 1;
-  }
-  return static_cast<std::uint32_t>(found - tints.begin()) + 1;
 }
 
 void TextPainter::KeepSheet(int level) {
-  GlyphRun::Sheet& sheet = run.sheet;
-  sheet.level = GlyphRun::kNoLevel;
+  SheetShelf& shelf = SheetShelf::Current();
+  if (!shelf.open) return;
+  shelf.For(painter.atlas);
+  if (!Describe(shelf, level)) return;
+  const std::vector<SheetShelf::Mark>& marks = shelf.asked.marks;
+  const std::size_t shown = marks.size();
+  SheetShelf::Sheet& sheet = shelf.making;
   sheet.cellCount = 0;
-  run.tints.clear();
-  const auto past = std::ranges::partition_point(
-      run.glyphs, [&](const GlyphRun::Glyph& glyph) { return glyph.index < text.size(); });
-  const auto shown = static_cast<std::size_t>(past - run.glyphs.begin());
-  if (shown == 0) return;
   // The outlines come first, and go if any is missing: a white stand-in, while the atlas gathers,
   // is held nowhere, and so are outlines never drawn.
   sheet.quads.resize(2 * shown);
   bool outlined = true;
-  const float size = layout.characters[run.glyphs.front().index].size;
+  const float size = marks.front().size;
   for (std::size_t i = 0; i < shown; ++i) {
     const GlyphRun::Glyph& glyph = run.glyphs[i];
     const GlyphRun::Layer& letter = glyph.layers[static_cast<std::size_t>(Font::Layer::Letter)];
-    const std::optional<std::uint32_t> tint = run.TintOf(text[glyph.index]);
-    if (glyph.level != level || layout.characters[glyph.index].size != size || !tint ||
-        !sheet.Holds(letter.hold)) {
-      return;
-    }
-    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, *tint};
+    if (glyph.level != level || marks[i].size != size || !sheet.Holds(letter.hold)) return;
+    sheet.quads[shown + i] = {letter.rect, letter.uv, letter.texture, marks[i].tint};
     const GlyphRun::Layer& outline = glyph.layers[static_cast<std::size_t>(Font::Layer::Outline)];
     outlined = outlined && sheet.Holds(outline.hold);
     if (outlined) sheet.quads[i] = {outline.rect, outline.uv, outline.texture, 0};
@@ -227,11 +370,11 @@ void TextPainter::KeepSheet(int level) {
   const auto outlines = static_cast<std::ptrdiff_t>(shown);
   if (!outlined) sheet.quads.erase(sheet.quads.begin(), sheet.quads.begin() + outlines);
   sheet.outlines = outlined ? shown : 0;
-  const GlyphRun::Quad& first = sheet.quads.front();
+  const SheetShelf::Quad& first = sheet.quads.front();
   sheet.bounds = first.rect;
   sheet.texture = first.texture;
   sheet.oneTexture = true;
-  for (const GlyphRun::Quad& quad : sheet.quads) {
+  for (const SheetShelf::Quad& quad : sheet.quads) {
     sheet.bounds.min = glm::min(sheet.bounds.min, glm::min(quad.rect.min, quad.rect.max));
     sheet.bounds.max = glm::max(sheet.bounds.max, glm::max(quad.rect.min, quad.rect.max));
     sheet.oneTexture = sheet.oneTexture && quad.texture == sheet.texture;
@@ -239,9 +382,11 @@ void TextPainter::KeepSheet(int level) {
   const Rect& reach = layout.reach;
   sheet.withinReach = sheet.bounds.min.x >= reach.min.x && sheet.bounds.min.y >= reach.min.y &&
                       sheet.bounds.max.x <= reach.max.x && sheet.bounds.max.y <= reach.max.y;
-  sheet.size = size;
-  sheet.level = level;
-  sheet.shown = text.size();
+  SheetShelf::Entry* entry = shelf.Room(shelf.asked, run.kept);
+  if (!entry) return;
+  std::swap(entry->likeness, shelf.asked);
+  std::swap(entry->sheet, shelf.making);
+  entry->lastDrawn = Time::Frame();
 }
 
 template <class ColourOf>

@@ -12,11 +12,127 @@
 
 namespace vantor {
 
+/// The sheets of kept texts, each written again as it stands while its letters keep their size
+/// step and their rasters stay in their cells. Texts set alike share one: the battle's numbers come
+/// in a few texts and sizes, and a new one finds its letters placed by an older one. It holds a
+/// fixed number, and a new sheet takes the place of one not drawn this frame among the few that
+/// its likeness may lie in; when none is free, that text is drawn letter by letter, as right and
+/// slower.
+class SheetShelf {
+ public:
+  /// The running engine's.
+  static SheetShelf& Current();
+
+  /// While closed, nothing is written as kept: every text is drawn letter by letter.
+  void SetOpen(bool on);
+
+ private:
+  friend class GlyphRun;
+  friend class TextPainter;
+
+  static constexpr std::size_t kSheets = 512;
+  /// The places that a likeness may lie in, from the one that its hash names.
+  static constexpr std::size_t kPlacesToLook = 8;
+  /// Room for the cells of eight rasters, more than a number's letters and outlines are seen to
+  /// spread over. A text whose rasters lie in more is drawn letter by letter, as right and slower.
+  static constexpr std::size_t kMostCells = 8;
+  static constexpr std::size_t kMostTints = 8;
+  static constexpr int kNoLevel = -1;
+
+  /// Where a text's sheet lies: it is that text's while the place keeps its stamp.
+  struct Place {
+    static constexpr std::uint32_t kNowhere = kSheets;
+    std::uint32_t index = kNowhere;
+    std::uint32_t stamp = 0;
+  };
+
+  /// A letter as kept. Its tint is 0 for the paint's own colour, or one past the place of its
+  /// tagged colour in the likeness's tints.
+  struct Quad {
+    Rect rect;
+    Rect uv;
+    TextureId texture = 0;
+    std::uint32_t tint = 0;
+  };
+
+  /// An atlas cell and its stamp, in half the room of a hold: a frame reads every one of them.
+  struct Cell {
+    std::uint32_t cell = 0;
+    std::uint32_t stamp = 0;
+  };
+
+  /// A printed character as the text sets it: all that its quads are made from, but its raster.
+  struct Mark {
+    char32_t code = 0;
+    std::uint32_t tint = 0;
+    Vec2 pen;
+    float size = 0;
+  };
+
+  /// What makes texts alike: the same marks at the same size step, as many characters shown, and
+  /// the same reach. Compared by their bits, as they are hashed.
+  struct Likeness {
+    std::uint64_t hash = 0;
+    int level = kNoLevel;
+    std::size_t shown = 0;
+    Rect reach;
+    std::vector<Mark> marks;
+    std::vector<Colour> tints;
+
+    bool operator==(const Likeness& other) const;
+    void Hash();
+  };
+
+  /// A text as it was last drawn letter by letter: every letter at one size step, and found in the
+  /// atlas.
+  struct Sheet {
+    /// The outlines, if they were found too, then the letters.
+    std::vector<Quad> quads;
+    /// Holds every quad, in the text's pixels; so does the layout's reach, nearly always.
+    Rect bounds;
+    bool withinReach = false;
+    /// The texture of every quad, when they share one.
+    TextureId texture = 0;
+    bool oneTexture = false;
+    std::uint8_t cellCount = 0;
+    std::size_t outlines = 0;
+    /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
+    std::array<Cell, kMostCells> cells;
+
+    /// Adds the cell of a raster found this frame; false if it is held nowhere, or too many are.
+    bool Holds(const RasterHold& hold);
+  };
+
+  struct Entry {
+    Likeness likeness;
+    Sheet sheet;
+    std::uint32_t stamp = 0;
+    bool filled = false;
+    std::int64_t lastDrawn = 0;
+  };
+
+  /// Empties every place, if the sheets lie in another atlas's cells.
+  void For(const Atlas& atlas);
+  /// The sheet at that place, if it is still the text's.
+  Entry* At(Place place);
+  /// The sheet of a text that is alike, if one is kept.
+  Entry* Find(const Likeness& likeness, Place& place);
+  /// A place for a sheet of that likeness: its own, one empty, or one not drawn this frame. None
+  /// when the few that it may lie in are all drawn.
+  Entry* Room(const Likeness& likeness, Place& place);
+
+  std::vector<Entry> entries;
+  const Atlas* atlas = nullptr;
+  bool open = true;
+  /// Made again for each text that is looked for or kept, keeping its room.
+  Likeness asked;
+  Sheet making;
+};
+
 /// What a text's letters were last drawn from: for each, the rasters found at its last size and
 /// where they land in the text's pixels. A frame then looks again only for a letter whose size
-/// changed or whose raster had to give way. The whole text is also kept, to be written again as it
-/// stands while it keeps its size step and its rasters. It must be cleared when the text or its
-/// layout changes.
+/// changed or whose raster had to give way. Where its sheet is kept is held too, to be written
+/// again as it stands. It must be cleared when the text or its layout changes.
 class GlyphRun {
  public:
   void Clear();
@@ -24,12 +140,8 @@ class GlyphRun {
  private:
   friend class TextPainter;
 
-  static constexpr int kNoLevel = -1;
+  static constexpr int kNoLevel = SheetShelf::kNoLevel;
   static constexpr std::size_t kLayers = static_cast<std::size_t>(Font::Layer::Count);
-  /// Room for the cells of eight rasters, more than a number's letters and outlines are seen to
-  /// spread over. A text whose rasters lie in more is drawn letter by letter, as right and slower.
-  static constexpr std::size_t kMostCells = 8;
-  static constexpr std::size_t kMostTints = 8;
 
   struct Layer {
     /// Nowhere until found, and again once it must be looked for afresh.
@@ -45,74 +157,28 @@ class GlyphRun {
     std::array<Layer, kLayers> layers;
   };
 
-  /// A letter as kept. Its tint is 0 for the paint's own colour, or one past the place of its
-  /// tagged colour in `tints`.
-  struct Quad {
-    Rect rect;
-    Rect uv;
-    TextureId texture = 0;
-    std::uint32_t tint = 0;
-  };
-
-  /// An atlas cell and its stamp, in half the room of a hold: a frame reads every one of them.
-  struct Cell {
-    std::uint32_t cell = 0;
-    std::uint32_t stamp = 0;
-  };
-
-  /// The text as it was last drawn letter by letter: every letter at one size step, and found in
-  /// the atlas.
-  struct Sheet {
-    /// The outlines, if they were found too, then the letters.
-    std::vector<Quad> quads;
-    /// Holds every quad, in the text's pixels; so does the layout's reach, nearly always.
-    Rect bounds;
-    bool withinReach = false;
-    /// The texture of every quad, when they share one.
-    TextureId texture = 0;
-    bool oneTexture = false;
-    std::uint8_t cellCount = 0;
-    /// The step that it was drawn at, none while not kept, and the one size of its letters.
-    int level = kNoLevel;
-    float size = 0;
-    std::size_t outlines = 0;
-    /// How many characters were shown.
-    std::size_t shown = 0;
-    /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
-    std::array<Cell, kMostCells> cells;
-
-    /// Adds the cell of a raster found this frame; false if it is held nowhere, or too many are.
-    bool Holds(const RasterHold& hold);
-  };
-
-  /// A colour as last worked out, and what from: a number keeps its colour and its fade over most
-  /// frames of its life.
-  struct OutlineInk {
-    Colour colour;
-    float alpha = 0;
-    Pixel pixel;
-    bool known = false;
-  };
-  struct LetterInk {
+  /// The colours as last worked out, and what from: a number keeps its colour and its fade over
+  /// most frames of its life. The letters' are the paint's own, then each tint of the kept sheet.
+  struct Inks {
+    Colour outline;
+    float outlineAlpha = 0;
+    Pixel outlinePixel;
+    bool outlineKnown = false;
+    bool lettersKnown = false;
+    /// How many tints are worked out, and of which sheet.
+    std::uint8_t tintsKnown = 0;
+    SheetShelf::Place tintsOf;
+    float letterAlpha = 0;
     Paint paint;
-    float alpha = 0;
-    Pixel pixel;
-    bool known = false;
+    std::array<Pixel, SheetShelf::kMostTints + 1> letters;
   };
-
-  /// 0 for the paint's own colour, else one past the place of the character's among `tints`; none
-  /// when there are too many.
-  std::optional<std::uint32_t> TintOf(const RichCharacter& character);
 
   /// The printed characters of the first `covered`, in the order of the text.
   std::vector<Glyph> glyphs;
   std::size_t covered = 0;
   const Atlas* atlas = nullptr;
-  /// The colours that tags give the kept letters, each once.
-  std::vector<Colour> tints;
-  Sheet sheet;
-  OutlineInk outlineInk;
-  LetterInk letterInk;
+  SheetShelf::Place kept;
+  Inks inks;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on
@@ -124,22 +190,34 @@ class TextPainter {
 
   /// False when all of the text is off the screen or masked. Asked first.
   bool IsVisible();
-  void DrawOutlines(Colour colour);
-  /// A colour tag takes the place of the paint's colour, but not of its alpha.
-  void DrawLetters(const Paint& paint);
+  /// The outlines, if it has any, then the letters. A colour tag takes the place of the paint's
+  /// colour, but not of its alpha.
+  void Draw(std::optional<Colour> outline, const Paint& paint);
   void DrawSprites(std::span<const Picture> sheet, const Paint& paint);
 
  private:
+  using Sheet = SheetShelf::Sheet;
+
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);
-  /// The text as kept, if this frame may write it again as it stands: at the same size step, and
-  /// with each of its rasters still in its cell. Asked once a frame.
-  const GlyphRun::Sheet* Kept();
-  /// `pixels` holds the colour of each tint.
-  void DrawQuads(std::span<const GlyphRun::Quad> quads, std::span<const Pixel> pixels);
+  /// The outlines' colour, none when they are too faint to be seen.
+  Pixel OutlinePixel(Colour colour);
+  /// The letters' colours, by tint, of the kept sheet.
+  std::span<const Pixel> LetterPixels(const Paint& paint, const SheetShelf::Entry& kept);
+  Pixel LetterPixel(Colour colour, const Paint& paint) const;
+  /// The colour of the letters that no tag colours.
+  Pixel UntaggedPixel(const Paint& paint);
+  void DrawLetterByLetter(Pixel outline, const Paint& paint);
+  /// The text's sheet, if this frame may write it as it stands: at the same size step, and with
+  /// each of its rasters still in its cell.
+  SheetShelf::Entry* Kept(SheetShelf& shelf);
+  /// The likeness of the text at that size step, in `shelf.asked`; false if it has too many tints.
+  bool Describe(SheetShelf& shelf, int level);
+  /// Writes the kept sheet's outlines, if `outline` is not none, and its letters.
+  void DrawKept(const SheetShelf::Entry& kept, Pixel outline, std::span<const Pixel> letters);
   /// Whether every quad of the kept sheet goes in whole: then they take their room at once.
-  bool FitsWhole(const GlyphRun::Sheet& sheet) const;
+  bool FitsWhole(const Sheet& sheet) const;
   /// Keeps the text as this frame drew it, if every letter was found at that step.
   void KeepSheet(int level);
   /// How much larger an area of the text is on the screen.
@@ -149,10 +227,6 @@ class TextPainter {
   std::span<const RichCharacter> text;
   const TextLayout& layout;
   GlyphRun& run;
-  enum class Keeping : std::uint8_t { Unasked, Kept, NotKept };
-  Keeping keeping = Keeping::Unasked;
-  /// Whether the kept sheet goes in whole.
-  bool whole = false;
   /// The bounds of the layout's reach on the screen, once `IsVisible` has placed it.
   Rect reachOnScreen;
   bool reachPlaced = false;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/render/render_fixture.h"
 
 namespace vantor {
@@ -219,6 +220,72 @@ TEST_F(KeptLabelTest, ANumberThatSwellsAndShrinksBackIsDrawnAsAFreshOneAtEverySt
       ExpectSame(mine, fresh);
     }
   }
+}
+
+/// Texts drawn as kept, their own or shared with texts set alike, and the same frame drawn letter
+/// by letter with nothing kept.
+class SharedSheetTest : public KeptLabelTest {
+ protected:
+  /// Draws two frames as the game does, then the same letter by letter; every one must match.
+  void ExpectKeptAsLetterByLetter() {
+    std::vector<std::vector<Vertex>> kept;
+    for (int frame = 0; frame < 2; ++frame) {
+      const VertexList& drawn = renderer.Draw().vertices;
+      kept.emplace_back(drawn.begin(), drawn.end());
+    }
+    SheetShelf::Current().SetOpen(false);
+    const VertexList& drawn = renderer.Draw().vertices;
+    const std::vector<Vertex> plain(drawn.begin(), drawn.end());
+    SheetShelf::Current().SetOpen(true);
+    for (const std::vector<Vertex>& frame : kept) ExpectSame(frame, plain);
+
+  }
+};
+
+TEST_F(SharedSheetTest, SeededNumbersDrawnAsKeptAreDrawnAsLetterByLetter) {
+  // Few texts and sizes among many numbers, so that most share; each round changes some of them.
+  const char* texts[] = {"-12", "-120", "-1.5K", "HEADSHOT", "+<color=#55ff55>40</color>%", "-7"};
+  const float sizes[] = {36, 40, 52};
+  Random random(11);
+  const auto look = [&] {
+    Look look{.text = random.Pick(texts),
+              .size = random.Pick(sizes),
+              .scale = random.Chance(20) ? 2.25f : random.Range(0.05f, 2.25f),
+              .at = {random.Range(-5.5f, 5.5f), random.Range(-9.f, 9.f)},
+              .alpha = random.Chance(50) ? 1 : random.Range(0.f, 1.f),
+              .turn = random.Chance(10) ? random.Range(0.f, 360.f) : 0,
+              .outlined = !random.Chance(20),
+              .visible = random.Chance(10) ? random.Range(0, 5) : Label::kAllCharacters,
+              .tint = random.Chance(50) ? kWhite : Colour{random.Range(0.f, 1.f), 0.5f, 1, 1},
+              .flash = random.Chance(80) ? 0 : random.Range(0.f, 1.f),
+              .grey = random.Chance(10)};
+    return look;
+  };
+  std::vector<Label*> numbers;
+  for (int i = 0; i < 24; ++i) numbers.push_back(&Made(stage, fmt::format("n{}", i), look()));
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    for (Label* number : numbers) {
+      if (random.Chance(30)) Shown(*number, look());
+    }
+    ExpectKeptAsLetterByLetter();
+    engine.Step(1 / 144.f);
+  }
+}
+
+TEST_F(SharedSheetTest, TextsPastWhatTheShelfHoldsInAFrameAreDrawnLetterByLetter) {
+  // More texts than it holds, each drawn this frame: the last find no room, and a later frame
+  // gives some of them the places of texts that are gone.
+  std::vector<Label*> numbers;
+  for (int i = 0; i < 700; ++i) {
+    numbers.push_back(&Made(stage, fmt::format("n{}", i),
+                            {.text = fmt::format("-{}", i), .at = {0.01f * i - 3.5f, 0}}));
+  }
+  ExpectKeptAsLetterByLetter();
+  engine.Step(1 / 144.f);
+  for (std::size_t i = 0; i < numbers.size(); i += 2) numbers[i]->GetNode().SetActive(false);
+  for (std::size_t i = 1; i < numbers.size(); i += 2) numbers[i]->SetText(fmt::format("+{}", i));
+  ExpectKeptAsLetterByLetter();
 }
 
 TEST_F(KeptLabelTest, AnOutlineGivenToAKeptLabelIsDrawn) {
