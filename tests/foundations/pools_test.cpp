@@ -93,6 +93,25 @@ TEST_F(PoolsTest, DestroyedCopiesAreForgotten) {
   EXPECT_EQ(Pools().IdleCount(coin), 0);
 }
 
+TEST_F(PoolsTest, AManagerThatGrowsByManyCopiesStillReachesEveryLiveOne) {
+  // Copies destroyed among many made: a recall must reach each live copy once, and no other.
+  std::vector<Ref<Coin>> live;
+  for (int round = 0; round < 3; ++round) {
+    for (int made = 0; made < 50; ++made) {
+      const Ref<Coin> copy = Managed();
+      if (made % 3 == round) {
+        copy->GetNode().Destroy();
+      } else {
+        live.push_back(copy);
+      }
+    }
+    Frames(1);
+  }
+  Pools().RecycleAll(coin);
+  for (const Ref<Coin>& copy : live) EXPECT_EQ(copy->recycles, 1);
+  EXPECT_EQ(Pools().IdleCount(coin), static_cast<int>(live.size()));
+}
+
 TEST_F(PoolsTest, RegisteringOnlyTopsUp) {
   Stage()
       .AddChild("Register")

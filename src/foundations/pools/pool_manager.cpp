@@ -9,6 +9,9 @@
 namespace vantor {
 namespace {
 
+/// A list of copies this short is never swept.
+constexpr std::size_t kLeastSwept = 16;
+
 /// Whether a copy with that ticket is the `PoolManager`'s and out in play.
 bool IsHandedOut(const PoolTicket* ticket, const Node& copy) {
   return ticket && !ticket->pool && !ticket->idle && !copy.IsDestroyed();
@@ -66,7 +69,12 @@ void PoolManager::Track(Node& copy, const Template& prefab, bool idle) {
   ticket.prefab = prefab.name;
   ticket.idle = idle;
   Copies& copies = pooledObjects[prefab.name];
-  std::erase(copies.all, nullptr);
+  // Swept only once the list has doubled since the last sweep: a pool that grows by a whole volley
+  // of copies in one frame must not read every copy it has for each new one.
+  if (copies.all.size() >= 2 * std::max(copies.sweptTo, kLeastSwept)) {
+    std::erase(copies.all, nullptr);
+    copies.sweptTo = copies.all.size();
+  }
   copies.all.emplace_back(copy);
   if (idle) copies.idle.emplace_back(copy);
 }

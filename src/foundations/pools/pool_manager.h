@@ -50,8 +50,10 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
  private:
   struct Copies {
     std::deque<Ref<Node>> idle;
-    /// Idle or not, in the order made.
+    /// Idle or not, in the order made; among them, until the next sweep, some that are destroyed.
     std::vector<Ref<Node>> all;
+    /// How many were left by the last sweep of the destroyed ones.
+    std::size_t sweptTo = 0;
   };
 
   Node* TakeIdle(const Template& prefab);
