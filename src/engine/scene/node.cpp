@@ -1,12 +1,39 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
 
 namespace vantor {
+namespace {
+
+/// The components that a change of activity reaches. Their hooks switch other nodes on and off, so
+/// changes nest; each depth keeps its list, and each list its room, for the next change: pooled
+/// copies come and go by the hundred in a frame.
+class AffectedComponents {
+ public:
+  AffectedComponents() : list(depth < lists.size() ? lists[depth] : lists.emplace_back()) {
+    ++depth;
+  }
+  ~AffectedComponents() {
+    list.clear();
+    --depth;
+  }
+  AffectedComponents(const AffectedComponents&) = delete;
+  AffectedComponents& operator=(const AffectedComponents&) = delete;
+
+  std::vector<Component*>& list;
+
+ private:
+  /// A deque, so that a deeper list does not move those in use.
+  static inline std::deque<std::vector<Component*>> lists;
+  static inline std::size_t depth = 0;
+};
+
+}  // namespace
 
 void Node::SetActive(bool on) {
   activeSelf = on;
@@ -36,16 +63,16 @@ void Node::RefreshActivity() {
   const bool on = activeSelf && !destroyed && !dormant && (!parent || parent->active);
   if (on == active) return;
   // Components are freed only between frames, so hooks may rearrange the tree under this list.
-  std::vector<Component*> affected;
-  SpreadActivity(on, affected);
-  for (Component* component : affected) {
+  const AffectedComponents affected;
+  SpreadActivity(on, affected.list);
+  for (Component* component : affected.list) {
     if (on) {
       component->Create();
     } else {
       StopRoutinesOf(*component);
     }
   }
-  for (Component* component : affected) component->Reconcile();
+  for (Component* component : affected.list) component->Reconcile();
 }
 
 void Node::SpreadActivity(bool on, std::vector<Component*>& affected) {

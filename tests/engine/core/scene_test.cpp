@@ -65,6 +65,35 @@ TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(node.ChildCount(), 0);
 }
 
+/// Switches another node on as it is enabled itself.
+struct Switcher : Component {
+  explicit Switcher(Node& next) : next(next) {}
+  void OnEnable() override { next->SetActive(true); }
+  Ref<Node> next;
+};
+
+TEST_F(SceneTest, HooksThatSwitchOnOtherNodesLeaveTheRestOfTheirOwnChangeAsItWas) {
+  // Each is built switched off, and each switcher comes after the witness of its node.
+  Node& z = node.AddChild("z");
+  z.SetActive(false);
+  z.Add<Witness>(diary);
+  Node& y = node.AddChild("y");
+  y.SetActive(false);
+  y.Add<Witness>(diary);
+  y.Add<Switcher>(z);
+  Node& x = node.AddChild("x");
+  x.SetActive(false);
+  x.Add<Witness>(diary);
+  x.Add<Switcher>(y);
+  x.AddChild("w").Add<Witness>(diary);
+
+  x.SetActive(true);
+  EXPECT_EQ(Notes(), "x.create w.create x.enable y.create y.enable z.create z.enable w.enable");
+  x.SetActive(false);
+  x.SetActive(true);
+  EXPECT_EQ(Notes(), "x.disable w.disable x.enable w.enable");
+}
+
 TEST_F(SceneTest, OneThatComesBackAfterAFrameAwayUpdatesLast) {
   std::vector<Ref<Node>> nodes;
   for (const char* name : {"n0", "n1", "n2", "n3"}) {
