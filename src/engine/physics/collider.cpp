@@ -18,9 +18,9 @@ void Trigger::Restart() {
 void Trigger::OnEnable() {
   lastPosition.reset();
   touching.clear();
-  Engine::Service<Physics>().triggers.push_back(this);
+  Engine::Service<Physics>().Add(*this);
 }
 
-void Trigger::OnDisable() { std::erase(Engine::Service<Physics>().triggers, this); }
+void Trigger::OnDisable() { Engine::Service<Physics>().Remove(*this); }
 
 }  // namespace vantor

@@ -67,6 +67,8 @@ class Trigger : public Component {
 
   float radius;
   LayerMask mask;
+  /// Its place in the physics' list of triggers, while it is enabled.
+  std::size_t slot = 0;
   std::optional<Vec2> lastPosition;
   std::vector<Ref<Collider>> touching;
 };

@@ -96,6 +96,16 @@ void Physics::Remove(Collider& collider) {
   tree->DestroyProxy(collider.proxy);
 }
 
+void Physics::Add(Trigger& trigger) {
+  trigger.slot = triggers.size();
+  triggers.push_back(&trigger);
+}
+
+void Physics::Remove(Trigger& trigger) {
+  triggers[trigger.slot] = nullptr;
+  ++triggerHoles;
+}
+
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask) {
   const Vec2 along = Normalized(direction);
   const Vec2 across{-along.y, along.x};
@@ -143,6 +153,11 @@ LayerMask Physics::LayersInUse() const {
 }
 
 void Physics::FindContacts() {
+  if (triggerHoles > 0) {
+    std::erase(triggers, nullptr);
+    for (std::size_t slot = 0; slot < triggers.size(); ++slot) triggers[slot]->slot = slot;
+    triggerHoles = 0;
+  }
   if (triggers.empty()) return;
   layersInUse = 0;
   for (const Collider* collider : colliders) {

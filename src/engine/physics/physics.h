@@ -37,6 +37,8 @@ class Physics {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void Add(Trigger& trigger);
+  void Remove(Trigger& trigger);
   std::vector<Collider*> Near(const Rect& area, LayerMask mask) const;
   void Sweep(Trigger& trigger);
   /// The layers that some collider is on now.
@@ -44,7 +46,10 @@ class Physics {
 
   // A collider or trigger leaves these lists when it is disabled, before it can be freed.
   std::vector<Collider*> colliders;
+  /// In the order enabled. One that leaves leaves a hole, closed at the next search for contacts,
+  /// so that a volley of balls going home does not search the list once for each.
   std::vector<Trigger*> triggers;
+  std::size_t triggerHoles = 0;
   /// The triggers as they stood when this frame's search began; kept for its room.
   std::vector<Trigger*> sweeping;
   /// Holds the layers of every collider during a search for contacts, so that a trigger that looks

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include "engine/core/core_fixture.h"
+#include "engine/math/random.h"
 
 namespace vantor {
 namespace {
@@ -99,6 +100,37 @@ TEST_F(PhysicsTest, ATriggerSeesALayerThatAnEarlierEntryFilledInTheSameFrame) {
   seeker.SetPosition({5, 6});
   Step();
   EXPECT_EQ(Notes(), "ghost");
+}
+
+TEST_F(PhysicsTest, TriggersAreSweptInTheOrderEnabledHoweverManyComeAndGo) {
+  // Still triggers over a box that comes and goes: each time it comes, every trigger that is on
+  // enters it, in the order in which they were switched on.
+  Node& box = Box("box", {0, 0});
+  std::vector<Node*> balls;
+  for (int number = 0; number < 40; ++number) {
+    Node& ball = node.AddChild(std::to_string(number));
+    ball.SetPosition({static_cast<float>(number % 5) * 0.1f, 0});
+    ball.Add<Trigger>(0.2f, kSolid).entered.Connect(owner, [this, &ball](Collider&) {
+      diary.push_back(ball.Name());
+    });
+    balls.push_back(&ball);
+  }
+  std::vector<std::string> enabled;
+  for (const Node* ball : balls) enabled.push_back(ball->Name());
+
+  Random random(7);
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int change = random.Range(0, 12); change > 0; --change) {
+      Node& ball = *random.Pick(balls);
+      ball.SetActive(!ball.IsActiveSelf());
+      std::erase(enabled, ball.Name());
+      if (ball.IsActiveSelf()) enabled.push_back(ball.Name());
+    }
+    box.SetActive(frame % 2 == 0);
+    Step();
+    ASSERT_EQ(Notes(), frame % 2 == 0 ? fmt::format("{}", fmt::join(enabled, " ")) : "")
+        << "frame " << frame;
+  }
 }
 
 }  // namespace
