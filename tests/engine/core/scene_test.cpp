@@ -240,17 +240,20 @@ TEST_F(SceneTest, AnEmptyReferenceCostsOneCallbackAndNotTheFrame) {
 
 /// Counts its frame hooks, and may be told to sleep.
 struct Sleeper : Component {
+  /// Told, as it is destroyed, where the test can still read it.
+  explicit Sleeper(bool& destroyed) : destroyed(destroyed) {}
   void Update() override { ++updates; }
   void Animate() override { ++animations; }
   void OnDestroy() override { destroyed = true; }
   void Sleep(double until) { PassOverUntil(until); }
   int updates = 0;
   int animations = 0;
-  bool destroyed = false;
+  bool& destroyed;
 };
 
 TEST_F(SceneTest, AComponentPassedOverWakesAtItsTimeByTheScaledClockOrWhenItComesBack) {
-  Sleeper& sleeper = node.Add<Sleeper>();
+  bool destroyed = false;
+  Sleeper& sleeper = node.Add<Sleeper>(destroyed);
   Step();
   const auto slept = [&](int frames) {
     const int before = sleeper.updates + sleeper.animations;
@@ -284,7 +287,7 @@ TEST_F(SceneTest, AComponentPassedOverWakesAtItsTimeByTheScaledClockOrWhenItCome
   sleeper.Sleep(Time::Now() + 100);
   node.Destroy();
   Step();
-  EXPECT_TRUE(sleeper.destroyed);
+  EXPECT_TRUE(destroyed);
 }
 
 TEST_F(SceneTest, RandomFrameTimesScalesAndComebacksNeverWakeASleeperLate) {
