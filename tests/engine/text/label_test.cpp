@@ -238,7 +238,6 @@ class SharedSheetTest : public KeptLabelTest {
     const std::vector<Vertex> plain(drawn.begin(), drawn.end());
     SheetShelf::Current().SetOpen(true);
     for (const std::vector<Vertex>& frame : kept) ExpectSame(frame, plain);
-
   }
 };
 
