@@ -18,6 +18,8 @@ namespace {
 constexpr float kNever = std::numeric_limits<float>::infinity();
 /// The most lots that a stream keeps; the lots of particles past them are drawn in each frame.
 constexpr int kMostKeptLots = 256;
+/// How many kept lots are looked at before the particles that they let through are drawn.
+constexpr int kAdmittedAtOnce = 64;
 
 float Mix(float from, float to, float t) { return from + (to - from) * t; }
 Colour Mix(Colour from, Colour to, float t) { return from.Towards(to, t); }
@@ -255,30 +257,59 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
   // A particle that the crowd thins is not worked out at all: the count of those that live is
   // reckoned from the share of them that is drawn. A held layer is never thinned.
   const float share = thinned ? frame.Share() : 1;
-  if (layer.count > 0 && (!thinned || start.lowestLot < share)) {
+  // Those whose lots are kept are let through a few dozen at a time, with no guess at each.
+  const auto drawKept = [&](int from, int to, auto bornSecondsOf) {
+    std::array<int, kAdmittedAtOnce> admitted;
+    for (int first = from; first < to; first += kAdmittedAtOnce) {
+      const int count = std::min(to - first, kAdmittedAtOnce);
+      const int shown = AdmittedLots(std::span(keptLots + first, static_cast<std::size_t>(count)),
+                                     share, first, admitted.data());
+      for (const int index : std::span(admitted).first(static_cast<std::size_t>(shown))) {
+        Random dice = DiceOf(start.seed, index);
+        dice.Next();  // its lot
+        DrawParticle(frame, layer, dice, index, bornSecondsOf(index));
+      }
+    }
+  };
+  if (layer.count > 0 && !thinned) {
     for (int i = 0; i < layer.count; ++i) {
-      if (thinned && !(keptLots[i] < share)) continue;
       Random dice = DiceOf(start.seed, i);
-      if (thinned) dice.Next();  // its lot
       DrawParticle(frame, layer, dice, i, layer.delay);
     }
+  } else if (layer.count > 0 && start.lowestLot < share) {
+    drawKept(0, layer.count, [&](int) { return layer.delay; });
   }
   if (layer.rate == 0) return;
   const float emittedSeconds = std::min(seconds, stopSeconds) - layer.delay;
   const float oldestSeconds = std::max(seconds - layer.delay - layer.life.high, 0.f);
   const int last = static_cast<int>(std::min(emittedSeconds, layer.duration) * layer.rate);
-  for (int i = static_cast<int>(oldestSeconds * layer.rate); i <= last; ++i) {
+  const auto bornSecondsOf = [&](int index) {
+    return layer.delay + static_cast<float>(index - layer.count) / layer.rate;
+  };
+  int i = static_cast<int>(oldestSeconds * layer.rate);
+  if (thinned) {
+    const int pastKept = std::min(last + 1, start.keptLots - layer.count);
+    if (i < pastKept) drawKept(layer.count + i, layer.count + pastKept, bornSecondsOf);
+    i = std::max(i, pastKept);
+  }
+  for (; i <= last; ++i) {
     const int index = layer.count + i;
-    const bool kept = index < start.keptLots;
-    if (thinned && kept && !(keptLots[index] < share)) continue;
     Random dice = DiceOf(start.seed, index);
     // Past the kept lots, its lot is the first of its own numbers, which go on to work it out.
-    if (thinned) {
-      const float lot = dice.Range(0.f, 1.f);
-      if (!kept && !(lot < share)) continue;
-    }
-    DrawParticle(frame, layer, dice, index, layer.delay + static_cast<float>(i) / layer.rate);
+    if (thinned && !(dice.Range(0.f, 1.f) < share)) continue;
+    DrawParticle(frame, layer, dice, index, bornSecondsOf(index));
   }
+}
+
+int AdmittedLots(std::span<const float> lots, float share, int first, int* admitted) {
+  // Lots are random, so that a branch on each would guess wrong as often as right: every place is
+  // written, and the count moves past only those let through.
+  int count = 0;
+  for (std::size_t i = 0; i < lots.size(); ++i) {
+    admitted[count] = first + static_cast<int>(i);
+    count += lots[i] < share ? 1 : 0;
+  }
+  return count;
 }
 
 void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,

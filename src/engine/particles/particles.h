@@ -125,4 +125,8 @@ class Particles final : public Cloneable<Particles, Drawable> {
   std::vector<Waypoint> way;
 };
 
+/// Writes the places of the lots below `share`, counted from `first`, in order to `admitted`, which
+/// has room for one for each lot; gives how many there are.
+int AdmittedLots(std::span<const float> lots, float share, int first, int* admitted);
+
 }  // namespace vantor

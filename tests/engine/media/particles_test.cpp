@@ -1,5 +1,9 @@
 #include "engine/particles/particles.h"
 
+#include <array>
+#include <limits>
+#include <vector>
+
 #include "engine/assets/document.h"
 #include "engine/media/media_fixture.h"
 #include "engine/render/renderer.h"
@@ -109,6 +113,28 @@ TEST_F(ParticlesTest, LeavesTheRulesRandomnessAlone) {
 }
 
 // A particle's fixed numbers are passed over, and its later ones must come out as before.
+TEST(AdmittedLotsTest, TheyAreThePlacesOfTheLotsBelowTheShareInOrder) {
+  // Seeded lots, with some exactly at the share, at its ends, and not numbers at all.
+  Random random(3);
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  for (int trial = 0; trial < 500; ++trial) {
+    std::array ends{0.f, 1.f};
+    const float share = random.Chance(10) ? random.Pick(ends) : random.Range(0.f, 1.f);
+    std::array odd{share, 0.f, 1.f, kNaN};
+    std::vector<float> lots(static_cast<std::size_t>(random.Range(0, 80)));
+    for (float& lot : lots) lot = random.Chance(10) ? random.Pick(odd) : random.Range(0.f, 1.f);
+    const int first = random.Range(0, 300);
+    std::vector<int> expected;
+    for (std::size_t i = 0; i < lots.size(); ++i) {
+      if (lots[i] < share) expected.push_back(first + static_cast<int>(i));
+    }
+    std::vector<int> admitted(lots.size(), -1);
+    const int count = AdmittedLots(lots, share, first, admitted.data());
+    admitted.resize(static_cast<std::size_t>(count));
+    ASSERT_EQ(admitted, expected) << "trial " << trial;
+  }
+}
+
 TEST(RandomTest, SkippingANumberLeavesTheNextAsItWas) {
   Random skipping(7);
   Random drawing(7);
