@@ -113,7 +113,14 @@ echo "Closed, the game saved and quit; its save holds wave $reached."
 
 start "$data" second
 xdotool windowunmap "$window"
-sleep 0.5
+# What was under way when it was hidden may take a slow machine a while to finish.
+quiet_for_a_moment() {
+  local start
+  start=$(cpu_ticks)
+  sleep 0.5
+  (($(cpu_ticks) - start <= kHiddenTicksAtMost / 4))
+}
+wait_for "quiet moment once hidden" quiet_for_a_moment
 before=$(cpu_ticks)
 sleep "$kHiddenSeconds"
 hidden_ticks=$(($(cpu_ticks) - before))
