@@ -85,18 +85,14 @@ SheetShelf::Entry* SheetShelf::Find(const Likeness& likeness, Place& place) {
 }
 
 SheetShelf::Entry* SheetShelf::Room(const Likeness& likeness, Place& place) {
-  place = {};
+  // Its own, kept again as the atlas has it now.
+  if (Entry* own = Find(likeness, place)) return own;
   if (entries.empty()) entries.resize(kSheets);
   const std::int64_t frame = Time::Frame();
   std::size_t chosen = kSheets;
   for (std::size_t look = 0; look < kPlacesToLook; ++look) {
     const std::size_t index = (likeness.hash + look) % kSheets;
-    Entry& entry = entries[index];
-    if (entry.filled && entry.likeness == likeness) {
-      // Its own, kept again as the atlas has it now.
-      place = {static_cast<std::uint32_t>(index), entry.stamp};
-      return &entry;
-    }
+    const Entry& entry = entries[index];
     // An empty place, or else the one drawn longest ago, if not this frame.
     const bool better = chosen == kSheets
                             ? !entry.filled || entry.lastDrawn != frame
