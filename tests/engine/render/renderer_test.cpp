@@ -135,23 +135,9 @@ TEST_F(RendererTest, NewPicturesAndLettersAreMadeSideBySideAndShownInTheirFirstF
   EXPECT_EQ(vertices(), first);
 }
 
-/// Keeps every worker off new work while it lives, as if all were busy elsewhere, so that what is
-/// handed to them waits and what a frame needs it makes itself.
-class HeldWorkers {
- public:
-  HeldWorkers() { Workers::Current().Hold(true); }
-  HeldWorkers(const HeldWorkers&) = delete;
-  ~HeldWorkers() { Release(); }
-  void Release() { Workers::Current().Hold(false); }
-};
-
-/// Until the workers have finished everything handed to them, which a busy machine, or one under
-/// the sanitizers, may take a while for.
+/// Until the workers have finished everything handed to them.
 bool WorkersFinish() {
-  for (int tries = 0; tries < 60'000 && !Workers::Current().IsIdle(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return Workers::Current().IsIdle();
+  return Eventually([] { return Workers::Current().IsIdle(); });
 }
 
 using Corners = std::vector<std::tuple<float, float, float, float>>;
@@ -193,10 +179,7 @@ TEST_F(RendererTest, APictureNamedAheadIsMadeAtTheSizeItIsDrawnAndOnlyOnce) {
   warmUp.Add("ui/icons/coin", Vec2{250, 250});
   EXPECT_FALSE(warmUp.Step(std::chrono::seconds(10)));
   // Until a worker has made it.
-  for (int tries = 0; tries < 60'000 && !warmUp.IsMade(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_TRUE(warmUp.IsMade());
+  ASSERT_TRUE(Eventually([&] { return warmUp.IsMade(); }));
   renderer.Draw(1, Finish::Prompt).textureChanges.clear();
 
   stage.AddChild("coin").Add<Sprite>("ui/icons/coin", Vec2{2.5f});

@@ -1,7 +1,6 @@
 #include "engine/render/warm_up.h"
 
 #include <chrono>
-#include <thread>
 
 #include "engine/assets/workers.h"
 #include "engine/render/picture_source.h"
@@ -12,19 +11,9 @@ namespace {
 
 using WarmUpTest = RenderFixture;
 
-/// Holds the workers while it lives, so that nothing is made unless whoever needs it makes it.
-class HeldWorkers {
- public:
-  HeldWorkers() { Workers::Current().Hold(true); }
-  ~HeldWorkers() { Release(); }
-  void Release() { Workers::Current().Hold(false); }
-};
-
 /// Until the workers have made what the warm-up needs, however slow the machine.
 void AwaitMade(const WarmUp& warmUp) {
-  for (int tries = 0; tries < 60'000 && !warmUp.IsMade(); ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  Eventually([&] { return warmUp.IsMade(); });
 }
 
 // The loading screen waits for what the screens beneath need, and for nothing else that the workers
