@@ -212,9 +212,10 @@ class TextPainter {
   /// The text's sheet, if this frame may write it as it stands: at the same size step, and with
   /// each of its rasters still in its cell.
   SheetShelf::Entry* Kept(SheetShelf& shelf);
-  /// The likeness of the text at that size step, in `shelf.asked`; false if it has too many tints.
+  /// The likeness of the text at that size step, in `shelf.asked`; false if it has too many tints
+  /// or no printed character.
   bool Describe(SheetShelf& shelf, int level);
-  /// Writes the kept sheet's outlines, if `outline` is not none, and its letters.
+  /// Writes the kept sheet's outlines, unless `outline` is clear, and its letters.
   void DrawKept(const SheetShelf::Entry& kept, Pixel outline, std::span<const Pixel> letters);
   /// Whether every quad of the kept sheet goes in whole: then they take their room at once.
   bool FitsWhole(const Sheet& sheet) const;
