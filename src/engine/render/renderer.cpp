@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture_source.h"
 #include "engine/scene/node.h"
+#include "engine/text/text_painter.h"
 
 namespace vantor {
 namespace {
@@ -64,6 +65,7 @@ DrawList& Renderer::Draw(float density, Finish finish) {
   list.vertices.clear();
   list.batches.clear();
   PictureSource::LetGoUnclaimed(atlas);
+  SheetShelf::Current().LetGoUnused();
   atlas.BeginFrame(std::ceil(density * kDensitySteps) / kDensitySteps, finish);
 
   const Affine throughCamera =

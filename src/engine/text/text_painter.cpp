@@ -40,6 +40,23 @@ SheetShelf& SheetShelf::Current() { return Engine::Service<SheetShelf>(); }
 
 void SheetShelf::SetOpen(bool on) { open = on; }
 
+void SheetShelf::LetGoUnused() {
+  const std::int64_t frame = Time::Frame();
+  if (frame - lookedAt < kLookedEvery) return;
+  lookedAt = frame;
+  for (Entry& entry : entries) {
+    if (!entry.filled || frame - entry.lastDrawn < kUnusedFrames) continue;
+    ++entry.stamp;
+    entry.filled = false;
+    entry.likeness = {};
+    entry.sheet = {};
+  }
+}
+
+std::size_t SheetShelf::Held() const {
+  return static_cast<std::size_t>(std::ranges::count_if(entries, &Entry::filled));
+}
+
 bool SheetShelf::Likeness::operator==(const Likeness& other) const {
   return hash == other.hash && level == other.level && shown == other.shown &&
          std::memcmp(&reach, &other.reach, sizeof reach) == 0 && SameBits(marks, other.marks) &&

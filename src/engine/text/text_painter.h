@@ -25,6 +25,11 @@ class SheetShelf {
 
   /// While closed, nothing is written as kept: every text is drawn letter by letter.
   void SetOpen(bool on);
+  /// Once in a while, lets go of the sheets, and their room, of texts not drawn for a minute's
+  /// frames: those of a battle that has ended would otherwise stay for the rest of the sitting.
+  void LetGoUnused();
+  /// How many sheets are kept.
+  std::size_t Held() const;
 
  private:
   friend class GlyphRun;
@@ -38,6 +43,9 @@ class SheetShelf {
   static constexpr std::size_t kMostCells = 8;
   static constexpr std::size_t kMostTints = 8;
   static constexpr int kNoLevel = -1;
+  /// How long a sheet not drawn is kept, and how often the shelf looks for such, in frames.
+  static constexpr std::int64_t kUnusedFrames = 60 * 60;
+  static constexpr std::int64_t kLookedEvery = 60;
 
   /// Where a text's sheet lies: it is that text's while the place keeps its stamp.
   struct Place {
@@ -124,6 +132,7 @@ class SheetShelf {
   std::vector<Entry> entries;
   const Atlas* atlas = nullptr;
   bool open = true;
+  std::int64_t lookedAt = 0;
   /// Made again for each text that is looked for or kept, keeping its room.
   Likeness asked;
   Sheet making;

@@ -287,6 +287,29 @@ TEST_F(SharedSheetTest, TextsPastWhatTheShelfHoldsInAFrameAreDrawnLetterByLetter
   ExpectKeptAsLetterByLetter();
 }
 
+TEST_F(SharedSheetTest, ASheetNotDrawnForAMinuteIsLetGoAndKeptAgainOnceShown) {
+  // The numbers of a battle that has ended must not stay on the shelf for the rest of the sitting.
+  Label& stays = Made(stage, "stays", {});
+  Label& gone = Made(stage, "gone", {.text = "-77", .at = {0, 3}});
+  ExpectKeptAsLetterByLetter();
+  SheetShelf& shelf = SheetShelf::Current();
+  const std::size_t held = shelf.Held();
+  ASSERT_GE(held, 2u);
+
+  gone.GetNode().SetActive(false);
+  constexpr int kMoreThanAMinute = 61 * 61;
+  for (int frame = 0; frame < kMoreThanAMinute; ++frame) {
+    engine.Step(1 / 60.f);
+    renderer.Draw();
+  }
+  EXPECT_EQ(shelf.Held(), held - 1);
+  EXPECT_TRUE(stays.GetNode().IsActive());
+
+  gone.GetNode().SetActive(true);
+  ExpectKeptAsLetterByLetter();
+  EXPECT_EQ(shelf.Held(), held);
+}
+
 TEST_F(KeptLabelTest, AnOutlineGivenToAKeptLabelIsDrawn) {
   // Its twin would draw the same as it: a letter and an outline are found in different frames.
   label.InWorld().SetOutline(std::nullopt).SetText("-77");
