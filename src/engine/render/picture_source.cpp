@@ -28,6 +28,10 @@ constexpr float kRoughPixels = 128 * 128;
 /// What is drawn fainter than this is passing through, as a popup that grows into view while it
 /// fades in: a window's frame shows it at a size already made while the right one is made aside.
 constexpr float kFaint = 0.4f;
+/// Something that grows into view or shrinks away passes a size or two each frame. A window's frame
+/// shows it at a size drawn a frame or two ago, which is that near, while its own is made aside;
+/// once it has kept one size for two frames, a frame waits for that one as for any other.
+constexpr int kPassingLevels = 2;
 /// A picture made aside that nothing has asked for this long is let go, once a frame has been drawn
 /// since that might have taken it: each holds up to a few megabytes, and one warmed for a screen
 /// that the player never opened may never be drawn.
@@ -98,7 +102,32 @@ const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look,
                   opacity < kFaint);
 }
 
+bool PictureSource::Passing(const Atlas& atlas, int level, Look look) {
+  constexpr int kBits = 32;
+  const auto bit = [this](int of) {
+    const int above = of - lowestLevel;
+    return above >= 0 && above < kBits ? std::uint32_t{1} << above : 0;
+  };
+  Asked& asks = asked[static_cast<std::size_t>(look)];
+  if (const std::int64_t since = atlas.Frame() - asks.frame; since != 0) {
+    asks.earlier = since == 1 ? asks.before : since == 2 ? asks.levels : 0;
+    asks.before = since == 1 ? asks.levels : 0;
+    asks.levels = 0;
+    asks.frame = atlas.Frame();
+  }
+  asks.levels |= bit(level);
+  // What a frame finds at this level it may also find one up.
+  const std::uint32_t here = bit(level) | bit(level + 1);
+  if ((asks.before & here) && (asks.earlier & here)) return false;
+  const std::uint32_t lately = asks.before | asks.earlier;
+  for (int apart = 1; apart <= kPassingLevels; ++apart) {
+    if (lately & (bit(level - apart) | bit(level + 1 + apart))) return true;
+  }
+  return false;
+}
+
 const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool faint) {
+  const bool passing = !atlas.Warming() && Passing(atlas, level, look);
   // Filtering bears halving, so the next size up does as well.
   const auto found = [&]() -> const Raster* {
     for (const int candidate : {level, level + 1}) {
@@ -115,14 +144,16 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool f
   }
 
   // A window's frame does not wait for a large one: it waits for a rough one, if it has nothing.
-  // Nor for a faint one that has another size to show meanwhile.
+  // Nor for a faint one, or one passing through sizes, that has another size to show meanwhile.
   const float scale = ScaleAt(atlas, level);
   const bool prompt = atlas.GetFinish() == Finish::Prompt;
   const bool large = prompt && PixelsAt(scale) > kPromptPixels;
-  const Raster* standIn = large || (prompt && faint) ? Nearest(atlas, level, look) : nullptr;
+  const Raster* standIn =
+      large || (prompt && (faint || passing)) ? Nearest(atlas, level, look) : nullptr;
   int shown = level;
   if (large || standIn) {
-    MakeAside(atlas, level, look, false);
+    // One passing through is wanted again in a frame or two.
+    MakeAside(atlas, level, look, false, passing);
     if (standIn) return *standIn;
     while (PixelsAt(ScaleAt(atlas, shown)) > kRoughPixels) --shown;
   }
@@ -145,7 +176,7 @@ PictureSource::Aside* PictureSource::Being(int level, Look look) {
   return found == asides.end() ? nullptr : &*found;
 }
 
-void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) {
+void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited, bool soon) {
   Aside* aside = Being(level, look);
   bool waits = awaited;
   if (!aside) {
@@ -154,7 +185,7 @@ void PictureSource::MakeAside(Atlas& atlas, int level, Look look, bool awaited) 
         level, look, scale, awaited,
         Errand<Made>(
             Workers::Current(), [this, scale, look] { return Make(scale, look); },
-            awaited ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later));
+            awaited || soon ? Errand<Made>::Haste::Awaited : Errand<Made>::Haste::Later));
     if (!std::exchange(listed, true)) Engine::Service<SourcesHolding>().sources.push_back(this);
   } else if (awaited &&
              (!aside->awaited || !aside->patient || atlas.GetFinish() == Finish::Final)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -57,9 +59,23 @@ struct PictureSource {
     std::int64_t askedFrame = 0;
   };
 
+  /// The levels that frames asked of it in one look, as bits above the lowest: in the last frame
+  /// that asked, and in the two frames before that one.
+  struct Asked {
+    std::int64_t frame = 0;
+    std::uint32_t levels = 0;
+    std::uint32_t before = 0;
+    std::uint32_t earlier = 0;
+  };
+
   const Raster& RasterAt(Atlas& atlas, int level, Look look, bool faint);
-  /// Hands it to the workers, unless it is already with them.
-  void MakeAside(Atlas& atlas, int level, Look look, bool awaited);
+  /// Notes that this frame asks for it at that level. True if the two frames before drew it at a
+  /// size near this one, but not both at this one: it is passing through sizes, as a drop that
+  /// grows into view.
+  bool Passing(const Atlas& atlas, int level, Look look);
+  /// Hands it to the workers, unless it is already with them: ahead of what is made for later if
+  /// it is awaited, or wanted `soon`.
+  void MakeAside(Atlas& atlas, int level, Look look, bool awaited, bool soon = false);
   /// The one being made at that level, if any.
   Aside* Being(int level, Look look);
   /// Keeps what has been made aside so far.
@@ -77,6 +93,7 @@ struct PictureSource {
   int lowestLevel = 0;
   int highestLevel = 0;
   RasterSet rasters;
+  std::array<Asked, static_cast<std::size_t>(Look::Count)> asked;
   /// Whether it is among those looked over for pictures made aside and left unclaimed.
   bool listed = false;
   /// Last, so that they are finished before what they read is destroyed.

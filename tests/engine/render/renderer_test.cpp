@@ -140,6 +140,47 @@ bool WorkersFinish() {
   return Eventually([] { return Workers::Current().IsIdle(); });
 }
 
+// A drop grows into view, passing a size each frame or two. A window's frame shows it at the size
+// that it was last drawn at while the next is made aside, however busy the workers; once it keeps
+// a size, a window's frame waits for that one, and a screenshot never shows another.
+TEST_F(RendererTest, APictureGrowingIntoViewShowsTheSizeItPassedUntilItKeepsOne) {
+  MakeTheFirstFewAtOnce(renderer);
+  Node& drop = stage.AddChild("drop");
+  drop.Add<Sprite>("ui/icons/magic_stone", Vec2{1});
+  drop.SetScale(0.5f);
+  const auto textureCorners = [this] {
+    DrawList& list = renderer.Draw(1, Finish::Prompt);
+    std::vector<std::pair<float, float>> corners;
+    for (const Vertex& vertex : list.vertices) corners.emplace_back(vertex.u, vertex.v);
+    std::vector<int> widths;
+    for (const TextureChange& change : list.textureChanges) {
+      if (change.kind == TextureChange::Kind::Write) widths.push_back(change.box.width);
+    }
+    list.textureChanges.clear();
+    return std::pair(corners, widths);
+  };
+  const auto [small, madeFirst] = textureCorners();
+  ASSERT_FALSE(madeFirst.empty());
+
+  // Nothing can make the larger one but the frame itself, which it would only if it waited.
+  HeldWorkers workers;
+  drop.SetScale(0.8f);
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto [corners, widths] = textureCorners();
+    EXPECT_EQ(corners, small) << "frame " << frame;
+    EXPECT_TRUE(widths.empty()) << "frame " << frame;
+  }
+  const auto [kept, madeKept] = textureCorners();
+  ASSERT_EQ(madeKept.size(), 1u);
+  EXPECT_GT(madeKept[0], std::ranges::max(madeFirst));
+  EXPECT_NE(kept, small);
+
+  drop.SetScale(1.3f);
+  const auto whole = WidthsWritten(renderer, Finish::Final);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_GT(whole[0], madeKept[0]);
+}
+
 using Corners = std::vector<std::tuple<float, float, float, float>>;
 using Names = std::vector<const char*>;
 
