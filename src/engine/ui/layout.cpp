@@ -7,24 +7,6 @@
 #include "engine/scene/node.h"
 
 namespace vantor {
-namespace {
-
-bool IsUnderHiddenCanvas(const Node* node) {
-  for (; node; node = node->Parent()) {
-    // Most nodes have no canvas; their components' memory need not be read to know it.
-    if (!(node->DrawRoles() & RoleBit(DrawRole::Canvas))) continue;
-    for (const auto& component : node->Components()) {
-      if (component->GetDrawRole() != DrawRole::Canvas || component->IsRemoved()) continue;
-      const auto& canvas = static_cast<const Canvas&>(*component);
-      if (!canvas.IsEnabled()) return true;
-      if (canvas.OverridesSorting()) return false;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 Layout::Rules Layout::Rules::Padded(Vec2 sidesAndEnds) const {
   Rules changed = *this;
   changed.padding = sidesAndEnds;
@@ -49,7 +31,7 @@ void Layout::Refresh(Node& node) {
 }
 
 void Layout::Arrange() {
-  if (!IsUnderHiddenCanvas(&GetNode())) Apply();
+  if (!IsUnderHiddenCanvas(GetNode())) Apply();
 }
 
 void Layout::Apply() {
@@ -99,6 +81,20 @@ void Layout::Fit(Vec2 block) {
   const Vec2 size = GetNode().Size();
   const Vec2 fitted = rules.columns == 0 ? Vec2{block.x, size.y} : Vec2{size.x, block.y};
   if (fitted != size) GetNode().SetSize(fitted);
+}
+
+bool IsUnderHiddenCanvas(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    // Most nodes have no canvas; their components' memory need not be read to know it.
+    if (!(above->DrawRoles() & RoleBit(DrawRole::Canvas))) continue;
+    for (const auto& component : above->Components()) {
+      if (component->GetDrawRole() != DrawRole::Canvas || component->IsRemoved()) continue;
+      const auto& canvas = static_cast<const Canvas&>(*component);
+      if (!canvas.IsEnabled()) return true;
+      if (canvas.OverridesSorting()) return false;
+    }
+  }
+  return false;
 }
 
 bool TakesRoom(const Node& child) {

@@ -61,6 +61,8 @@ class Layout final : public Cloneable<Layout> {
 /// Keeps its node where it is, whatever the layout of its parent: a backdrop, a badge.
 class OutsideLayout final : public Cloneable<OutsideLayout> {};
 
+/// Whether a disabled canvas on or above a node keeps it from being drawn.
+bool IsUnderHiddenCanvas(const Node& node);
 /// Whether a layout or a scroller should make room for this child.
 bool TakesRoom(const Node& child);
 /// Moves a node so that its rectangle's centre is at a point of its parent's space.

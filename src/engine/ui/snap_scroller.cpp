@@ -70,6 +70,14 @@ void SnapScroller::OnDragEnd(const Pointer& pointer) {
 }
 
 void SnapScroller::LateUpdate() {
+  // At rest behind a hidden canvas, as the home is through a battle, only a lost current page
+  // matters, for its change is heard; where the pages stand is not seen until the canvas shows.
+  if (!dragged && shown == static_cast<float>(currentPage) && HasMorePagesThan(currentPage) &&
+      IsUnderHiddenCanvas(GetNode())) {
+    placed = false;
+    return;
+  }
+  placed = true;
   // The pages are gathered once a frame: this runs on every frame of the game, battles included.
   std::vector<Node*>& pages = framePages;
   GatherPages(pages);
@@ -84,6 +92,13 @@ void SnapScroller::LateUpdate() {
     shown = std::abs(left) < kArrivedPages ? target : target + left;
   }
   Place(pages);
+}
+
+void SnapScroller::Arrange() {
+  if (placed || IsUnderHiddenCanvas(GetNode())) return;
+  placed = true;
+  GatherPages(framePages);
+  Place(framePages);
 }
 
 void SnapScroller::OnDisable() {
@@ -112,6 +127,12 @@ int SnapScroller::PageCount() const {
   int count = 0;
   for (int i = 0; i < content->ChildCount(); ++i) count += TakesRoom(content->Child(i));
   return count;
+}
+
+bool SnapScroller::HasMorePagesThan(int count) const {
+  for (int i = 0; i < content->ChildCount() && count >= 0; ++i)
+    count -= TakesRoom(content->Child(i));
+  return count < 0;
 }
 
 int SnapScroller::Clamped(int page) const { return std::max(std::min(page, PageCount() - 1), 0); }

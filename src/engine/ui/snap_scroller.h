@@ -42,6 +42,8 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   void OnDragEnd(const Pointer& pointer) override;
   void OnEnable() override { Place(); }
   void LateUpdate() override;
+  /// Places the pages of one that rested unseen through the late updates and has just been shown.
+  void Arrange() override;
   void OnDisable() override;
   void Remap(const CloneMap& map) override;
 
@@ -49,6 +51,8 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   std::vector<Node*> Pages() const;
   /// The same into a list whose room is kept: this runs on every frame.
   void GatherPages(std::vector<Node*>& pages) const;
+  /// Whether there are more pages than `count`, counting no further than needed.
+  bool HasMorePagesThan(int count) const;
   int Clamped(int page) const;
   void Place();
   void Place(const std::vector<Node*>& pages);
@@ -59,6 +63,8 @@ class SnapScroller final : public Cloneable<SnapScroller, TouchTarget> {
   /// What the view shows, in pages: 1.5 is halfway between the second and the third.
   float shown;
   bool dragged = false;
+  /// Whether the pages stand where they were last put; not so while it rests unseen.
+  bool placed = true;
   std::vector<Node*> framePages;
 };
 

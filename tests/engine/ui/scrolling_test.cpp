@@ -1,3 +1,4 @@
+#include "engine/math/random.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_scroller.h"
@@ -86,6 +87,87 @@ TEST_F(Scrolling, PagesChangeOnlyForASwipeACallOrALostPage) {
   Step(kSettleFrames);
   EXPECT_EQ(Notes(), "2>1");
   EXPECT_NEAR(page.Position().x, 0, 1e-4f);
+}
+
+/// Shows a canvas from a late update, after the scrollers that it holds have had theirs.
+class LateShow final : public Component {
+ public:
+  explicit LateShow(Canvas& canvas) : canvas(canvas) {}
+  void LateUpdate() override {
+    if (std::exchange(due, false)) canvas->SetEnabled(true);
+  }
+  bool due = false;
+
+ private:
+  Ref<Canvas> canvas;
+};
+
+TEST_F(Scrolling, AScrollerRestingBehindAHiddenCanvasCatchesUpWithEveryChangeOnceShown) {
+  // The same pager twice: one always in sight, and one whose canvas comes and goes at random.
+  Node& hider = Box(node, "hider", {1000, 1000});
+  Canvas& hiding = hider.Add<Canvas>();
+  const auto make = [this](Node& parent, std::string name) -> SnapScroller& {
+    SnapScroller& pager = SnapScroller::AddTo(Box(parent, std::move(name), {1000, 1000}), 0);
+    for (int i = 0; i < 4; ++i) Box(pager.Content(), "page", {1000, 1000});
+    pager.pageChanged.Connect(owner, [this, &pager](int to) {
+      diary.push_back(fmt::format("{}:{}>{}", pager.GetNode().Name(), pager.PreviousPage(), to));
+    });
+    return pager;
+  };
+  SnapScroller& seen = make(node, "seen");
+  SnapScroller& unseen = make(hider, "unseen");
+  LateShow& lateShow = hider.Add<LateShow>(hiding);
+  const auto where = [](const SnapScroller& pager) {
+    std::vector<std::string> places{
+        fmt::format("{} {}", pager.CurrentPage(), pager.PreviousPage())};
+    for (const Ref<Node>& page : pager.Content().Children()) {
+      if (page->IsDestroyed()) continue;
+      // Where a page that is away stands is not seen, and it is placed again when it is back.
+      const Vec2 at = page->IsActiveSelf() ? page->LocalPosition() : Vec2{0, 0};
+      places.push_back(fmt::format("{} {} {}", page->IsActiveSelf(), at.x, at.y));
+    }
+    places.push_back(fmt::format("{}", pager.Content().LocalPosition().x));
+    return places;
+  };
+
+  Random random(13);
+  for (int round = 0; round < 400; ++round) {
+    const int change = random.Range(0, 9);
+    const int pick = random.Range(0, 6);
+    for (SnapScroller* pager : {&seen, &unseen}) {
+      Node& pages = pager->Content();
+      Node* page = pick < pages.ChildCount() ? &pages.Child(pick) : nullptr;
+      if (change == 0 && pages.ChildCount() < 7) {
+        Box(pages, "page", {1000, 1000});
+      } else if (change == 1 && page) {
+        page->SetActive(!page->IsActiveSelf());
+      } else if (change == 2 && page && pages.ChildCount() > 1) {
+        page->Destroy();
+      } else if (change == 3 && page) {
+        page->SetSize({1000, 200.f * static_cast<float>(pick + 1)});
+      } else if (change == 4) {
+        pager->SetPage(pick);
+      } else if (change == 5) {
+        pager->JumpToPage(pick, pick % 2 == 0);
+      } else if (change == 6) {
+        pager->GetNode().SetSize({1000.f + 100.f * static_cast<float>(pick), 1000});
+      }
+    }
+    if (random.Chance(25)) hiding.SetEnabled(!hiding.IsEnabled());
+    if (!hiding.IsEnabled() && random.Chance(30)) lateShow.due = true;
+    Step(random.Range(1, 4));
+    // The page changes are heard at the same moments, shown or not.
+    std::string seenNotes;
+    std::string unseenNotes;
+    for (const std::string& line : std::exchange(diary, {})) {
+      (line.starts_with("seen") ? seenNotes : unseenNotes) += line.substr(line.find(':')) + " ";
+    }
+    ASSERT_EQ(seenNotes, unseenNotes) << "round " << round;
+    ASSERT_EQ(seen.CurrentPage(), unseen.CurrentPage()) << "round " << round;
+    if (hiding.IsEnabled()) {
+      ASSERT_EQ(where(seen), where(unseen)) << "round " << round;
+    }
+  }
 }
 
 using Lists = TouchFixture;
