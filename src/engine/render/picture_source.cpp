@@ -119,7 +119,9 @@ bool PictureSource::Passing(const Atlas& atlas, int level, Look look) {
   // What a frame finds at this level it may also find one up.
   const std::uint32_t here = bit(level) | bit(level + 1);
   if ((asks.before & here) && (asks.earlier & here)) return false;
-  const std::uint32_t lately = asks.before | asks.earlier;
+  // A size that this frame has also asked for is shown by another copy, as an icon in a bar that
+  // stays while a popup shows the same one: no sign of passing through.
+  const std::uint32_t lately = (asks.before | asks.earlier) & ~asks.levels;
   for (int apart = 1; apart <= kPassingLevels; ++apart) {
     if (lately & (bit(level - apart) | bit(level + 1 + apart))) return true;
   }

@@ -140,6 +140,23 @@ bool WorkersFinish() {
   return Eventually([] { return Workers::Current().IsIdle(); });
 }
 
+// A popup shows a picture that a bar beneath shows too, at a size a step or two away: the popup's
+// first window's frame shows its own size, as for any new picture, and not the bar's.
+TEST_F(RendererTest, ANewCopyNearTheSizeOfOneShownStillShowsItsOwnSizeAtOnce) {
+  MakeTheFirstFewAtOnce(renderer);
+  Node& bar = stage.AddChild("bar");
+  bar.Add<Sprite>("ui/icons/magic_stone", Vec2{1});
+  bar.SetScale(0.5f);
+  ASSERT_FALSE(WidthsWritten(renderer, Finish::Prompt).empty());
+  for (int frame = 0; frame < 3; ++frame) WidthsWritten(renderer, Finish::Prompt);
+  // Nothing can make the popup's size but the frame itself.
+  HeldWorkers workers;
+  Node& popup = stage.AddChild("popup");
+  popup.Add<Sprite>("ui/icons/magic_stone", Vec2{1});
+  popup.SetScale(0.8f);
+  EXPECT_FALSE(WidthsWritten(renderer, Finish::Prompt).empty());
+}
+
 // A drop grows into view, passing a size each frame or two. A window's frame shows it at the size
 // that it was last drawn at while the next is made aside, however busy the workers; once it keeps
 // a size, a window's frame waits for that one, and a screenshot never shows another.
