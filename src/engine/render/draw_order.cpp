@@ -53,17 +53,20 @@ Modifiers Enter(const Node& node, Showing& showing) {
   return found;
 }
 
+/// Runs are short, mostly of one, and copied one place at a time: a call to copy costs more.
+std::uint32_t* CopyPlaces(const std::vector<std::uint32_t>& places, const auto& run,
+                          std::uint32_t* out) {
+  for (std::uint32_t i = run.begin; i < run.end; ++i) *out++ = places[i];
+  return out;
+}
+
+/// Up to how many runs are sorted by insertion.
+constexpr std::size_t kFewRuns = 16;
+
 bool IsSame(const Showing& one, const Showing& other) {
   return one.clip.min == other.clip.min && one.clip.max == other.clip.max &&
          one.alpha == other.alpha && one.onCanvas == other.onCanvas &&
          one.touchable == other.touchable && one.interactable == other.interactable;
-}
-
-template <class Visit>
-void ForEachDrawable(const Node& node, Visit visit) {
-  node.ForEachDrawing([&visit](Component& component) {
-    if (component.IsLive()) visit(static_cast<Drawable&>(component));
-  });
 }
 
 /// `visit` returns whether to go on into the node's children.
@@ -101,74 +104,7 @@ std::vector<ShownNode> ShownCanvasNodes() {
   return nodes;
 }
 
-const std::vector<ShownDrawable>& DrawOrder::Collect() {
-  found.clear();
-  showings.clear();
-  CollectWorld(Scene::Current().Root(), {});
-  for (const Canvas* canvas : Canvas::InDrawOrder()) {
-    const std::size_t begin = found.size();
-    WalkCanvas(*canvas, [this](Node& node, const Showing& showing) {
-      if (showing.alpha <= 0) return false;
-      ForEachDrawable(node, [&](Drawable& drawable) { Add(drawable, node, showing); });
-      return true;
-    });
-    AddRun(SortKey(canvas->GetSorting()), begin);
-  }
-  Settle(0);
-  return found;
-}
-
-void DrawOrder::CollectWorld(Node& node, const Showing& above) {
-  // Most nodes are plain pictures or holders of them, shown just as their parent is.
-  if ((node.DrawRoles() & kShapingRoles) == 0) {
-    AddDrawables(node, above);
-    node.ForEachActiveChild([&](Node& child) { CollectWorld(child, above); });
-    return;
-  }
-
-  Showing showing = above;
-  const Modifiers modifiers = Enter(node, showing);
-  if (modifiers.canvas || showing.alpha <= 0) return;
-
-  const std::size_t begin = found.size();
-  const std::size_t firstRun = runs.size();
-  const std::size_t sealedOutside = sealedRuns;
-  if (modifiers.group) sealedRuns = firstRun;
-  if (modifiers.hasDrawables) AddDrawables(node, showing);
-  node.ForEachActiveChild([&](Node& child) { CollectWorld(child, showing); });
-  if (modifiers.group) {
-    Settle(firstRun);
-    sealedRuns = sealedOutside;
-    AddRun(SortKey(modifiers.group->GetSorting()), begin);
-  }
-}
-
-void DrawOrder::AddDrawables(const Node& node, const Showing& showing) {
-  // Most nodes have one, whose looks the node keeps: it is read only when it is drawn.
-  if (Component* lone = node.LoneDrawing()) {
-    if (!node.LoneDrawingShows()) return;
-    const std::size_t place = found.size();
-    Push(static_cast<Drawable&>(*lone), node, showing);
-    AddRun(node.LoneDrawingKey(), place);
-    return;
-  }
-  ForEachDrawable(node, [&](Drawable& drawable) {
-    const std::size_t place = found.size();
-    Add(drawable, node, showing);
-    AddRun(SortKey(drawable.GetSorting()), place);
-  });
-}
-
-void DrawOrder::Add(Drawable& drawable, const Node& node, const Showing& showing) {
-  if (drawable.Alpha() > 0) Push(drawable, node, showing);
-}
-
-void DrawOrder::Push(Drawable& drawable, const Node& node, const Showing& showing) {
-  if (showings.empty() || !IsSame(showings.back(), showing)) showings.push_back(showing);
-  found.push_back({node.ToWorld(), static_cast<std::uint32_t>(showings.size() - 1), &drawable});
-}
-
-void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
+[[gnu::always_inline]] inline void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
   if (begin == found.size()) return;
   const auto end = static_cast<std::uint32_t>(found.size());
   // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
@@ -179,41 +115,166 @@ void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
   }
 }
 
-// There are many runs but few sortings, so each run is copied straight to its place by counting.
+template <bool kInWorld>
+[[gnu::always_inline]] inline void DrawOrder::AddDrawables(const Node& node, Context& context) {
+  // What the node keeps of its drawables says all that is needed: they are read only when drawn.
+  for (const Node::Drawing& drawing : node.Drawings()) {
+    if (!drawing.Shows()) continue;
+    if (context.place == kUnplaced) {
+      if (showings.empty() || !IsSame(showings.back(), context.showing)) {
+        showings.push_back(context.showing);
+      }
+      context.place = static_cast<std::uint32_t>(showings.size() - 1);
+    }
+    const auto place = static_cast<std::uint32_t>(found.size());
+    found.push_back({node.ToWorld(), context.place, static_cast<Drawable*>(drawing.component)});
+    places.push_back(place);
+    // Under a canvas the order of the tree alone counts.
+    if (kInWorld) AddRun(drawing.key, place);
+  }
+}
+
+DrawnInOrder DrawOrder::Collect() {
+  found.clear();
+  places.clear();
+  showings.clear();
+  Context world;
+  CollectWorld(Scene::Current().Root(), world);
+  for (const Canvas* canvas : Canvas::InDrawOrder()) {
+    const std::size_t begin = found.size();
+    WalkCanvas(*canvas, [this](Node& node, const Showing& showing) {
+      if (showing.alpha <= 0) return false;
+      Context context{showing};
+      AddDrawables<false>(node, context);
+      return true;
+    });
+    AddRun(SortKey(canvas->GetSorting()), begin);
+  }
+  Settle(0);
+  return {found.data(), places};
+}
+
+void DrawOrder::CollectWorld(Node& node, Context& above) {
+  // Most nodes are plain pictures or holders of them, shown just as their parent is.
+  if ((node.DrawRoles() & kShapingRoles) == 0) {
+    AddDrawables<true>(node, above);
+    node.ForEachActiveChild([&](Node& child) { CollectWorld(child, above); });
+    return;
+  }
+
+  Context context{above.showing};
+  const Modifiers modifiers = Enter(node, context.showing);
+  if (modifiers.canvas || context.showing.alpha <= 0) return;
+
+  const std::size_t begin = found.size();
+  const std::size_t firstRun = runs.size();
+  const std::size_t sealedOutside = sealedRuns;
+  if (modifiers.group) sealedRuns = firstRun;
+  if (modifiers.hasDrawables) AddDrawables<true>(node, context);
+  node.ForEachActiveChild([&](Node& child) { CollectWorld(child, context); });
+  if (modifiers.group) {
+    Settle(firstRun);
+    sealedRuns = sealedOutside;
+    AddRun(SortKey(modifiers.group->GetSorting()), begin);
+  }
+}
+
 void DrawOrder::Settle(std::size_t firstRun) {
-  const std::span<const Run> unsettled = std::span(runs).subspan(firstRun);
+  const std::span<Run> unsettled = std::span(runs).subspan(firstRun);
   if (!std::ranges::is_sorted(unsettled, {}, &Run::key)) {
-    keys.clear();
-    for (const Run& run : unsettled) keys.push_back(run.key);
-    std::ranges::sort(keys);
-    const auto repeated = std::ranges::unique(keys);
-    keys.erase(repeated.begin(), repeated.end());
-
-    places.assign(keys.size(), 0);
-    rankOfRun.clear();
-    for (const Run& run : unsettled) {
-      const auto rank = std::ranges::lower_bound(keys, run.key) - keys.begin();
-      rankOfRun.push_back(static_cast<std::uint32_t>(rank));
-      places[static_cast<std::size_t>(rank)] += run.end - run.begin;
-    }
-    std::uint32_t total = 0;
-    for (std::uint32_t& place : places) total += std::exchange(place, total);
-
-    if (scratch.size() < total) scratch.resize(total);
-    for (std::size_t r = 0; r < unsettled.size(); ++r) {
-      const Run& run = unsettled[r];
-      std::uint32_t& place = places[rankOfRun[r]];
-      for (std::uint32_t i = run.begin; i < run.end; ++i) scratch[place++] = found[i];
-    }
-    // When the runs hold all that was found, as at the end of a walk, the lists trade places.
-    if (unsettled.front().begin == 0 && total == found.size()) {
-      scratch.resize(total);
-      found.swap(scratch);
+    if (unsettled.size() <= kFewRuns) {
+      SettleFew(unsettled);
     } else {
-      std::copy_n(scratch.begin(), total, found.begin() + unsettled.front().begin);
+      SettleMany(unsettled);
     }
   }
   runs.resize(firstRun);
+}
+
+void DrawOrder::SettleFew(std::span<Run> unsettled) {
+  const std::uint32_t begin = unsettled.front().begin;
+  const std::uint32_t end = unsettled.back().end;
+  // Sorting them by insertion keeps equals in the order of the tree.
+  for (std::size_t i = 1; i < unsettled.size(); ++i) {
+    const Run run = unsettled[i];
+    std::size_t j = i;
+    for (; j > 0 && unsettled[j - 1].key > run.key; --j) unsettled[j] = unsettled[j - 1];
+    unsettled[j] = run;
+  }
+  scratch.resize(end - begin);
+  std::uint32_t* out = scratch.data();
+  for (const Run& run : unsettled) out = CopyPlaces(places, run, out);
+  std::ranges::copy(scratch, places.begin() + begin);
+}
+
+void DrawOrder::SettleMany(std::span<const Run> unsettled) {
+  // Each sorting is given a number the first time it is met, by a table that is probed from a
+  // place that its key picks. Neighbouring runs often sort alike, so the last one is tried first.
+  constexpr std::uint32_t kFree = ~std::uint32_t{0};
+  std::size_t bits = 6;
+  tableKeys.assign(std::size_t{1} << bits, 0);
+  tableNumbers.assign(std::size_t{1} << bits, kFree);
+  keyOfNumber.clear();
+  nextOfNumber.clear();
+  numberOfRun.resize(unsettled.size());
+  const auto slotOf = [&](std::uint64_t key) {
+    const std::size_t mask = tableKeys.size() - 1;
+    std::size_t slot = (key * 0x9e3779b97f4a7c15u) >> (64 - bits);
+    while (tableNumbers[slot] != kFree && tableKeys[slot] != key) slot = (slot + 1) & mask;
+    return slot;
+  };
+  std::uint64_t lastKey = unsettled.front().key;
+  std::uint32_t lastNumber = kFree;
+  for (std::size_t r = 0; r < unsettled.size(); ++r) {
+    const Run& run = unsettled[r];
+    if (run.key != lastKey || lastNumber == kFree) {
+      std::size_t slot = slotOf(run.key);
+      if (tableNumbers[slot] == kFree) {
+        // A table that is over half full is doubled, and what it holds is put in afresh.
+        if (2 * (keyOfNumber.size() + 1) > tableKeys.size()) {
+          ++bits;
+          tableKeys.assign(std::size_t{1} << bits, 0);
+          tableNumbers.assign(std::size_t{1} << bits, kFree);
+          for (std::uint32_t number = 0; number < keyOfNumber.size(); ++number) {
+            const std::size_t moved = slotOf(keyOfNumber[number]);
+            tableKeys[moved] = keyOfNumber[number];
+            tableNumbers[moved] = number;
+          }
+          slot = slotOf(run.key);
+        }
+        tableKeys[slot] = run.key;
+        tableNumbers[slot] = static_cast<std::uint32_t>(keyOfNumber.size());
+        keyOfNumber.push_back(run.key);
+        nextOfNumber.push_back(0);
+      }
+      lastKey = run.key;
+      lastNumber = tableNumbers[slot];
+    }
+    numberOfRun[r] = lastNumber;
+    nextOfNumber[lastNumber] += run.end - run.begin;
+  }
+
+  // The numbers in the order of their sortings, then where each one's first place goes.
+  byKey.resize(keyOfNumber.size());
+  for (std::uint32_t number = 0; number < byKey.size(); ++number) byKey[number] = number;
+  std::ranges::sort(byKey, {}, [this](std::uint32_t number) { return keyOfNumber[number]; });
+  std::uint32_t total = 0;
+  for (const std::uint32_t number : byKey) total += std::exchange(nextOfNumber[number], total);
+
+  scratch.resize(total);
+  for (std::size_t r = 0; r < unsettled.size(); ++r) {
+    const Run& run = unsettled[r];
+    std::uint32_t& next = nextOfNumber[numberOfRun[r]];
+    next =
+        static_cast<std::uint32_t>(CopyPlaces(places, run, scratch.data() + next) - scratch.data());
+  }
+  // When the runs hold all that was found, as at the end of a walk, the lists trade places.
+  const std::uint32_t begin = unsettled.front().begin;
+  if (begin == 0 && total == places.size()) {
+    places.swap(scratch);
+  } else {
+    std::ranges::copy(scratch, places.begin() + begin);
+  }
 }
 
 }  // namespace vantor

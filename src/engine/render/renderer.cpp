@@ -31,7 +31,7 @@ Rect OnScreen(const Rect& world) {
 
 Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
 
-void Renderer::Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera) {
+void Renderer::Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera) {
   Painter painter(batcher, atlas);
   Painter::State& state = painter.state;
   for (std::size_t i = 0; i < shownOnes.size(); ++i) {
@@ -70,7 +70,7 @@ DrawList& Renderer::Draw(float density, Finish finish) {
 
   const Affine throughCamera =
       camera ? kWorldToScreen * camera->GetNode().ToWorld().Inverse() : kWorldToScreen;
-  const std::vector<ShownDrawable>& shownOnes = order.Collect();
+  const DrawnInOrder shownOnes = order.Collect();
   Walk(shownOnes, throughCamera);
   if (atlas.AwaitGathered()) {
     list.vertices.clear();

@@ -34,7 +34,7 @@ class Renderer {
   void Rehearse(Picture picture, Vec2 pixels, std::vector<ErrandWatch>& made);
 
  private:
-  void Walk(const std::vector<ShownDrawable>& shownOnes, const Affine& throughCamera);
+  void Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera);
 
   DrawList list;
   Atlas atlas{list};

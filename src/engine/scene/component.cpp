@@ -17,9 +17,11 @@ void Component::Remove() {
 }
 
 void Component::Mirror(std::uint64_t sortKey, bool shows) const {
-  if (!node || node->drawing != this) return;
-  node->drawingKey = sortKey;
-  node->drawingShows = shows;
+  if (!node) return;
+  if (Node::Drawing* copy = node->DrawingOf(*this)) {
+    copy->key = sortKey;
+    copy->seen = shows;
+  }
 }
 
 void Component::Create() {
@@ -32,7 +34,9 @@ void Component::Reconcile() {
   const bool shouldLive = created && enabled && !removed && node->IsActive();
   if (shouldLive == live) return;
   live = shouldLive;
-  if (node->drawing == this) node->drawingLive = live;
+  if (role == DrawRole::Drawable) {
+    if (Node::Drawing* copy = node->DrawingOf(*this)) copy->live = live;
+  }
   if (live) {
     asleepUntil = 0;
     Scene::Current().Enlist(*this);

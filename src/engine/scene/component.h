@@ -72,8 +72,8 @@ class Component : public Object {
   /// or until it next becomes live, whichever comes first: for one that only waits for a time that
   /// it knows, such as the end of an effect. A time already past wakes it at once.
   void PassOverUntil(double time) { asleepUntil = time; }
-  /// Keeps on its node, while it is the node's lone drawable, its sorting as one number and whether
-  /// it is faded out, for the walk that orders the drawing.
+  /// Keeps on its node its sorting as one number and whether it is faded out, for the walk that
+  /// orders the drawing.
   void Mirror(std::uint64_t sortKey, bool shows) const;
 
  private:

@@ -223,23 +223,20 @@ void Node::Drop(const Component& component) {
 }
 
 void Node::MarkDrawings() {
-  drawing = nullptr;
-  drawingPlaces = 0;
-  int drawings = 0;
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    if (components[i]->role != DrawRole::Drawable) continue;
-    if (++drawings == 1) drawing = components[i].get();
-    if (i < kMarkedPlaces) drawingPlaces |= 1u << i;
-  }
-  // A lone one is reached directly; the places serve only a node with more.
-  if (drawings > 1) {
-    drawing = nullptr;
-  } else {
-    drawingPlaces = 0;
-  }
-  if (drawing) {
-    drawingLive = drawing->live;
-    drawing->NoteLooks();
+  std::uint32_t count = 0;
+  for (const auto& component : components) count += component->role == DrawRole::Drawable;
+  lone = {};
+  moreDrawings.reset();
+  if (count > 1) moreDrawings = std::make_unique<Drawing[]>(count);
+  drawingCount = count;
+  Drawing* copy = count > 1 ? moreDrawings.get() : &lone;
+  for (const auto& component : components) {
+    if (component->role != DrawRole::Drawable) continue;
+    copy->component = component.get();
+    copy->live = component->live;
+    ++copy;
+    // It tells what it looks like itself.
+    component->NoteLooks();
   }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -159,32 +159,25 @@ class Node final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
-  /// Its one component in the drawable role, if it has exactly one, counting a removed one until it
-  /// is gone. Whether that one is live and not faded out, and how it sorts, are kept here too, so
-  /// that the walk that orders the drawing need not read it.
-  Component* LoneDrawing() const { return drawing; }
-  bool LoneDrawingShows() const { return drawingLive && drawingShows; }
-  /// Its sorting as one number; see `SortKey`.
-  std::uint64_t LoneDrawingKey() const { return drawingKey; }
+  /// What the walk that orders the drawing needs of one of its components in the drawable role,
+  /// kept on the node, so that the walk reads the node alone.
+  struct Drawing {
+    Component* component = nullptr;
+    /// Its sorting as one number; see `SortKey`.
+    std::uint64_t key = 0;
+    bool live = false;
+    /// It is not faded out.
+    bool seen = false;
+
+    bool Shows() const { return live && seen; }
+  };
+  /// Those of its components that play the drawable role, in order, counting removed ones until
+  /// they are gone. A lone one, as most nodes have, is kept in the node itself.
+  std::span<const Drawing> Drawings() const {
+    return {drawingCount > 1 ? moreDrawings.get() : &lone, drawingCount};
+  }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
-  /// Visits those of its components that play the drawable role, in order, counting removed ones
-  /// until they are gone. A lone one, as most nodes have, is reached without the component list.
-  template <class Visit>
-  void ForEachDrawing(Visit&& visit) const {
-    if (drawing) {
-      visit(*drawing);
-      return;
-    }
-    if ((drawRoles & RoleBit(DrawRole::Drawable)) == 0) return;
-    // The others are found by their places, without reading the components between them.
-    for (std::uint32_t marked = drawingPlaces; marked != 0; marked &= marked - 1) {
-      visit(*components[static_cast<std::size_t>(std::countr_zero(marked))]);
-    }
-    for (std::size_t i = kMarkedPlaces; i < components.size(); ++i) {
-      if (components[i]->Role() == DrawRole::Drawable) visit(*components[i]);
-    }
-  }
   /// Whether it is measured in canvas units: it or an ancestor has a canvas, shown or not.
   bool IsUnderCanvas() const;
 
@@ -292,7 +285,7 @@ class Node final : public Object {
   /// Then, once those have come in, its list of children and the drawables it has.
   static void PrefetchBelow(const Node& node) {
     if (node.activeChildren != 0 && !node.soleChild) __builtin_prefetch(node.children.data());
-    if (node.drawingPlaces != 0) __builtin_prefetch(node.components.data());
+    if (node.drawingCount > 1) __builtin_prefetch(node.moreDrawings.get());
   }
   /// Then, once its list has come in, its first child.
   static void PrefetchFirstChild(const Node& node) {
@@ -331,8 +324,16 @@ class Node final : public Object {
   void NoteSoleChild() const {
     soleChild = children.size() == 1 ? children.front().node.get() : nullptr;
   }
-  /// Notes where its components in the drawable role are.
+  /// Notes which of its components play the drawable role, and what the walk needs of them.
   void MarkDrawings();
+  /// The copy of what the walk needs of that component, if it plays the drawable role here.
+  Drawing* DrawingOf(const Component& component) {
+    if (drawingCount == 1) return lone.component == &component ? &lone : nullptr;
+    for (Drawing* copy = moreDrawings.get(); copy != moreDrawings.get() + drawingCount; ++copy) {
+      if (copy->component == &component) return copy;
+    }
+    return nullptr;
+  }
 
   // What the walks of every frame read comes first and together, so that they read as few cache
   // lines of a node as they can: first what finds its drawable and children, then where it is.
@@ -350,14 +351,11 @@ class Node final : public Object {
   mutable std::vector<Held> children;
   /// The one child in `children`, when it holds one and no hole.
   mutable Node* soleChild = nullptr;
-  /// Its one component in the drawable role, if it has exactly one, with what the walk reads of it.
-  Component* drawing = nullptr;
-  std::uint64_t drawingKey = 0;
-  bool drawingLive = false;
-  bool drawingShows = false;
-  /// When it has more: a bit for each of the first `kMarkedPlaces` components that plays that role.
-  std::uint32_t drawingPlaces = 0;
-  static constexpr std::size_t kMarkedPlaces = 32;
+  /// What the walk needs of its components in the drawable role: of a lone one here, of several in
+  /// `moreDrawings`.
+  Drawing lone;
+  std::uint32_t drawingCount = 0;
+  std::unique_ptr<Drawing[]> moreDrawings;
 
   mutable Affine toWorld;
   Vec2 anchoredPosition;

@@ -1,5 +1,8 @@
 #include "engine/render/draw_order.h"
 
+#include <algorithm>
+
+#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 
@@ -262,6 +265,155 @@ TEST_F(DrawOrderTest, WhatANodeIsToDrawingFollowsItsComponents) {
   EXPECT_TRUE(IsUnderCanvas(deeper));
   leaf.SetParent(&stage);
   EXPECT_FALSE(IsUnderCanvas(deeper));
+}
+
+/// One drawable as it is shown: what draws it, and how faded its subtree is.
+struct Seen {
+  const Drawable* drawable;
+  float alpha;
+
+  bool operator==(const Seen&) const = default;
+};
+
+/// What a world made of pictures, groups and fades shows, worked out afresh from its components.
+struct Afresh {
+  struct Item {
+    Sorting sorting;
+    std::vector<Seen> drawn;
+  };
+
+  static std::vector<Item> Gather(const Node& node, float alpha) {
+    const SortingGroup* group = nullptr;
+    for (const auto& component : node.Components()) {
+      if (!component->IsLive()) continue;
+      if (const auto* fade = dynamic_cast<const FadeGroup*>(component.get())) {
+        alpha *= std::clamp(fade->Alpha(), 0.f, 1.f);
+      }
+      if (const auto* found = dynamic_cast<const SortingGroup*>(component.get())) group = found;
+    }
+    if (alpha <= 0) return {};
+    std::vector<Item> items;
+    for (const auto& component : node.Components()) {
+      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      if (drawable && drawable->IsLive() && drawable->Alpha() > 0) {
+        items.push_back({drawable->GetSorting(), {{drawable, alpha}}});
+      }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      if (!node.Child(i).IsActive()) continue;
+      for (Item& item : Gather(node.Child(i), alpha)) items.push_back(std::move(item));
+    }
+    std::ranges::stable_sort(items, {}, &Item::sorting);
+    if (!group) return items;
+    Item whole{group->GetSorting(), {}};
+    for (const Item& item : items)
+      whole.drawn.insert(whole.drawn.end(), item.drawn.begin(), item.drawn.end());
+    return {whole};
+  }
+
+  static std::vector<Seen> Shown(const Node& root) {
+    std::vector<Seen> all;
+    for (const Item& item : Gather(root, 1))
+      all.insert(all.end(), item.drawn.begin(), item.drawn.end());
+    return all;
+  }
+};
+
+TEST_F(DrawOrderTest, WhatTheOrderKeepsOfEachPictureNeverGoesStale) {
+  // Random changes to a world of pictures, groups and fades, each followed by the order as the
+  // renderer keeps it, from frame to frame, and as it is worked out afresh from the components.
+  Random random(7);
+  std::vector<Ref<Node>> nodes{stage};
+  std::vector<Ref<Sprite>> pictures;
+  const auto anyNode = [&]() -> Node* {
+    Node* node = random.Pick(nodes).Get();
+    return node ? node : &stage;
+  };
+  const auto anyPicture = [&]() -> Sprite* {
+    return pictures.empty() ? nullptr : random.Pick(pictures).Get();
+  };
+  for (int i = 0; i < 40; ++i) {
+    Sprite& picture = AddSquare(*anyNode(), "n", random.Range(-3, 4));
+    nodes.emplace_back(picture.GetNode());
+    pictures.emplace_back(picture);
+  }
+
+  DrawOrder kept;
+  for (int change = 0; change < 3000; ++change) {
+    Node* node = anyNode();
+    Sprite* picture = anyPicture();
+    switch (random.Range(0, 16)) {
+      case 0:
+        if (picture) picture->SetOrder(random.Range(-3, 4));
+        break;
+      case 1:
+        if (picture)
+          picture->SetSortingLayer(random.Chance(80) ? SortingLayer::Default : SortingLayer::UI);
+        break;
+      case 2:
+        if (picture) picture->SetAlpha(random.Chance(50) ? 0.f : 0.5f);
+        break;
+      case 3:
+        if (picture) picture->SetTint(kWhite);
+        break;
+      case 4:
+        if (picture) picture->SetEnabled(!picture->IsEnabled());
+        break;
+      case 5:
+        if (node != &stage) node->SetActive(!node->IsActiveSelf());
+        break;
+      case 6: {
+        Node* parent = anyNode();
+        if (node != &stage && !parent->IsWithin(*node)) node->SetParent(parent);
+        break;
+      }
+      case 7:
+        if (node != &stage) node->SetSiblingIndex(random.Range(0, 4));
+        break;
+      case 8:
+        pictures.emplace_back(node->Add<Sprite>(kSquare, Vec2{1}, random.Range(-3, 4)));
+        break;
+      case 9:
+        if (picture) picture->Remove();
+        break;
+      case 10:
+        if (SortingGroup* group = node->Get<SortingGroup>()) {
+          group->SetOrder(random.Range(-3, 4));
+        } else {
+          node->Add<SortingGroup>(random.Range(-3, 4));
+        }
+        break;
+      case 11:
+        if (FadeGroup* fade = node->Get<FadeGroup>()) {
+          fade->SetAlpha(random.Chance(30) ? 0.f : 0.5f);
+        } else {
+          node->Add<FadeGroup>(1.f);
+        }
+        break;
+      case 12:
+        if (node != &stage && random.Chance(30)) {
+          Node& copy = node->Clone(anyNode());
+          nodes.emplace_back(copy);
+          for (Sprite* drawn : copy.GetAllInChildren<Sprite>()) pictures.emplace_back(*drawn);
+        }
+        break;
+      case 13:
+        if (node != &stage && random.Chance(20)) node->Destroy();
+        break;
+      case 14:
+        nodes.emplace_back(AddSquare(*node, "n", random.Range(-3, 4)).GetNode());
+        pictures.emplace_back(*nodes.back()->Get<Sprite>());
+        break;
+      default:
+        engine.Step(0);
+        break;
+    }
+    std::vector<Seen> collected;
+    for (const ShownDrawable& shown : kept.Collect()) {
+      collected.push_back({shown.drawable, kept.ShowingOf(shown).alpha});
+    }
+    ASSERT_EQ(collected, Afresh::Shown(engine.GetScene().Root())) << "after change " << change;
+  }
 }
 
 }  // namespace
