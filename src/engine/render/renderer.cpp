@@ -34,6 +34,13 @@ Renderer& Renderer::Current() { return Engine::Service<Renderer>(); }
 void Renderer::Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera) {
   Painter painter(batcher, atlas);
   Painter::State& state = painter.state;
+  // Neighbours nearly always share a showing, so what it makes of the screen is worked out once
+  // for each run of them. A drawing may narrow the clip, so each is handed a fresh copy.
+  std::uint32_t lastShowing = ~std::uint32_t{0};
+  Rect clip;
+  bool hidden = false;
+  const Affine* worldToScreen = &throughCamera;
+  float alpha = 1;
   for (std::size_t i = 0; i < shownOnes.size(); ++i) {
     const ShownDrawable& shown = shownOnes[i];
     // A drawable lies wherever it was made; it is fetched from memory while others are drawn.
@@ -46,12 +53,19 @@ void Renderer::Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera) 
     }
     if (i + kRectAhead < shownOnes.size())
       shownOnes[i + kRectAhead].drawable->GetNode().PrefetchRect();
-    const Showing& showing = order.ShowingOf(shown);
-    state.clip = OnScreen(showing.clip);
-    if (state.clip.min.x >= state.clip.max.x || state.clip.min.y >= state.clip.max.y) continue;
-    state.worldToScreen = showing.onCanvas ? kWorldToScreen : throughCamera;
+    if (shown.showing != lastShowing) {
+      lastShowing = shown.showing;
+      const Showing& showing = order.ShowingOf(shown);
+      clip = OnScreen(showing.clip);
+      hidden = clip.min.x >= clip.max.x || clip.min.y >= clip.max.y;
+      worldToScreen = showing.onCanvas ? &kWorldToScreen : &throughCamera;
+      alpha = showing.alpha;
+    }
+    if (hidden) continue;
+    state.clip = clip;
+    state.worldToScreen = *worldToScreen;
     state.toScreen = state.worldToScreen * shown.toWorld;
-    state.alpha = showing.alpha;
+    state.alpha = alpha;
     state.cutCount = 0;
     Guarded([&] { shown.drawable->Draw(painter); });
   }

@@ -23,7 +23,9 @@ enum class Keep { World, Local };
 ///
 /// Every node is also a rectangle, anchored to its parent's. Things in the world leave theirs at
 /// size zero, so that for them the anchored position is simply the local one.
-class Node final : public Object {
+///
+/// Each starts a cache line, so that what the walks of every frame read of it fills just two.
+class alignas(64) Node final : public Object {
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
   Node(const Node&) = delete;
@@ -345,7 +347,6 @@ class Node final : public Object {
   mutable bool childrenStale = true;
   /// How many of `children` are active.
   std::uint32_t activeChildren = 0;
-  Node* parent = nullptr;
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
@@ -355,9 +356,10 @@ class Node final : public Object {
   /// `moreDrawings`.
   Drawing lone;
   std::uint32_t drawingCount = 0;
-  std::unique_ptr<Drawing[]> moreDrawings;
-
   mutable Affine toWorld;
+  // The walk of a node that is placed reads nothing below this line.
+  Node* parent = nullptr;
+  std::unique_ptr<Drawing[]> moreDrawings;
   Vec2 anchoredPosition;
   Vec2 scale{1, 1};
   float rotation = 0;
