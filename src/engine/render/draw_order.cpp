@@ -1,6 +1,7 @@
 #include "engine/render/draw_order.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -104,10 +105,9 @@ std::vector<ShownNode> ShownCanvasNodes() {
   return nodes;
 }
 
-[[gnu::always_inline]] inline void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
+void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
   if (begin == found.size()) return;
   const auto end = static_cast<std::uint32_t>(found.size());
-  // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
   if (runs.size() > sealedRuns && runs.back().key == key) {
     runs.back().end = end;
   } else {
@@ -128,9 +128,14 @@ template <bool kInWorld>
     }
     const auto place = static_cast<std::uint32_t>(found.size());
     found.push_back({node.ToWorld(), context.place, static_cast<Drawable*>(drawing.component)});
-    places.push_back(place);
     // Under a canvas the order of the tree alone counts.
-    if (kInWorld) AddRun(drawing.key, place);
+    if (!kInWorld) continue;
+    // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
+    if (runs.size() > sealedRuns && runs.back().key == drawing.key) {
+      runs.back().end = place + 1;
+    } else {
+      runs.push_back({drawing.key, place, place + 1});
+    }
   }
 }
 
@@ -180,6 +185,12 @@ void DrawOrder::CollectWorld(Node& node, Context& above) {
 }
 
 void DrawOrder::Settle(std::size_t firstRun) {
+  // What was found since the last settling stands in the order of the tree.
+  const std::size_t known = places.size();
+  places.resize(found.size());
+  std::iota(places.begin() + static_cast<std::ptrdiff_t>(known), places.end(),
+            static_cast<std::uint32_t>(known));
+
   const std::span<Run> unsettled = std::span(runs).subspan(firstRun);
   if (!std::ranges::is_sorted(unsettled, {}, &Run::key)) {
     if (unsettled.size() <= kFewRuns) {

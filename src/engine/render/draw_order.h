@@ -117,6 +117,7 @@ class DrawOrder {
   /// In the order of the tree.
   std::vector<ShownDrawable> found;
   /// Places in `found`: in the order of the tree, until they are settled into the order of drawing.
+  /// Those of what was found since the last settling are written then.
   std::vector<std::uint32_t> places;
   std::vector<std::uint32_t> scratch;
   /// Each showing that drawables share.
