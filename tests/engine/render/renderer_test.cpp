@@ -98,7 +98,14 @@ TEST_F(RendererTest, AFaintPictureShowsASizeAlreadyMadeUntilItsOwnIsReady) {
   // Not so large that a window would show it rough anyway.
   panel.GetNode().SetScale(1.4f);
   panel.SetAlpha(0.1f);
-  EXPECT_TRUE(widths(Finish::Prompt).empty());
+  {
+    // Past the frames in which it passes through sizes, too: it keeps this one, and only the
+    // frame itself could make it.
+    HeldWorkers workers;
+    for (int frame = 0; frame < 4; ++frame) {
+      EXPECT_TRUE(widths(Finish::Prompt).empty()) << "frame " << frame;
+    }
+  }
   std::vector<int> grown;
   for (int tries = 0; tries < 6000 && grown.empty(); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
