@@ -102,12 +102,13 @@ const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look,
                   opacity < kFaint);
 }
 
-bool PictureSource::Passing(const Atlas& atlas, int level, Look look) {
+std::uint32_t PictureSource::BitOf(int level) const {
   constexpr int kBits = 32;
-  const auto bit = [this](int of) {
-    const int above = of - lowestLevel;
-    return above >= 0 && above < kBits ? std::uint32_t{1} << above : 0;
-  };
+  const int above = level - lowestLevel;
+  return above >= 0 && above < kBits ? std::uint32_t{1} << above : 0;
+}
+
+void PictureSource::NoteAsked(const Atlas& atlas, int level, Look look) {
   Asked& asks = asked[static_cast<std::size_t>(look)];
   if (const std::int64_t since = atlas.Frame() - asks.frame; since != 0) {
     asks.earlier = since == 1 ? asks.before : since == 2 ? asks.levels : 0;
@@ -115,21 +116,25 @@ bool PictureSource::Passing(const Atlas& atlas, int level, Look look) {
     asks.levels = 0;
     asks.frame = atlas.Frame();
   }
-  asks.levels |= bit(level);
+  asks.levels |= BitOf(level);
+}
+
+bool PictureSource::Passing(int level, Look look) const {
+  const Asked& asks = asked[static_cast<std::size_t>(look)];
   // What a frame finds at this level it may also find one up.
-  const std::uint32_t here = bit(level) | bit(level + 1);
+  const std::uint32_t here = BitOf(level) | BitOf(level + 1);
   if ((asks.before & here) && (asks.earlier & here)) return false;
   // A size that this frame has also asked for is shown by another copy, as an icon in a bar that
   // stays while a popup shows the same one: no sign of passing through.
   const std::uint32_t lately = (asks.before | asks.earlier) & ~asks.levels;
   for (int apart = 1; apart <= kPassingLevels; ++apart) {
-    if (lately & (bit(level - apart) | bit(level + 1 + apart))) return true;
+    if (lately & (BitOf(level - apart) | BitOf(level + 1 + apart))) return true;
   }
   return false;
 }
 
 const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool faint) {
-  const bool passing = !atlas.Warming() && Passing(atlas, level, look);
+  if (!atlas.Warming()) NoteAsked(atlas, level, look);
   // Filtering bears halving, so the next size up does as well.
   const auto found = [&]() -> const Raster* {
     for (const int candidate : {level, level + 1}) {
@@ -150,6 +155,7 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool f
   const float scale = ScaleAt(atlas, level);
   const bool prompt = atlas.GetFinish() == Finish::Prompt;
   const bool large = prompt && PixelsAt(scale) > kPromptPixels;
+  const bool passing = prompt && Passing(level, look);
   const Raster* standIn =
       large || (prompt && (faint || passing)) ? Nearest(atlas, level, look) : nullptr;
   int shown = level;

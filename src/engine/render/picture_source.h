@@ -69,10 +69,12 @@ struct PictureSource {
   };
 
   const Raster& RasterAt(Atlas& atlas, int level, Look look, bool faint);
-  /// Notes that this frame asks for it at that level. True if the two frames before drew it at a
-  /// size near this one, but not both at this one: it is passing through sizes, as a drop that
-  /// grows into view.
-  bool Passing(const Atlas& atlas, int level, Look look);
+  /// Notes that a frame asks for it at that level, as it does each time that one draws it.
+  void NoteAsked(const Atlas& atlas, int level, Look look);
+  /// True if the two frames before drew it at a size near this one, but not both at this one: it
+  /// is passing through sizes, as a drop that grows into view.
+  bool Passing(int level, Look look) const;
+  std::uint32_t BitOf(int level) const;
   /// Hands it to the workers, unless it is already with them: ahead of what is made for later if
   /// it is awaited, or wanted `soon`.
   void MakeAside(Atlas& atlas, int level, Look look, bool awaited, bool soon = false);
