@@ -112,7 +112,6 @@ TEST_F(ParticlesTest, LeavesTheRulesRandomnessAlone) {
   EXPECT_EQ(Random::Rules().Next(), untouched.Next());
 }
 
-// A particle's fixed numbers are passed over, and its later ones must come out as before.
 TEST(AdmittedLotsTest, TheyAreThePlacesOfTheLotsBelowTheShareInOrder) {
   // Seeded lots, with some exactly at the share, at its ends, and not numbers at all.
   Random random(3);
@@ -135,6 +134,7 @@ TEST(AdmittedLotsTest, TheyAreThePlacesOfTheLotsBelowTheShareInOrder) {
   }
 }
 
+// A particle's fixed numbers are passed over, and its later ones must come out as before.
 TEST(RandomTest, SkippingANumberLeavesTheNextAsItWas) {
   Random skipping(7);
   Random drawing(7);
