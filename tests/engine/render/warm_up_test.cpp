@@ -16,6 +16,14 @@ void AwaitMade(const WarmUp& warmUp) {
   Eventually([&] { return warmUp.IsMade(); });
 }
 
+/// Has the workers make one icon ahead, as a warm-up for a screen not yet shown would.
+void MakeAhead(WarmUp& warmUp, const char* picture) {
+  warmUp.Add(picture, Vec2{250, 250});
+  warmUp.Step(std::chrono::seconds(10));
+  AwaitMade(warmUp);
+  ASSERT_TRUE(warmUp.IsMade());
+}
+
 // The loading screen waits for what the screens beneath need, and for nothing else that the workers
 // have ahead, as the letters a font prepares: those may take a while on a busy machine.
 TEST_F(WarmUpTest, ItIsMadeOnceItsOwnPicturesAreWhateverElseWaits) {
@@ -66,10 +74,7 @@ TEST_F(WarmUpTest, APictureMadeAheadThatNoFrameTakesIsLetGoAfterAMinute) {
   EXPECT_EQ(PictureSource::HeldAside(), 0u);
 
   WarmUp gem;
-  gem.Add("ui/icons/gem", Vec2{250, 250});
-  gem.Step(std::chrono::seconds(10));
-  AwaitMade(gem);
-  ASSERT_TRUE(gem.IsMade());
+  MakeAhead(gem, "ui/icons/gem");
   for (const float seconds : {30.f, 29.f}) {
     engine.Step(seconds);
     renderer.Draw(1, Finish::Prompt);
@@ -81,10 +86,7 @@ TEST_F(WarmUpTest, APictureMadeAheadThatNoFrameTakesIsLetGoAfterAMinute) {
 
   // A game that draws seldom, as one played by a script, lets the next frame take it.
   WarmUp crown;
-  crown.Add("ui/icons/crown", Vec2{250, 250});
-  crown.Step(std::chrono::seconds(10));
-  AwaitMade(crown);
-  ASSERT_TRUE(crown.IsMade());
+  MakeAhead(crown, "ui/icons/crown");
   engine.Step(120);
   renderer.Draw(1, Finish::Prompt);
   EXPECT_EQ(PictureSource::HeldAside(), 1u);
