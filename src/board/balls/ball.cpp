@@ -60,9 +60,9 @@ Ball& Ball::Launch(const Template& kind, float turnDegrees) const {
   return piece;
 }
 
-void Ball::Move() {
-  if (std::exchange(touchFirst, true)) IgnoreLoop();
-  if (!PlanSegment()) return FlyHome(Level().playerView->Position());
+void Ball::Move(const RayHit* ahead) {
+  if (std::exchange(touchFirst, true) && IgnoreLoop()) ahead = nullptr;
+  if (!PlanSegment(ahead)) return FlyHome(Level().playerView->Position());
   look->FlyTowards(nextPoint);
   rays->Show(Position(), nextPoint, normal, layerMask);
   durationOnPhaseMove =
@@ -81,9 +81,9 @@ RayHit Ball::Cast(Vec2 way) const {
   return Physics::Raycast(Position(), way, kRayReach, layerMask);
 }
 
-bool Ball::PlanSegment() {
+bool Ball::PlanSegment(const RayHit* known) {
   // With room ahead, what it came to hit has gone, and it flies straight on.
-  const RayHit ahead = Cast(direction);
+  const RayHit ahead = known ? *known : Cast(direction);
   if (ahead && !IsCollectionLine(ahead) && ahead.distance > kBounceDistance) {
     AimAt(ahead, direction);
     return true;
@@ -110,10 +110,12 @@ DamageDir Ball::GetHitDirection(Vec2 normal) {
   return normal.y > 0 ? DamageDir::Down : DamageDir::Top;
 }
 
-void Ball::IgnoreLoop() {
+bool Ball::IgnoreLoop() {
   const Vec2 coming = glm::reflect(direction, normal);
   const float degrees = std::abs(std::atan2(coming.y, coming.x)) / kRadiansPerDegree;
-  if (const float turn = OnLoop(static_cast<int>(degrees))) direction = Rotated(direction, turn);
+  const float turn = OnLoop(static_cast<int>(degrees));
+  if (turn != 0) direction = Rotated(direction, turn);
+  return turn != 0;
 }
 
 float Ball::OnLoop(int degreesFromLevel) {
@@ -127,13 +129,18 @@ float Ball::OnLoop(int degreesFromLevel) {
 
 void Ball::EndSegment() {
   const RayHit contact = Cast(direction);
-  if (contact && contact.distance < kContactDistance) OnContact(contact);
+  // A ball flies a few segments a second, and most end on a wall or the collection line, which
+  // change nothing that rays see: then the ray just cast is also the one ahead for what follows.
+  // A wall's hook may launch balls, which rays do not see, or put this one away.
+  bool struck = false;
+  if (contact && contact.distance < kContactDistance) struck = OnContact(contact);
   if (disabled) return;
   autoCollect->OnSegment(durationOnPhaseMove);
 
+  const RayHit* const ahead = struck ? nullptr : &contact;
   const BallHub& hub = *Level().ballHub;
-  if (!CheckCanPool()) {
-    Move();
+  if (!CheckCanPool(ahead)) {
+    Move(ahead);
   } else if (hub.NewPosRecycle()) {
     FlyHome(hub.PosRecycle());
   } else {
@@ -141,9 +148,9 @@ void Ball::EndSegment() {
   }
 }
 
-bool Ball::CheckCanPool() const {
+bool Ball::CheckCanPool(const RayHit* known) const {
   if (Position().y <= kCollectionLineY) return true;
-  const RayHit ahead = Cast(direction);
+  const RayHit ahead = known ? *known : Cast(direction);
   const bool home = IsCollectionLine(ahead) && ahead.distance < kHomeDistance;
   if (type == BallType::B_8_1) Log::Info("CheckCanPool: {}", home);
   return home;

@@ -67,21 +67,25 @@ class Ball final : public Behaviour, public IDestroy {
   void OnDisable() override;
 
  private:
-  // Flight.
-  void Move();
-  bool PlanSegment();
-  void IgnoreLoop();
+  // Flight. Where a ray straight ahead from where the ball is has just been cast, and nothing that
+  // rays see can have changed since, it is passed on as `ahead` rather than cast again.
+  void Move(const RayHit* ahead = nullptr);
+  bool PlanSegment(const RayHit* ahead);
+  /// Whether it turned the ball.
+  bool IgnoreLoop();
   float OnLoop(int degreesFromLevel);
   void AimAt(const RayHit& hit, Vec2 way);
   void EndSegment();
-  bool CheckCanPool() const;
+  bool CheckCanPool(const RayHit* ahead) const;
   /// Flies straight to a point, through everything, and is put away there.
   void FlyHome(Vec2 point);
   RayHit Cast(Vec2 way) const;
   Tween MoveTo(Vec2 point, float seconds);
 
   // Hits.
-  void OnContact(const RayHit& contact);
+  /// Whether it struck an enemy, which may change what lies ahead.
+  bool OnContact(const RayHit& contact);
+  bool StrikeOn(Node& touched);
   void Strike(Enemy& enemy);
   DamageBall Damage(Enemy& enemy);
   void RollDebuffs(DamageBall& hit);

@@ -29,17 +29,24 @@ Enemy* EnemyOn(const Node& touched) {
 
 bool Ball::NonIgnoreDamage() const { return ballSkill && ballSkill->NonIgnoreDamage(); }
 
-void Ball::OnContact(const RayHit& contact) {
+bool Ball::OnContact(const RayHit& contact) {
   Node& touched = contact.collider->GetNode();
-  if (touched.Tag() == Tags::kPoolBall) return;
+  if (touched.Tag() == Tags::kPoolBall) return false;
   look->Bump();
-  if (touched.Tag() == Tags::kWall) return Skill().ActivePowerupSkill();
-  TriggerDamage(touched);
+  if (touched.Tag() == Tags::kWall) {
+    Skill().ActivePowerupSkill();
+    return false;
+  }
+  return StrikeOn(touched);
 }
 
-void Ball::TriggerDamage(Node& touched) {
+void Ball::TriggerDamage(Node& touched) { StrikeOn(touched); }
+
+bool Ball::StrikeOn(Node& touched) {
   Enemy* enemy = EnemyOn(touched);
-  if (enemy && !enemy->Died()) Strike(*enemy);
+  if (!enemy || enemy->Died()) return false;
+  Strike(*enemy);
+  return true;
 }
 
 void Ball::SetDamage(Node& touched) {
