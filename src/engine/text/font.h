@@ -29,7 +29,12 @@ class Font {
   float Kerning(char32_t left, char32_t right);
   float CapHeight() const { return capHeight; }
 
-  /// The size of raster that is sharp where an em square takes `emArea` pixels of the screen.
+  /// Ems from 11 to 256 pixels.
+  static constexpr int kLowestLevel = 7;
+  static constexpr int kHighestLevel = 16;
+
+  /// The size of raster that is sharp where an em square takes `emArea` pixels of the screen, from
+  /// the lowest level to the highest.
   static int LevelOf(float emArea);
   /// A raster of that size. What it covers is in ems from the left end of the baseline. `hold`
   /// tells where it lies in the atlas. While the atlas gathers, what is missing is printed side by
@@ -39,9 +44,6 @@ class Font {
 
  private:
   static constexpr char32_t kAsciiCount = 128;
-  /// Ems from 11 to 256 pixels.
-  static constexpr int kLowestLevel = 7;
-  static constexpr int kHighestLevel = 16;
   static constexpr std::size_t kLooks =
       (kHighestLevel - kLowestLevel + 1) * static_cast<std::size_t>(Layer::Count);
 

@@ -86,10 +86,9 @@ Vec2 Label::PreferredSize(float width) const {
 
 const TextLayout& Label::Layout() const {
   const Rect local = GetNode().LocalRect();
-  const Rect box{local.min / unitsPerPixel, local.max / unitsPerPixel};
-  if (!laidOut || box.min != layoutBox.min || box.max != layoutBox.max) {
-    layout.Set(Characters(), format, box);
-    layoutBox = box;
+  if (!laidOut || local.min != layoutRect.min || local.max != layoutRect.max) {
+    layout.Set(Characters(), format, {local.min / unitsPerPixel, local.max / unitsPerPixel});
+    layoutRect = local;
     laidOut = runOutdated = true;
   }
   return layout;

@@ -70,7 +70,8 @@ class Label final : public Cloneable<Label, Drawable> {
   // Worked out only when asked for, so that a label which nobody sees costs nothing.
   mutable std::vector<RichCharacter> characters;
   mutable TextLayout layout;
-  mutable Rect layoutBox;
+  /// The node's rectangle that it was set in.
+  mutable Rect layoutRect;
   mutable bool parsed = false;
   mutable bool laidOut = false;
   /// Set when the layout is made again, which outdates the run.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
@@ -20,6 +21,15 @@ template <class T>
 bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
   return a.size() == b.size() &&
          (a.empty() || std::memcmp(a.data(), b.data(), sizeof(T) * a.size()) == 0);
+}
+
+/// Whether two values of floats alone, which leave no padding, hold the same bits: that tells as
+/// surely as `==` that what is worked out of them is the same, in fewer steps than each float's
+/// comparison.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 /// Folds words into a hash; a likeness is a few dozen of them.
@@ -50,6 +60,7 @@ void SheetShelf::LetGoUnused() {
     entry.filled = false;
     entry.likeness = {};
     entry.sheet = {};
+    entry.cellsKeptIn = -1;
   }
 }
 
@@ -121,6 +132,7 @@ SheetShelf::Entry* SheetShelf::Room(const Likeness& likeness, Place& place) {
   Entry& entry = entries[chosen];
   ++entry.stamp;
   entry.filled = true;
+  entry.cellsKeptIn = -1;
   place = {static_cast<std::uint32_t>(chosen), entry.stamp};
   return &entry;
 }
@@ -143,13 +155,20 @@ void GlyphRun::Clear() {
   covered = 0;
   atlas = nullptr;
   kept = {};
+  known.fill({});
+  knownShown = 0;
 }
 
-TextPainter::TextPainter(Painter& painter, std::span<const RichCharacter> text,
-                         const TextLayout& layout, GlyphRun& run)
-    : painter(painter), text(text), layout(layout), run(run) {
-  // Most texts were drawn before, and have nothing new to list.
-  if (run.atlas == &painter.atlas && run.covered >= text.size()) return;
+SheetShelf::Place& GlyphRun::KnownAt(int level, std::size_t shown) {
+  if (shown != knownShown) {
+    known.fill({});
+    knownShown = shown;
+  }
+  const int step = std::clamp(level, Font::kLowestLevel, Font::kHighestLevel) - Font::kLowestLevel;
+  return known[static_cast<std::size_t>(step)];
+}
+
+void TextPainter::List() {
   if (run.atlas != &painter.atlas) {
     // What was held is in another atlas's cells.
     run.Clear();
@@ -166,7 +185,7 @@ bool TextPainter::IsVisible() {
   const ScreenQuad reach(painter.state.toScreen, layout.reach);
   reachOnScreen = reach.bounds;
   reachPlaced = true;
-  return painter.IsVisible(reach);
+  return reach.Area() > 0 && painter.state.clip.Overlaps(reach.bounds);
 }
 
 void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
@@ -183,7 +202,7 @@ void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
 Pixel TextPainter::OutlinePixel(Colour colour) {
   GlyphRun::Inks& ink = run.inks;
   const float alpha = painter.state.alpha;
-  if (!ink.outlineKnown || ink.outline != colour || ink.outlineAlpha != alpha) {
+  if (!ink.outlineKnown || !SameBits(ink.outline, colour) || !SameBits(ink.outlineAlpha, alpha)) {
     // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
     const float faded = colour.a * alpha;
     ink.outline = colour;
@@ -204,8 +223,9 @@ Pixel TextPainter::UntaggedPixel(const Paint& paint) {
   GlyphRun::Inks& ink = run.inks;
   const float alpha = painter.state.alpha;
   const Paint& was = ink.paint;
-  if (!ink.lettersKnown || was.colour != paint.colour || was.flash != paint.flash ||
-      was.grey != paint.grey || was.blend != paint.blend || ink.letterAlpha != alpha) {
+  if (!ink.lettersKnown || !SameBits(was.colour, paint.colour) ||
+      !SameBits(was.flash, paint.flash) || was.grey != paint.grey || was.blend != paint.blend ||
+      !SameBits(ink.letterAlpha, alpha)) {
     ink.paint = paint;
     ink.letterAlpha = alpha;
     ink.letters[0] = LetterPixel(paint.colour.WithAlpha(1), paint);
@@ -275,17 +295,32 @@ SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
   shelf.For(painter.atlas);
   const float size = layout.characters[run.glyphs.front().index].size;
   const int level = Font::LevelOf(AreaScale() * size * size);
-  SheetShelf::Entry* kept = shelf.At(run.kept);
-  if (!kept || kept->likeness.level != level || kept->likeness.shown != text.size()) {
-    // Another step, or shown otherwise: a text set alike may have kept it.
-    kept = Describe(shelf, level) ? shelf.Find(shelf.asked, run.kept) : nullptr;
-    if (!kept) return nullptr;
-  }
-  const SheetShelf::Sheet& sheet = kept->sheet;
-  const auto stays = [&](const SheetShelf::Cell& cell) {
-    return painter.atlas.Keep({cell.cell, cell.stamp});
+  const auto isFor = [&](const SheetShelf::Entry* entry) {
+    return entry && entry->likeness.level == level && entry->likeness.shown == text.size();
   };
-  if (!std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays)) return nullptr;
+  SheetShelf::Entry* kept = shelf.At(run.kept);
+  if (!isFor(kept)) {
+    // Another step, or shown otherwise: this text may have been drawn at it before, or a text set
+    // alike may have kept it.
+    SheetShelf::Place& known = run.KnownAt(level, text.size());
+    kept = shelf.At(known);
+    if (isFor(kept)) {
+      run.kept = known;
+    } else {
+      kept = Describe(shelf, level) ? shelf.Find(shelf.asked, run.kept) : nullptr;
+      if (!kept) return nullptr;
+      known = run.kept;
+    }
+  }
+  const std::int64_t frame = painter.atlas.Frame();
+  if (kept->cellsKeptIn != frame) {
+    const SheetShelf::Sheet& sheet = kept->sheet;
+    const auto stays = [&](const SheetShelf::Cell& cell) {
+      return painter.atlas.Keep({cell.cell, cell.stamp});
+    };
+    if (!std::ranges::all_of(std::span(sheet.cells).first(sheet.cellCount), stays)) return nullptr;
+    kept->cellsKeptIn = frame;
+  }
   kept->lastDrawn = Time::Frame();
   return kept;
 }
@@ -341,9 +376,11 @@ void TextPainter::DrawKept(const SheetShelf::Entry& kept, Pixel outline,
     // Upright: the outlines and letters take their room at once.
     const Vec2 scale{toScreen.x.x, toScreen.y.y};
     const Vec2 origin = toScreen.origin;
+    // A copy whose room no store may touch, so that it stays at hand through the loop.
+    const Pixel ink = outline;
     Vertex* out = painter.batcher.Room(sheet.texture, quads.size());
     for (std::size_t i = 0; i < outlines; ++i) {
-      out = Batcher::PutUprightQuad(out, scale, origin, quads[i].rect, quads[i].uv, outline);
+      out = Batcher::PutUprightQuad(out, scale, origin, quads[i].rect, quads[i].uv, ink);
     }
     for (const SheetShelf::Quad& quad : quads.subspan(outlines)) {
       out = Batcher::PutUprightQuad(out, scale, origin, quad.rect, quad.uv, letters[quad.tint]);
@@ -400,6 +437,8 @@ void TextPainter::KeepSheet(int level) {
   std::swap(entry->likeness, shelf.asked);
   std::swap(entry->sheet, shelf.making);
   entry->lastDrawn = Time::Frame();
+  entry->cellsKeptIn = -1;
+  run.KnownAt(level, text.size()) = run.kept;
 }
 
 template <class ColourOf>

@@ -117,6 +117,9 @@ class SheetShelf {
     std::uint32_t stamp = 0;
     bool filled = false;
     std::int64_t lastDrawn = 0;
+    /// The atlas's frame in which each of its cells was last kept: none gives way in the frame that
+    /// keeps it, so the other texts that share the sheet need not ask again.
+    std::int64_t cellsKeptIn = -1;
   };
 
   /// Empties every place, if the sheets lie in another atlas's cells.
@@ -151,6 +154,7 @@ class GlyphRun {
 
   static constexpr int kNoLevel = SheetShelf::kNoLevel;
   static constexpr std::size_t kLayers = static_cast<std::size_t>(Font::Layer::Count);
+  static constexpr std::size_t kLevels = Font::kHighestLevel - Font::kLowestLevel + 1;
 
   struct Layer {
     /// Nowhere until found, and again once it must be looked for afresh.
@@ -182,11 +186,18 @@ class GlyphRun {
     std::array<Pixel, SheetShelf::kMostTints + 1> letters;
   };
 
+  /// Where its sheet at that size step was last found or kept, with so many characters shown.
+  SheetShelf::Place& KnownAt(int level, std::size_t shown);
+
   /// The printed characters of the first `covered`, in the order of the text.
   std::vector<Glyph> glyphs;
   std::size_t covered = 0;
   const Atlas* atlas = nullptr;
   SheetShelf::Place kept;
+  /// The places of its sheets by size step, while the text is set as it is: a number that swells
+  /// and shrinks back finds each step's sheet again without describing itself afresh.
+  std::array<SheetShelf::Place, kLevels> known;
+  std::size_t knownShown = 0;
   Inks inks;
 };
 
@@ -195,7 +206,11 @@ class GlyphRun {
 class TextPainter {
  public:
   TextPainter(Painter& painter, std::span<const RichCharacter> text, const TextLayout& layout,
-              GlyphRun& run);
+              GlyphRun& run)
+      : painter(painter), text(text), layout(layout), run(run) {
+    // Most texts were drawn before, and have nothing new to list.
+    if (run.atlas != &painter.atlas || run.covered < text.size()) List();
+  }
 
   /// False when all of the text is off the screen or masked. Asked first.
   bool IsVisible();
@@ -207,6 +222,8 @@ class TextPainter {
  private:
   using Sheet = SheetShelf::Sheet;
 
+  /// Lists the printed characters that the run lacks.
+  void List();
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);

@@ -272,6 +272,43 @@ TEST_F(SharedSheetTest, SeededNumbersDrawnAsKeptAreDrawnAsLetterByLetter) {
   }
 }
 
+TEST_F(SharedSheetTest, NumbersBackAtASizeStepWhoseSheetGaveWayAreDrawnAsLetterByLetter) {
+  // More numbers than the shelf holds sheets for, each swelling and shrinking through a few size
+  // steps, so that a step a number comes back to may have lost its sheet to another text; some
+  // lie in a clipped box, and every round changes some of their texts, colours, fades and places.
+  Node& box = stage.AddChild("box");
+  box.SetSize({4, 6});
+  box.Add<ClipMask>();
+  const float scales[] = {0.3f, 0.6f, 1, 1.6f, 2.25f};
+  Random random(23);
+  std::vector<Label*> numbers;
+  for (int i = 0; i < 300; ++i) {
+    Node& parent = i % 3 == 0 ? box : stage;
+    numbers.push_back(&Made(parent, fmt::format("n{}", i), {.text = fmt::format("-{}", i)}));
+  }
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      Label& number = *numbers[i];
+      Look look{.text = number.Text(),
+                .size = number.FontSize(),
+                .scale = random.Pick(scales),
+                .at = {random.Range(-5.f, 5.f), random.Range(-8.f, 8.f)}};
+      if (random.Chance(10)) look.text = fmt::format("-{}", random.Range(0, 2000));
+      if (random.Chance(10)) look.size = random.Chance(50) ? 36 : 48;
+      if (random.Chance(30)) look.alpha = random.Range(0.f, 1.f);
+      if (random.Chance(20)) look.tint = Colour{random.Range(0.f, 1.f), 0.5f, 1, 1};
+      if (random.Chance(10)) look.flash = random.Range(0.f, 1.f);
+      if (random.Chance(5)) look.turn = random.Range(0.f, 360.f);
+      if (random.Chance(10)) look.outlined = false;
+      Shown(number, look);
+      number.GetNode().SetActive(!random.Chance(25));
+    }
+    ExpectKeptAsLetterByLetter();
+    engine.Step(1 / 144.f);
+  }
+}
+
 TEST_F(SharedSheetTest, TextsPastWhatTheShelfHoldsInAFrameAreDrawnLetterByLetter) {
   // More texts than it holds, each drawn this frame: the last find no room, and a later frame
   // gives some of them the places of texts that are gone.
