@@ -25,26 +25,6 @@ Track::Extras& Track::More(Given what) {
   return *extras;
 }
 
-void Track::Foresee(int step) const {
-  constexpr std::size_t kLine = TrackMemory::kLine;
-  if (step == 0) {
-    for (std::size_t line = 0; line < sizeof(Track); line += kLine) {
-      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-    }
-  } else if (step == 1) {
-    __builtin_prefetch(target.Identity());
-    if (hasParts) {
-      __builtin_prefetch(parts.data() + firstLivePart);
-    } else {
-      // What it changes rarely starts on a cache line, and a node's place is in its second.
-      __builtin_prefetch(subject);
-      __builtin_prefetch(static_cast<const char*>(subject) + kLine);
-    }
-  } else if (hasParts && firstLivePart < parts.size()) {
-    parts[firstLivePart].track->Foresee(step - 2);
-  }
-}
-
 void Track::PlayOn(double time) {
   if (!begun) Begin();
 
@@ -91,40 +71,56 @@ void Track::Begin() {
   if (relative) to += from;
 }
 
-void Track::ShowLoop(float fraction) {
+bool Track::ShowLoop(float fraction) {
   if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
   const float progress =
       (given & kCurve) ? extras->curve->At(fraction) : EasedQuickly(ease, fraction);
-  if (show) show(*this, progress);
-  if (hasParts) MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds);
-  if ((given & kOnUpdate) && IsAlive()) Call(kOnUpdate, &Extras::onUpdate);
+  // Functions that it was given may have done anything; the engine's own setters do nothing else.
+  bool quiet = !theLongWay;
+  if (show) {
+    show(*this, progress);
+    quiet = quiet && !(given & kFunctions);
+  }
+  if (hasParts) quiet = MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds, quiet) && quiet;
+  if ((given & kOnUpdate) && IsAlive()) {
+    Call(kOnUpdate, &Extras::onUpdate);
+    quiet = false;
+  }
+  return quiet;
 }
 
-void Track::MovePartsTo(float position) {
+inline bool Track::MovePartsTo(float position, bool alive) {
+  bool quiet = false;
   if (position < partsPosition) {
     RewindParts(position);
-  } else if (IsAlive()) {
-    PlayPartsTo(position);
+  } else if (alive || IsAlive()) {
+    quiet = PlayPartsTo(position);
   }
   partsPosition = position;
+  return quiet;
 }
 
-void Track::PlayPartsTo(float position) {
+inline bool Track::PlayPartsTo(float position) {
   // A part that has ended or died, or is not yet due, would do nothing if played: none of them is
   // called, as a heavy battle plays thousands of sequences of several parts each every frame.
+  bool quiet = true;
   for (std::size_t i = firstLivePart; i < parts.size(); ++i) {
     const double time = position - parts[i].start;
     // In order of start, the parts after one that is not due are not due either, unless a delay
     // below zero brings one forward.
-    if (time < -kTimeSlackSeconds && !(anyDelayBelowZero && AnyDelayBelowZero(i))) return;
+    if (time < -kTimeSlackSeconds && !(anyDelayBelowZero && AnyDelayBelowZero(i))) return quiet;
     Track& part = *parts[i].track;
-    if (part.IsActive() && time - part.delay >= -kTimeSlackSeconds) {
-      part.PlayTo(time);
+    const double partTime = time - part.delay;
+    if (partTime >= -kTimeSlackSeconds && part.IsActive()) {
+      // One that only showed a value is still active, and has left this sequence as it was.
+      if (part.PlayDue(partTime)) continue;
+      quiet = false;
       // Its callbacks may have ended this sequence, or added a part at this place.
-      if (!IsAlive()) return;
+      if (!IsAlive()) return false;
     }
     if (i == firstLivePart && !parts[i].track->IsActive()) ++firstLivePart;
   }
+  return quiet;
 }
 
 bool Track::AnyDelayBelowZero(std::size_t firstPart) const {

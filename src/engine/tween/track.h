@@ -68,26 +68,40 @@ struct alignas(64) Track {
   bool IsActive() const { return !complete && IsAlive(); }
   /// From its start to its end, with the delay and every loop.
   float TotalSeconds() const;
-  /// Plays on to that long after its start, with the callbacks on the way.
-  void PlayTo(double time) {
+  /// Plays on to that long after its start, with the callbacks on the way. Says whether it only
+  /// showed values between its ends, as `PlayDue` does.
+  bool PlayTo(double time) {
     time -= delay;
-    if (time < -kTimeSlackSeconds || !IsActive()) return;
-    // Most often it is part way through a loop that has begun, with no loop ended and nothing to
-    // call but its updates: thousands are played so every frame.
-    if (begun && seconds > 0 && (time + kTimeSlackSeconds) / seconds < loopsDone + 1.0) {
-      ShowLoop(static_cast<float>(std::max(0.0, time / seconds - loopsDone)));
-    } else {
-      PlayOn(time);
-    }
+    if (time < -kTimeSlackSeconds || !IsActive()) return false;
+    return PlayDue(time);
   }
   /// Makes it a part of this sequence, starting that long after the sequence does.
   void AddPart(float start, std::shared_ptr<Track> part);
-  /// Asks the memory for what playing it will read, so that it is at hand when it is played. Each
-  /// step can name only what the step before has brought: 0 is the track itself; 1 its target and
-  /// what it changes, or its first live part's place; 2 and 3 are steps 0 and 1 of that part.
-  /// Out of line: a compiler that sees it only asks the memory may drop the calls altogether.
-  void Foresee(int step) const;
-  static constexpr int kForesightSteps = 4;
+  // Asking the memory for what playing it will read, so that it is at hand when it is played. Each
+  // can name only what the one before has brought: first the track itself, then its target and
+  // what it changes, or its first live part's place; then the same two of that part.
+
+  void ForeseeSelf() const {
+    for (std::size_t line = 0; line < sizeof(Track); line += TrackMemory::kLine) {
+      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
+    }
+  }
+  void ForeseeReads() const {
+    // Without a use of the track that the compiler must keep, it drops these asks altogether.
+    asm volatile("" : : "r"(this));
+    __builtin_prefetch(target.Identity());
+    if (hasParts) {
+      __builtin_prefetch(parts.data() + firstLivePart);
+    } else {
+      // What it changes rarely starts on a cache line, and a node's place is in its second.
+      __builtin_prefetch(subject);
+      __builtin_prefetch(static_cast<const char*>(subject) + TrackMemory::kLine);
+    }
+  }
+  /// The first part that has not ended, if it is a sequence that has one.
+  const Track* LivePart() const {
+    return hasParts && firstLivePart < parts.size() ? parts[firstLivePart].track.get() : nullptr;
+  }
   /// Made on first use, to be given what it names.
   Extras& More(Given what);
 
@@ -146,15 +160,47 @@ struct alignas(64) Track {
   /// Whether any track has ever been given a delay below zero. Until then a part that is not due
   /// means that none after it is due either.
   static inline bool anyDelayBelowZero = false;
+  /// Plays every track by its general path and checks all that it may have changed, as tests do
+  /// that hold the quicker paths to it.
+  static inline bool theLongWay = false;
 
  private:
   void Begin();
+  /// Plays an active track on to that long after its delay, which has come. Says whether all it
+  /// did was show values between the ends of a loop with the engine's own setters, which start,
+  /// end and destroy nothing: then it is still active, and every other track is as it was.
+  bool PlayDue(double time) {
+    // Most often it is part way through a loop that has begun, with no loop ended and nothing to
+    // call but its updates: thousands are played so every frame.
+    if (begun && seconds > 0 && (time + kTimeSlackSeconds) / seconds < loopsDone + 1.0) {
+      const auto fraction = static_cast<float>(std::max(0.0, time / seconds - loopsDone));
+      // And most of those are a change alone, with neither parts nor a curve nor updates.
+      if (!hasParts && !(given & (kCurve | kOnUpdate)) && !theLongWay) {
+        ShowPlainly(fraction);
+        return !(given & kFunctions);
+      }
+      return ShowLoop(fraction);
+    }
+    PlayOn(time);
+    return false;
+  }
   /// Plays on to that long after its delay, as `PlayTo` does, the callbacks on the way included.
   void PlayOn(double time);
-  /// Shows the given fraction of the present loop.
-  void ShowLoop(float fraction);
-  void MovePartsTo(float position);
-  void PlayPartsTo(float position);
+  /// Shows the given fraction of the present loop of a track that is alive. Says whether it only
+  /// showed values, as `PlayDue` does.
+  bool ShowLoop(float fraction);
+  /// The same for a change with no parts, curve or updates.
+  void ShowPlainly(float fraction) const {
+    if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
+    // The same as `Eased`, without the call for the straight line that most changes take.
+    const float progress =
+        ease == Ease::Linear && fraction > 0 && fraction < 1 ? fraction : Eased(ease, fraction);
+    if (show) show(*this, progress);
+  }
+  /// Plays its parts on or back to that position; `alive` if it is known to be. Says whether they
+  /// only showed values, as `PlayDue` does.
+  bool MovePartsTo(float position, bool alive);
+  bool PlayPartsTo(float position);
   bool AnyDelayBelowZero(std::size_t firstPart) const;
   /// Takes every part back to where it stood at that position, or before its start if none.
   void RewindParts(float position);

@@ -28,6 +28,9 @@ Tweens::~Tweens() {
 void Tweens::Advance() {
   // Long enough for the memory to answer, and short enough for what it brings to stay.
   constexpr std::size_t kPlacesPerStep = 2;
+  const auto at = [this, count = tracks.size()](std::size_t ahead) -> const Track* {
+    return ahead < count ? tracks[ahead].get() : nullptr;
+  };
   const float scaled = Time::Delta();
   const float real = Time::RealDelta();
   const std::size_t count = tracks.size();
@@ -37,10 +40,13 @@ void Tweens::Advance() {
   for (std::size_t i = 0; i < count; ++i) {
     // The tracks lie all over the heap, and each points on to more: some places ahead, each is
     // asked for a step further, so that the memory has come by the time it is played.
-    for (int step = 0; step < Track::kForesightSteps; ++step) {
-      const auto ahead =
-          i + kPlacesPerStep * static_cast<std::size_t>(Track::kForesightSteps - step);
-      if (ahead < count && tracks[ahead]) tracks[ahead]->Foresee(step);
+    if (const Track* far = at(i + 4 * kPlacesPerStep)) far->ForeseeSelf();
+    if (const Track* nearer = at(i + 3 * kPlacesPerStep)) nearer->ForeseeReads();
+    if (const Track* near = at(i + 2 * kPlacesPerStep)) {
+      if (const Track* part = near->LivePart()) part->ForeseeSelf();
+    }
+    if (const Track* next = at(i + kPlacesPerStep)) {
+      if (const Track* part = next->LivePart()) part->ForeseeReads();
     }
     if (!tracks[i]) continue;
     Track& track = *tracks[i];
@@ -48,7 +54,10 @@ void Tweens::Advance() {
     if (track.place != i) track.place = static_cast<std::uint32_t>(i);
     if (!track.paused && !track.isPart) {
       track.elapsed += track.realTime ? real : scaled;
-      Guarded([&track] { track.PlayTo(track.elapsed); });
+      bool quiet = false;
+      Guarded([&track, &quiet] { quiet = track.PlayTo(track.elapsed); });
+      // One that only showed values between its ends is still active.
+      if (quiet) continue;
     }
     // Noted while it is at hand; one that ends later in the frame goes at the next sweep.
     if (IsOver(track)) ended.push_back(static_cast<std::uint32_t>(i));

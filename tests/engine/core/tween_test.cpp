@@ -336,6 +336,220 @@ TEST_F(TweenTest, RandomStartsKillsPausesAndCompletionsMatchAPlainModel) {
   EXPECT_GT(played, 100);
 }
 
+TEST_F(TweenTest, AFunctionThatEndsItsSequenceStopsThePartsAfterIt) {
+  // A value written by a function is part way through when it kills its sequence: the part that
+  // starts with it plays no more, whether the value is eased plainly or along a curve.
+  for (const bool curved : {false, true}) {
+    node.SetPosition({});
+    int writes = 0;
+    const Tween sequence = Tween::Sequence(node);
+    Tween value = Tween::Value(owner, 0, 1, 0.2f, [&](float) {
+                    if (++writes == 2) sequence.Kill();
+                  }).Ease(Ease::Linear);
+    if (curved) value.Ease(Curve{{{0, 0, 1}, {1, 1, 1}}});
+    sequence.Append(value).Join(Tween::MoveX(node, 4, 0.2f).Ease(Ease::Linear));
+    Step(3);
+    EXPECT_EQ(writes, 2) << curved;
+    EXPECT_FLOAT_EQ(node.Position().x, 1) << curved;
+  }
+}
+
+TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
+  // Notes every value it is given, to the last bit, among the callbacks.
+  struct Shade : Object {
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) {
+      alpha = value;
+      diary->push_back(fmt::format("a{}={:a}", id, value));
+    }
+    std::vector<std::string>* diary = nullptr;
+    int id = 0;
+    float alpha = 1;
+  };
+  constexpr int kNodes = 4;
+  constexpr int kFrames = 1000;
+  const auto play = [this](bool longWay) {
+    Track::theLongWay = longWay;
+    std::vector<std::string> diary;
+    std::mt19937 random(29);
+    const auto below = [&random](auto n) { return static_cast<int>(random() % n); };
+    const auto chance = [&below](int percent) { return below(100) < percent; };
+    std::vector<Node*> nodes;
+    std::vector<std::unique_ptr<Shade>> shades;
+    for (int i = 0; i < kNodes; ++i) {
+      // Some lie under others, so that moves in the world go through their parents.
+      Node& made = i < 2 ? engine.GetScene().Create("tweened") : nodes[below(i)]->AddChild("child");
+      made.SetLocalPosition({static_cast<float>(i), 1});
+      made.SetLocalRotation(static_cast<float>(i * 15));
+      nodes.push_back(&made);
+      shades.push_back(std::make_unique<Shade>());
+      shades.back()->diary = &diary;
+      shades.back()->id = i;
+    }
+    std::vector<Tween> made;
+    const auto some = [&] { return made.empty() ? Tween() : made[below(made.size())]; };
+    // What a callback may do besides noting itself: kill, complete or start others, or the tween
+    // that it is part of, `home`. Only one that comes once a loop is over completes its own, as
+    // one that comes while it plays would complete it again and again as it does so.
+    using Home = std::shared_ptr<Tween>;
+    std::function<Tween(int depth)> change;
+    const auto deed = [&](const Home& home, bool mayComplete) -> std::function<void()> {
+      const Tween other = some();
+      Node& target = *nodes[below(kNodes)];
+      switch (below(9)) {
+        case 0:
+          return [other] { other.Kill(); };
+        case 1:
+          return [other] { other.Complete(); };
+        case 2:
+          return [home] { home->Kill(); };
+        case 3:
+          return [home, mayComplete] { mayComplete ? home->Complete() : home->Kill(); };
+        case 4:
+          return [&target] { Tween::KillOf(target); };
+        case 5:
+          return [&] { made.push_back(change(1)); };
+        default:
+          return [] {};
+      }
+    };
+    const auto noted = [&](std::string what, const Home& home, bool mayComplete = false) {
+      return [&diary, what, then = deed(home, mayComplete), calls = below(3)]() mutable {
+        diary.push_back(what);
+        if (calls-- == 0) then();
+      };
+    };
+    const auto seconds = [&] { return static_cast<float>(below(8)) * kFrameSeconds / 2; };
+    const auto settle = [&](Tween tween, int id, const Home& home) {
+      if (chance(60)) tween.Ease(chance(60) ? Ease::Linear : Ease{below(14)});
+      if (chance(25)) tween.Delay(chance(90) ? seconds() : -kFrameSeconds);
+      if (chance(15)) {
+        tween.Loops(chance(85) ? 2 + below(2) : Tween::kForever,
+                    chance(50) ? Loop::Restart : Loop::BackAndForth);
+      }
+      if (chance(10)) tween.RealTime();
+      if (chance(10)) tween.Relative();
+      if (chance(10)) tween.OnStart(noted(fmt::format("s{}", id), home));
+      if (chance(8)) tween.OnUpdate(noted(fmt::format("u{}", id), home));
+      if (chance(15)) tween.OnLoop(noted(fmt::format("l{}", id), home, true));
+      if (chance(30)) tween.OnComplete(noted(fmt::format("c{}", id), home, true));
+      return tween;
+    };
+    const auto single = [&](int id, const Home& home) {
+      Node& on = *nodes[below(kNodes)];
+      const float to = static_cast<float>(below(9)) - 4;
+      switch (below(9)) {
+        case 0:
+          return Tween::Move(on, {to, -to}, seconds());
+        case 1:
+          return Tween::MoveY(on, to, seconds());
+        case 2:
+          return Tween::LocalMove(on, {-to, to}, seconds());
+        case 3:
+          return Tween::Scale(on, to, seconds());
+        case 4:
+          return Tween::ScaleX(on, to, seconds());
+        case 5:
+          return Tween::Rotate(on, to * 40, seconds());
+        case 6:
+          return Tween::MoveBetween(on, {to, 0}, {0, to}, seconds());
+        case 7:
+          return Tween::Fade(*shades[below(kNodes)], to / 4, seconds());
+        default:
+          // Written by a function, which may do anything.
+          return Tween::Value(on, 0, to, seconds(),
+                              [&diary, id, then = chance(40) ? deed(home, false) : [] {},
+                               calls = below(4)](float value) mutable {
+                                diary.push_back(fmt::format("v{}={:a}", id, value));
+                                if (calls-- == 0) then();
+                              });
+      }
+    };
+    change = [&](int depth) {
+      const int id = static_cast<int>(made.size());
+      const auto home = std::make_shared<Tween>();
+      if (chance(30)) return *home = settle(single(id, home), id, home);
+      *home = Tween::Sequence(*nodes[below(kNodes)]);
+      for (int part = below(6); part-- > 0;) {
+        const Tween added =
+            depth < 2 && chance(15) ? change(depth + 1) : settle(single(id, home), id, home);
+        switch (below(6)) {
+          case 0:
+            home->Join(added);
+            break;
+          case 1:
+            home->Insert(seconds(), added);
+            break;
+          case 2:
+            home->AppendInterval(seconds()).Append(added);
+            break;
+          case 3:
+            home->AppendCallback(noted(fmt::format("p{}", id), home)).Append(added);
+            break;
+          default:
+            home->Append(added);
+        }
+      }
+      return settle(*home, id, home);
+    };
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int count = below(5); count-- > 0;) {
+        switch (below(10)) {
+          case 0:
+            some().Kill();
+            break;
+          case 1:
+            some().Complete();
+            break;
+          case 2:
+            some().Pause();
+            break;
+          case 3:
+            some().Play();
+            break;
+          case 4:
+            Tween::KillOf(*nodes[below(kNodes)]);
+            break;
+          case 5:
+            Time::SetScale(std::array{0.f, 0.5f, 1.f, 1.f, 2.f}[below(5)]);
+            break;
+          default:
+            made.push_back(change(0));
+        }
+      }
+      Step();
+      diary.push_back(fmt::format("frame {}", frame));
+      for (const Node* node : nodes) {
+        const Vec2 at = node->Position();
+        diary.push_back(fmt::format("{:a} {:a} {:a} {:a} {:a}", at.x, at.y, node->Scale().x,
+                                    node->Scale().y, node->LocalRotation()));
+      }
+    }
+    Tween::KillAll();
+    Time::SetScale(1);
+    Step();
+    for (int i = 0; i < 2; ++i) nodes[i]->Destroy();
+    Step();
+    Track::theLongWay = false;
+    return diary;
+  };
+
+  const std::vector<std::string> quick = play(false);
+  const std::vector<std::string> slow = play(true);
+  ASSERT_EQ(quick.size(), slow.size());
+  for (std::size_t i = 0; i < quick.size(); ++i) ASSERT_EQ(quick[i], slow[i]) << "entry " << i;
+  // It has much to compare: values written by functions and to components, and callbacks.
+  const auto count = [&quick](char first) {
+    return std::ranges::count_if(quick,
+                                 [first](const std::string& entry) { return entry[0] == first; });
+  };
+  EXPECT_GT(count('v'), 300);
+  EXPECT_GT(count('a'), 300);
+  EXPECT_GT(count('c'), 100);
+  EXPECT_GT(count('l'), 20);
+}
+
 TEST_F(TweenTest, TheMemoryOfABusyTimeGoesBackOnceItIsOver) {
   const std::size_t before = TrackMemory::HeldBytes();
   for (int i = 0; i < 3000; ++i) Tween::MoveX(node, 1, kFrameSeconds);
