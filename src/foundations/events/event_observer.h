@@ -56,22 +56,27 @@ class EventObserver {
   struct Slot {
     Ref<Object> owner;
     CallbackIdentity identity;
-    /// Shared, so that it outlives its own removal while it runs. None in a free slot.
-    std::shared_ptr<const Callback> callback;
+    /// On the heap, where it stays while the slots move. None in a free slot.
+    std::unique_ptr<const Callback> callback;
     std::uint64_t addedAt = 0;
   };
   struct Table {
     std::vector<Slot> slots;
     std::vector<std::size_t> freed;
-
-    void Free(std::size_t index);
   };
 
+  void Free(Table& table, std::size_t index);
+  /// Lets go of a callback that is no longer listed: at once, unless a send is under way, which may
+  /// be running it; then once the outermost send has returned.
+  void Retire(std::unique_ptr<const Callback> callback);
   void DebugLog(Key key, const std::string& message) const;
 
   KeyName keyName;
   std::unordered_map<Key, Table> observerDictionary;
   std::uint64_t additions = 0;
+  /// How many sends are under way, one inside another.
+  int sending = 0;
+  std::vector<std::unique_ptr<const Callback>> retired;
 };
 
 }  // namespace vantor
