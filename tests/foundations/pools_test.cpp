@@ -1,4 +1,9 @@
 #include "foundations/pools/object_pool.h"
+
+#include <deque>
+#include <map>
+
+#include "engine/math/random.h"
 #include "foundations/pools/pool_register.h"
 #include "foundations/pools/resource_cache.h"
 #include "foundations/stage_fixture.h"
@@ -110,6 +115,38 @@ TEST_F(PoolsTest, AManagerThatGrowsByManyCopiesStillReachesEveryLiveOne) {
   Pools().RecycleAll(coin);
   for (const Ref<Coin>& copy : live) EXPECT_EQ(copy->recycles, 1);
   EXPECT_EQ(Pools().IdleCount(coin), static_cast<int>(live.size()));
+}
+
+TEST_F(PoolsTest, CopiesAreFoundByTemplateNameWhateverTheTemplatesPlace) {
+  // The manager finds a template's copies by where the template lies, and must still go by name
+  // when one place holds templates of several names in turn, and several places one name. Against
+  // plain lists of idle copies by name, oldest first, over random spawns and returns.
+  Random random(7);
+  const std::vector<std::string> names{"Red", "Green", "Blue"};
+  std::vector<Template> places(4);
+  std::map<std::string, std::deque<Ref<Coin>>> idle;
+  std::vector<std::pair<Ref<Coin>, std::string>> out;
+  for (int step = 0; step < 600; ++step) {
+    if (out.empty() || random.Chance(55)) {
+      Template& place = random.Pick(places);
+      place = {random.Pick(names), [](Node& node) { node.Add<Coin>(); }};
+      const Ref<Coin> copy = Spawn<Coin>(place, &Stage());
+      auto& waiting = idle[place.name];
+      if (!waiting.empty()) {
+        ASSERT_EQ(copy, waiting.front()) << place.name << " at step " << step;
+        waiting.pop_front();
+      }
+      out.emplace_back(copy, place.name);
+    } else {
+      const auto which = out.begin() + random.Range(0, static_cast<int>(out.size()));
+      Recycle(*which->first);
+      idle[which->second].push_back(which->first);
+      out.erase(which);
+    }
+  }
+  for (const std::string& name : names) {
+    EXPECT_EQ(Pools().IdleCount({name, {}}), std::ssize(idle[name])) << name;
+  }
 }
 
 TEST_F(PoolsTest, RegisteringOnlyTopsUp) {

@@ -11,6 +11,8 @@ namespace {
 
 /// A list of copies this short is never swept.
 constexpr std::size_t kLeastSwept = 16;
+/// Past so many places of templates, most of them passing ones, those known are forgotten.
+constexpr std::size_t kMostKnownPlaces = 256;
 
 /// Whether a copy with that ticket is the `PoolManager`'s and out in play.
 bool IsHandedOut(const PoolTicket* ticket, const Node& copy) {
@@ -53,10 +55,20 @@ Node* PoolManager::Spawn(const Template& prefab, Node* parent, const SpawnAt& at
   return copy;
 }
 
-Node* PoolManager::TakeIdle(const Template& prefab) {
+PoolManager::Copies* PoolManager::Find(const Template& prefab) {
+  const auto known = byPlace.find(&prefab);
+  if (known != byPlace.end() && known->second.name == prefab.name) return known->second.copies;
   const auto found = pooledObjects.find(prefab.name);
   if (found == pooledObjects.end()) return nullptr;
-  for (auto& idle = found->second.idle; !idle.empty();) {
+  if (byPlace.size() >= kMostKnownPlaces) byPlace.clear();
+  byPlace[&prefab] = {found->first, &found->second};
+  return &found->second;
+}
+
+Node* PoolManager::TakeIdle(const Template& prefab) {
+  Copies* const copies = Find(prefab);
+  if (!copies) return nullptr;
+  for (auto& idle = copies->idle; !idle.empty();) {
     const Ref<Node> copy = std::move(idle.front());
     idle.pop_front();
     if (IsReusable(copy)) return copy.Get();
@@ -69,6 +81,8 @@ void PoolManager::Track(Node& copy, const Template& prefab, bool idle) {
   ticket.prefab = prefab.name;
   ticket.idle = idle;
   Copies& copies = pooledObjects[prefab.name];
+  ticket.copies = &copies;
+  ticket.managerStamp = stamp;
   // Swept only once the list has doubled since the last sweep: a pool that grows by a whole volley
   // of copies in one frame must not read every copy it has for each new one.
   if (copies.all.size() >= 2 * std::max(copies.sweptTo, kLeastSwept)) {
@@ -89,7 +103,8 @@ void PoolManager::Recycle(Node& copy) {
   copy.SetActive(false);
   copy.BeginNewLife();
   // Listed last, so that a spawn made by one of its own hooks cannot be handed this very copy.
-  pooledObjects[ticket.prefab].idle.emplace_back(copy);
+  Copies& copies = ticket.managerStamp == stamp ? *ticket.copies : pooledObjects[ticket.prefab];
+  copies.idle.emplace_back(copy);
 }
 
 void PoolManager::RecycleAll(const Copies& copies) {

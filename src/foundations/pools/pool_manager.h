@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundations/pools/pooled_object.h"
@@ -18,6 +21,15 @@ struct SpawnAt {
   Vec2 scale{1, 1};
   /// Off, a template that is neither registered nor `IPoolable` gives a copy that is not tracked.
   bool registerPoolIfNeed = true;
+};
+
+/// The `PoolManager`'s copies of one template.
+struct PoolCopies {
+  std::deque<Ref<Node>> idle;
+  /// Idle or not, in the order made; among them, until the next sweep, some that are destroyed.
+  std::vector<Ref<Node>> all;
+  /// How many were left by the last sweep of the destroyed ones.
+  std::size_t sweptTo = 0;
 };
 
 /// The general pool: idle copies by template, reused oldest first. It forgets copies that others
@@ -48,21 +60,27 @@ class PoolManager : public SingletonFreeAlive<PoolManager> {
   int IdleCount(const Template& prefab) const;
 
  private:
-  struct Copies {
-    std::deque<Ref<Node>> idle;
-    /// Idle or not, in the order made; among them, until the next sweep, some that are destroyed.
-    std::vector<Ref<Node>> all;
-    /// How many were left by the last sweep of the destroyed ones.
-    std::size_t sweptTo = 0;
+  using Copies = PoolCopies;
+  struct Known {
+    std::string_view name;
+    Copies* copies;
   };
 
+  /// The template's copies, if it has any: found by the template's place first, as spawns ask for
+  /// them by the hundred in a frame, and by its name when that place holds another template.
+  Copies* Find(const Template& prefab);
   Node* TakeIdle(const Template& prefab);
   void Track(Node& copy, const Template& prefab, bool idle);
   void RecycleAll(const Copies& copies);
   static void DestroyIdle(Copies& copies);
 
-  /// Ordered, so that a sweep goes the same way on every machine.
+  /// Ordered, so that a sweep goes the same way on every machine. Never shrinks, so that the lists
+  /// stay where they are.
   std::map<std::string, Copies> pooledObjects;
+  std::unordered_map<const Template*, Known> byPlace;
+  /// Tells this manager's tickets from those of one before it.
+  const std::uint64_t stamp = ++stamps;
+  static inline std::uint64_t stamps = 0;
 };
 
 /// A copy of the template from the general pool, under `parent`; or, given a `T`, that component

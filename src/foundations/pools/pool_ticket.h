@@ -8,6 +8,7 @@ namespace vantor {
 
 class IPoolable;
 class ObjectPool;
+struct PoolCopies;
 
 /// What a pool leaves on each copy that it makes, so that the copy finds its way back. A copy has
 /// one at most, put on after the copy's own components.
@@ -24,6 +25,10 @@ struct PoolTicket final : Component {
   Ref<ObjectPool> pool;
   /// The template's name, for the `PoolManager`.
   std::string prefab;
+  /// The `PoolManager`'s list of that template's copies, from the manager with that stamp, so that
+  /// a return need not look the name up.
+  PoolCopies* copies = nullptr;
+  std::uint64_t managerStamp = 0;
   bool idle = false;
 
  private:
