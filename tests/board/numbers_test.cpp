@@ -47,6 +47,27 @@ TEST_F(Numbers, PopDriftShrinkHoldAndFade) {
   EXPECT_NEAR(glm::distance(number.Position(), home), 0, 1e-4f);
 }
 
+TEST_F(Numbers, ItShrinksSinksAndFadesTogetherFromWhereTheHoldLeftIt) {
+  for (int hit = 0; hit < 5; ++hit) {
+    Node& number = HitNumber();
+    const Vec2 home = number.Position() - Vec2{0, 1};
+    Wait(0.45f);
+    ASSERT_EQ(number.Scale(), Vec2(1, 1));
+    const Vec2 held = number.Position();
+    const float alpha = Alpha(number);
+    int frames = 0;
+    for (; number.IsActive(); ++frames) {
+      // The share of the way gone, as the scale tells it.
+      const float gone = 1 - number.Scale().x;
+      EXPECT_NEAR(glm::distance(number.Position(), held + (home - held) * gone), 0, 1e-5f);
+      EXPECT_NEAR(Alpha(number), alpha * (1 - gone), 1e-5f);
+      Step();
+    }
+    EXPECT_GT(frames, 3);
+    EXPECT_EQ(number.Position(), home);
+  }
+}
+
 TEST_F(Numbers, ANumberTakenBackEarlyStopsWhereItIs) {
   Node& number = HitNumber();
   Wait(0.3f);

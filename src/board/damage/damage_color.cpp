@@ -1,5 +1,7 @@
 #include "board/damage/damage_color.h"
 
+#include <optional>
+
 #include "board/damage/damage_ball.h"
 #include "board/damage/damage_color_data.h"
 #include "board/geometry.h"
@@ -98,10 +100,31 @@ void DamageColor::Float(Vec2 position) {
       .Append(Tween::Move(node, position + Vec2{drift, 1.15f}, kPopSeconds / 4).Ease(Ease::Linear))
       .Append(Tween::Scale(node, 1.f, kPopSeconds / 2).Ease(Ease::Linear))
       .AppendInterval(kHoldSeconds)
-      .Append(Tween::Scale(node, 0.f, kPopSeconds / 2).Ease(Ease::Linear))
-      .Join(Tween::Move(node, position, kPopSeconds / 2).Ease(Ease::Linear))
-      .Join(Tween::Fade(*txt, 0, kPopSeconds / 2).Ease(Ease::Linear))
+      .Append(Vanish(position))
       .OnComplete([this] { SetPoolObject(); });
+}
+
+Tween DamageColor::Vanish(Vec2 position) {
+  // Shrinks, sinks back and fades in one tween rather than three side by side, as a thousand
+  // numbers may be showing; each goes from where it is when the tween starts, as a tween of its
+  // own would.
+  struct Start {
+    Vec2 scale;
+    Vec2 place;
+    float alpha;
+  };
+  const auto towards = [](auto from, auto to, float t) {
+    return t == 1 ? to : from + (to - from) * t;
+  };
+  return Tween::Value(GetNode(), 0, 1, kPopSeconds / 2,
+                      [this, position, towards, start = std::optional<Start>()](float t) mutable {
+                        Node& node = GetNode();
+                        if (!start) start = Start{node.Scale(), node.Position(), txt->Alpha()};
+                        node.SetScale(towards(start->scale, Vec2{0, 0}, t));
+                        node.SetPosition(towards(start->place, position, t));
+                        txt->SetAlpha(towards(start->alpha, 0.f, t));
+                      })
+      .Ease(Ease::Linear);
 }
 
 void DamageColor::SetPoolObject() { Recycle(*this); }

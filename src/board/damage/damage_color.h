@@ -30,6 +30,7 @@ class DamageColor final : public Behaviour, public IDestroy {
  private:
   void Show(std::string_view text, float points, Colour colour, Vec2 position);
   void Float(Vec2 position);
+  Tween Vanish(Vec2 position);
 
   Ref<Label> txt;
   Ref<Node> gCrit;
