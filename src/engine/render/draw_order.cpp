@@ -105,9 +105,14 @@ std::vector<ShownNode> ShownCanvasNodes() {
   return nodes;
 }
 
+void DrawOrder::GrowFound() {
+  constexpr std::size_t kFirstRoom = 256;
+  found.resize(std::max(kFirstRoom, 2 * found.size()));
+}
+
 void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
-  if (begin == found.size()) return;
-  const auto end = static_cast<std::uint32_t>(found.size());
+  if (begin == foundCount) return;
+  const auto end = static_cast<std::uint32_t>(foundCount);
   if (runs.size() > sealedRuns && runs.back().key == key) {
     runs.back().end = end;
   } else {
@@ -126,8 +131,11 @@ template <bool kInWorld>
       }
       context.place = static_cast<std::uint32_t>(showings.size() - 1);
     }
-    const auto place = static_cast<std::uint32_t>(found.size());
-    found.push_back({node.ToWorld(), context.place, static_cast<Drawable*>(drawing.component)});
+    const auto place = static_cast<std::uint32_t>(foundCount);
+    ShownDrawable& shown = NextFound();
+    shown.toWorld = node.ToWorld();
+    shown.showing = context.place;
+    shown.drawable = static_cast<Drawable*>(drawing.component);
     // Under a canvas the order of the tree alone counts.
     if (!kInWorld) continue;
     // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
@@ -140,13 +148,13 @@ template <bool kInWorld>
 }
 
 DrawnInOrder DrawOrder::Collect() {
-  found.clear();
+  foundCount = 0;
   places.clear();
   showings.clear();
   Context world;
   CollectWorld(Scene::Current().Root(), world);
   for (const Canvas* canvas : Canvas::InDrawOrder()) {
-    const std::size_t begin = found.size();
+    const std::size_t begin = foundCount;
     WalkCanvas(*canvas, [this](Node& node, const Showing& showing) {
       if (showing.alpha <= 0) return false;
       Context context{showing};
@@ -171,7 +179,7 @@ void DrawOrder::CollectWorld(Node& node, Context& above) {
   const Modifiers modifiers = Enter(node, context.showing);
   if (modifiers.canvas || context.showing.alpha <= 0) return;
 
-  const std::size_t begin = found.size();
+  const std::size_t begin = foundCount;
   const std::size_t firstRun = runs.size();
   const std::size_t sealedOutside = sealedRuns;
   if (modifiers.group) sealedRuns = firstRun;
@@ -187,7 +195,7 @@ void DrawOrder::CollectWorld(Node& node, Context& above) {
 void DrawOrder::Settle(std::size_t firstRun) {
   // What was found since the last settling stands in the order of the tree.
   const std::size_t known = places.size();
-  places.resize(found.size());
+  places.resize(foundCount);
   std::iota(places.begin() + static_cast<std::ptrdiff_t>(known), places.end(),
             static_cast<std::uint32_t>(known));
 

@@ -114,8 +114,17 @@ class DrawOrder {
   /// The same, for many runs over a few sortings: each run is copied straight to its place.
   void SettleMany(std::span<const Run> unsettled);
 
-  /// In the order of the tree.
+  /// Writes one more drawable after those found so far.
+  ShownDrawable& NextFound() {
+    if (foundCount == found.size()) GrowFound();
+    return found[foundCount++];
+  }
+  void GrowFound();
+
+  /// In the order of the tree: the first `foundCount`. It is only ever grown, so that the thousands
+  /// written each frame are written in place, without a check of room apiece beyond the count.
   std::vector<ShownDrawable> found;
+  std::size_t foundCount = 0;
   /// Places in `found`: in the order of the tree, until they are settled into the order of drawing.
   /// Those of what was found since the last settling are written then.
   std::vector<std::uint32_t> places;
