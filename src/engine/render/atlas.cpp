@@ -30,14 +30,6 @@ std::size_t BytesOf(const PixelBox& box) {
 
 }  // namespace
 
-int LevelFor(float areaScale) {
-  // A twentieth of enlargement cannot be seen, and keeps a pulsing thing on one level.
-  constexpr float kTolerance = 0.9f;
-  const auto bits = std::bit_cast<std::uint32_t>(areaScale * kTolerance);
-  const int wholeLog2 = static_cast<int>(bits >> 23 & 0xff) - 127;
-  return wholeLog2 + 1;
-}
-
 float ScaleOf(int level) { return std::exp2(static_cast<float>(level) / 2); }
 
 bool Atlas::Cell::Take(PixelBox& place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -44,7 +45,13 @@ class RasterSet {
 
 /// A raster is made at one of a ladder of sizes, each twice the area of the last; level 0 is one to
 /// one. This gives the lowest that is sharp when drawn at `areaScale` times its natural area.
-int LevelFor(float areaScale);
+inline int LevelFor(float areaScale) {
+  // A twentieth of enlargement cannot be seen, and keeps a pulsing thing on one level.
+  constexpr float kTolerance = 0.9f;
+  const auto bits = std::bit_cast<std::uint32_t>(areaScale * kTolerance);
+  const int wholeLog2 = static_cast<int>(bits >> 23 & 0xff) - 127;
+  return wholeLog2 + 1;
+}
 /// The pixels of a raster at that level, to one natural pixel's side.
 float ScaleOf(int level);
 

@@ -44,10 +44,6 @@ struct SourcesHolding {
   double nextLook = 0;
 };
 
-int KeyOf(int level, PictureSource::Look look) {
-  return level * static_cast<int>(PictureSource::Look::Count) + static_cast<int>(look);
-}
-
 pugi::xml_node ReadSvg(const std::filesystem::path& file, pugi::xml_document& document) {
   const pugi::xml_parse_result result = document.load_file(file.c_str());
   if (!result) throw std::runtime_error(result.description());
@@ -76,6 +72,10 @@ Rect FractionOf(const Bitmap& whole, const PixelBox& box) {
 
 }  // namespace
 
+int PictureSource::KeyOf(int level, Look look) {
+  return level * static_cast<int>(Look::Count) + static_cast<int>(look);
+}
+
 PictureSource::PictureSource(std::string name, std::filesystem::path file, std::string group)
     : name(std::move(name)), file(std::move(file)), group(std::move(group)) {
   pugi::xml_document document;
@@ -98,8 +98,14 @@ PictureSource::PictureSource(std::string name, std::filesystem::path file, std::
 }
 
 const Raster& PictureSource::RasterFor(Atlas& atlas, float areaScale, Look look, float opacity) {
-  return RasterAt(atlas, std::clamp(LevelFor(areaScale), lowestLevel, highestLevel), look,
-                  opacity < kFaint);
+  const int level = std::clamp(LevelFor(areaScale), lowestLevel, highestLevel);
+  // Found again, it would be found where it was, and asking again this frame notes nothing new.
+  const Recent& last = recent[RecentSlot(level, look)];
+  if (last.level == level && last.frame == atlas.Frame() && last.atlas == &atlas &&
+      (last.noted || atlas.Warming()) && atlas.Keep(last.hold)) {
+    return *last.raster;
+  }
+  return RasterAt(atlas, level, look, opacity < kFaint);
 }
 
 std::uint32_t PictureSource::BitOf(int level) const {
@@ -138,7 +144,12 @@ const Raster& PictureSource::RasterAt(Atlas& atlas, int level, Look look, bool f
   // Filtering bears halving, so the next size up does as well.
   const auto found = [&]() -> const Raster* {
     for (const int candidate : {level, level + 1}) {
-      if (const Raster* raster = atlas.Find(rasters, KeyOf(candidate, look))) return raster;
+      RasterHold hold;
+      if (const Raster* raster = atlas.Find(rasters, KeyOf(candidate, look), hold)) {
+        recent[RecentSlot(level, look)] = {&atlas,           atlas.Frame(), level,
+                                           !atlas.Warming(), raster,        hold};
+        return raster;
+      }
     }
     return nullptr;
   };
@@ -275,6 +286,8 @@ const Raster* PictureSource::Nearest(Atlas& atlas, int level, Look look) {
 }
 
 const Raster& PictureSource::Keep(Atlas& atlas, int level, Look look, Made made) {
+  // Adding a raster may move those kept, or outdate what a search found.
+  recent = {};
   return atlas.AddFramed(rasters, KeyOf(level, look), std::move(made.framed), made.covers);
 }
 

@@ -68,6 +68,22 @@ struct PictureSource {
     std::uint32_t earlier = 0;
   };
 
+  /// The raster that a frame last found of a look at a level, kept while nothing can have changed
+  /// what a search would find: pictures are drawn many times a frame at one size, as a crowd of
+  /// particles.
+  struct Recent {
+    const Atlas* atlas = nullptr;
+    std::int64_t frame = 0;
+    /// The level asked for, which the raster found may lie one above.
+    int level = 0;
+    /// It was noted as asked for this frame; what is warmed is not.
+    bool noted = false;
+    const Raster* raster = nullptr;
+    RasterHold hold;
+  };
+
+  /// Where a raster of that level and look is kept in `rasters`.
+  static int KeyOf(int level, Look look);
   const Raster& RasterAt(Atlas& atlas, int level, Look look, bool faint);
   /// Notes that a frame asks for it at that level, as it does each time that one draws it.
   void NoteAsked(const Atlas& atlas, int level, Look look);
@@ -96,10 +112,20 @@ struct PictureSource {
   int highestLevel = 0;
   RasterSet rasters;
   std::array<Asked, static_cast<std::size_t>(Look::Count)> asked;
+  /// A few levels of each look, as a crowd of particles of several sizes asks for: by the lowest
+  /// bits of the level. Forgotten whenever `rasters` changes.
+  static constexpr std::size_t kRecentLevels = 4;
+  static std::size_t RecentSlot(int level, Look look) {
+    return static_cast<std::size_t>(look) * kRecentLevels +
+           (static_cast<std::size_t>(level) & (kRecentLevels - 1));
+  }
+  std::array<Recent, static_cast<std::size_t>(Look::Count) * kRecentLevels> recent;
   /// Whether it is among those looked over for pictures made aside and left unclaimed.
   bool listed = false;
   /// Last, so that they are finished before what they read is destroyed.
   std::vector<Aside> asides;
+
+  friend class PictureSourceProbe;
 };
 
 }  // namespace vantor
