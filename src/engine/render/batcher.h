@@ -144,6 +144,8 @@ class Batcher {
   /// A quad that reaches past the clip, or that a cut crosses.
   void AddCutQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                   const Painter::State& state);
+  friend class Painter;
+
   void AddFan(TextureId texture, std::span<const Vertex> corners);
   /// Room at the end of the list for that many corners, counted in the batch of that texture.
   Vertex* Extend(TextureId texture, std::size_t count) {

@@ -19,19 +19,6 @@ constexpr Colour kClear = kWhite.WithAlpha(0);
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
 
-/// The corners of the triangles of a band of so many stretches. A band is cross-sections of three
-/// points, and each stretch between two of them is four triangles; the triangles of a shorter band
-/// begin those of a longer one, so one list, only ever added to, serves every trail.
-std::span<const int> StretchCorners(std::size_t stretches) {
-  static constexpr std::array kStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
-  thread_local std::vector<int> corners;
-  for (std::size_t stretch = corners.size() / kStretch.size(); stretch < stretches; ++stretch) {
-    const auto first = static_cast<int>(3 * stretch);
-    for (const int corner : kStretch) corners.push_back(first + corner);
-  }
-  return std::span(corners).first(kStretch.size() * stretches);
-}
-
 }  // namespace
 
 void Line::SetPoint(std::size_t index, Vec2 point) {
@@ -88,8 +75,10 @@ void Trail::Draw(Painter& painter) {
   if (count < 2 || seconds <= 0) return;
   painter.UseWorldSpace();
   // One band for every trail, only ever grown: it stays at hand from one trail to the next.
-  thread_local std::vector<MeshVertex> band;
-  band.resize(3 * count);
+  thread_local std::vector<Vec2> corners;
+  thread_local std::vector<Colour> spine;
+  corners.resize(3 * count);
+  spine.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const auto age = static_cast<float>(marks.back().time - marks[i].time);
     const float strength = std::max(0.f, 1 - age / seconds);
@@ -97,12 +86,13 @@ void Trail::Draw(Painter& painter) {
     const Vec2 before = marks[i == 0 ? 0 : i - 1].position;
     const Vec2 after = marks[std::min(i + 1, count - 1)].position;
     const Vec2 side = LeftOf(Normalized(after - before)) * (width * kSoftEdgeReach * strength);
-    MeshVertex* const corners = &band[3 * i];
-    corners[0] = {at + side, {}, kClear};
-    corners[1] = {at, {}, kWhite.WithAlpha(strength)};
-    corners[2] = {at - side, {}, kClear};
+    Vec2* const across = &corners[3 * i];
+    across[0] = at + side;
+    across[1] = at;
+    across[2] = at - side;
+    spine[i] = kWhite.WithAlpha(strength);
   }
-  painter.DrawMesh({}, {}, band, StretchCorners(count - 1), GetPaint());
+  painter.DrawBand(corners, spine, kClear, GetPaint());
 }
 
 }  // namespace vantor

@@ -199,6 +199,55 @@ void Painter::DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVe
   });
 }
 
+void Painter::DrawBand(std::span<const Vec2> corners, std::span<const Colour> spine, Colour edge,
+                       const Paint& paint) {
+  const std::size_t sections = spine.size();
+  if (sections < 2 || corners.size() != 3 * sections) return;
+  InLayers(Picture{}, 1, paint, [&](const Raster& raster, Colour colour, Blend blend) {
+    // As a mesh's corners would be placed: every edge shares one colour, and so one pixel.
+    thread_local std::vector<Vertex> placed;
+    placed.resize(corners.size());
+    const Vec2 uv = raster.uv.At(glm::clamp(Vec2{}, 0.f, 1.f));
+    const Pixel edgePixel = Premultiplied(colour * edge, blend);
+    const Rect& clip = state.clip;
+    bool inside = state.cutCount == 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vec2 at = state.toScreen.Point(corners[i]);
+      const Pixel pixel = i % 3 == 1 ? Premultiplied(colour * spine[i / 3], blend) : edgePixel;
+      placed[i] = {at.x, at.y, pixel, uv.x, uv.y};
+      inside &= clip.Contains(at);
+    }
+    if (!inside) {
+      thread_local std::vector<int> indices;
+      indices.clear();
+      for (std::size_t stretch = 0; stretch + 1 < sections; ++stretch) {
+        for (const int corner : kBandStretch) {
+          indices.push_back(static_cast<int>(3 * stretch) + corner);
+        }
+      }
+      return batcher.AddTriangles(raster.texture, placed, indices, state);
+    }
+    // Nothing is cut, so the triangles go straight into the list, in the order of the stretches.
+    static_assert(kBandStretch == std::array{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5});
+    Vertex* out = batcher.Extend(raster.texture, kBandStretch.size() * (sections - 1));
+    for (const Vertex* from = placed.data(); from + 3 < placed.data() + placed.size(); from += 3) {
+      out[0] = from[0];
+      out[1] = from[1];
+      out[2] = from[3];
+      out[3] = from[3];
+      out[4] = from[1];
+      out[5] = from[4];
+      out[6] = from[1];
+      out[7] = from[2];
+      out[8] = from[4];
+      out[9] = from[4];
+      out[10] = from[2];
+      out[11] = from[5];
+      out += kBandStretch.size();
+    }
+  });
+}
+
 bool Painter::IsVisible(const ScreenQuad& quad) const {
   return quad.Area() > 0 && state.clip.Overlaps(quad.bounds);
 }

@@ -100,10 +100,18 @@ class Painter {
   /// Triangles of a whole picture that spans about `pictureSize`, or of plain colour with none.
   void DrawMesh(Picture picture, Vec2 pictureSize, std::span<const MeshVertex> vertices,
                 std::span<const int> indices, const Paint& paint = {});
+  /// A band of plain colour through sections of three corners each, edge, spine and edge: its edges
+  /// are `edge` and each section's spine has its own colour. Each stretch between two sections is
+  /// four triangles, the corners of the stretch from section `s` being those of
+  /// `kBandStretch` counted from `3 * s`. It draws what `DrawMesh` of those corners would.
+  void DrawBand(std::span<const Vec2> corners, std::span<const Colour> spine, Colour edge,
+                const Paint& paint = {});
+  static constexpr std::array kBandStretch{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5};
 
  private:
   friend class Renderer;
   friend class TextPainter;
+  friend class PainterTest;
 
   template <class Emit>
   void InLayers(Picture picture, float areaScale, const Paint& paint, Emit emit);
