@@ -71,25 +71,7 @@ void Track::Begin() {
   if (relative) to += from;
 }
 
-bool Track::ShowLoop(float fraction) {
-  if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
-  const float progress =
-      (given & kCurve) ? extras->curve->At(fraction) : EasedQuickly(ease, fraction);
-  // Functions that it was given may have done anything; the engine's own setters do nothing else.
-  bool quiet = !theLongWay;
-  if (show) {
-    show(*this, progress);
-    quiet = quiet && !(given & kFunctions);
-  }
-  if (hasParts) quiet = MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds, quiet) && quiet;
-  if ((given & kOnUpdate) && IsAlive()) {
-    Call(kOnUpdate, &Extras::onUpdate);
-    quiet = false;
-  }
-  return quiet;
-}
-
-inline bool Track::MovePartsTo(float position, bool alive) {
+[[gnu::always_inline]] inline bool Track::MovePartsTo(float position, bool alive) {
   bool quiet = false;
   if (position < partsPosition) {
     RewindParts(position);
@@ -100,7 +82,7 @@ inline bool Track::MovePartsTo(float position, bool alive) {
   return quiet;
 }
 
-inline bool Track::PlayPartsTo(float position) {
+[[gnu::always_inline]] inline bool Track::PlayPartsTo(float position) {
   // A part that has ended or died, or is not yet due, would do nothing if played: none of them is
   // called, as a heavy battle plays thousands of sequences of several parts each every frame.
   bool quiet = true;
@@ -121,6 +103,30 @@ inline bool Track::PlayPartsTo(float position) {
     if (i == firstLivePart && !parts[i].track->IsActive()) ++firstLivePart;
   }
   return quiet;
+}
+
+bool Track::ShowLoop(float fraction) {
+  if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
+  const float progress =
+      (given & kCurve) ? extras->curve->At(fraction) : EasedQuickly(ease, fraction);
+  // Functions that it was given may have done anything; the engine's own setters do nothing else.
+  bool quiet = !theLongWay;
+  if (show) {
+    show(*this, progress);
+    quiet = quiet && !(given & kFunctions);
+  }
+  if (hasParts) quiet = MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds, quiet) && quiet;
+  if ((given & kOnUpdate) && IsAlive()) {
+    Call(kOnUpdate, &Extras::onUpdate);
+    quiet = false;
+  }
+  return quiet;
+}
+
+bool Track::PlayPartsPlainly(float fraction) {
+  if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
+  const float progress = EasedQuickly(ease, fraction);
+  return MovePartsTo(std::clamp(progress, 0.f, 1.f) * seconds, true);
 }
 
 bool Track::AnyDelayBelowZero(std::size_t firstPart) const {

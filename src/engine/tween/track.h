@@ -174,10 +174,14 @@ struct alignas(64) Track {
     // call but its updates: thousands are played so every frame.
     if (begun && seconds > 0 && (time + kTimeSlackSeconds) / seconds < loopsDone + 1.0) {
       const auto fraction = static_cast<float>(std::max(0.0, time / seconds - loopsDone));
-      // And most of those are a change alone, with neither parts nor a curve nor updates.
-      if (!hasParts && !(given & (kCurve | kOnUpdate)) && !theLongWay) {
-        ShowPlainly(fraction);
-        return !(given & kFunctions);
+      // And most of those are a change alone, or a sequence that changes nothing itself, with
+      // neither a curve nor updates.
+      if (!(given & (kCurve | kOnUpdate)) && !theLongWay) {
+        if (!hasParts) {
+          ShowPlainly(fraction);
+          return !(given & kFunctions);
+        }
+        if (!show) return PlayPartsPlainly(fraction);
       }
       return ShowLoop(fraction);
     }
@@ -189,6 +193,8 @@ struct alignas(64) Track {
   /// Shows the given fraction of the present loop of a track that is alive. Says whether it only
   /// showed values, as `PlayDue` does.
   bool ShowLoop(float fraction);
+  /// The same for a sequence that shows nothing itself, and has neither a curve nor updates.
+  bool PlayPartsPlainly(float fraction);
   /// The same for a change with no parts, curve or updates.
   void ShowPlainly(float fraction) const {
     if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
