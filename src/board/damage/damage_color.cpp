@@ -1,7 +1,5 @@
 #include "board/damage/damage_color.h"
 
-#include <optional>
-
 #include "board/damage/damage_ball.h"
 #include "board/damage/damage_color_data.h"
 #include "board/geometry.h"
@@ -108,23 +106,26 @@ Tween DamageColor::Vanish(Vec2 position) {
   // Shrinks, sinks back and fades in one tween rather than three side by side, as a thousand
   // numbers may be showing; each goes from where it is when the tween starts, as a tween of its
   // own would.
-  struct Start {
-    Vec2 scale;
-    Vec2 place;
-    float alpha;
+  vanishing.to = position;
+  return Tween::Fill(*this, 1, kPopSeconds / 2).Ease(Ease::Linear);
+}
+
+float DamageColor::Fill() {
+  const Node& node = GetNode();
+  vanishing.scale = node.Scale();
+  vanishing.place = node.Position();
+  vanishing.alpha = txt->Alpha();
+  return 0;
+}
+
+void DamageColor::SetFill(float share) {
+  const auto towards = [share](auto from, auto to) {
+    return share == 1 ? to : from + (to - from) * share;
   };
-  const auto towards = [](auto from, auto to, float t) {
-    return t == 1 ? to : from + (to - from) * t;
-  };
-  return Tween::Value(GetNode(), 0, 1, kPopSeconds / 2,
-                      [this, position, towards, start = std::optional<Start>()](float t) mutable {
-                        Node& node = GetNode();
-                        if (!start) start = Start{node.Scale(), node.Position(), txt->Alpha()};
-                        node.SetScale(towards(start->scale, Vec2{0, 0}, t));
-                        node.SetPosition(towards(start->place, position, t));
-                        txt->SetAlpha(towards(start->alpha, 0.f, t));
-                      })
-      .Ease(Ease::Linear);
+  Node& node = GetNode();
+  node.SetScale(towards(vanishing.scale, Vec2{0, 0}));
+  node.SetPosition(towards(vanishing.place, vanishing.to));
+  txt->SetAlpha(towards(vanishing.alpha, 0.f));
 }
 
 void DamageColor::SetPoolObject() { Recycle(*this); }

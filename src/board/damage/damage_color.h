@@ -29,11 +29,26 @@ class DamageColor final : public Behaviour, public IDestroy {
 
  private:
   void Show(std::string_view text, float points, Colour colour, Vec2 position);
+  friend class Tween;
+
   void Float(Vec2 position);
   Tween Vanish(Vec2 position);
+  /// The share of the last part of its float that is gone, as the tween of that part plays it. The
+  /// tween reads it as the part starts, which notes where the number is then.
+  float Fill();
+  void SetFill(float share);
+
+  /// Where the last part of its float starts from, and where it ends.
+  struct Vanishing {
+    Vec2 scale{1, 1};
+    Vec2 place{0, 0};
+    float alpha = 1;
+    Vec2 to{0, 0};
+  };
 
   Ref<Label> txt;
   Ref<Node> gCrit;
+  Vanishing vanishing;
 };
 
 }  // namespace vantor
