@@ -90,18 +90,20 @@ void Node::SetParent(Node* newParent, Keep keep) {
   if (&home == parent) return;
   if (home.IsWithin(*this)) throw std::logic_error("'" + name + "' cannot be put under itself");
 
+  if (keep == Keep::Local) {
+    home.Adopt(Detach());
+    return RefreshActivity();
+  }
   const Vec2 position = Position();
   const float angle = Rotation();
   const Vec2 worldScale = WorldScale();
   const Vec2 size = Size();
   home.Adopt(Detach());
-  if (keep == Keep::World) {
-    const Vec2 inherited = home.WorldScale();
-    if (inherited.x != 0 && inherited.y != 0) SetScale(worldScale / inherited);
-    SetRotation(angle);
-    SetSize(size);
-    SetPosition(position);
-  }
+  const Vec2 inherited = home.WorldScale();
+  if (inherited.x != 0 && inherited.y != 0) SetScale(worldScale / inherited);
+  SetRotation(angle);
+  SetSize(size);
+  SetPosition(position);
   RefreshActivity();
 }
 
