@@ -28,9 +28,10 @@ class DamageColor final : public Behaviour, public IDestroy {
   void SetPoolObject() override;
 
  private:
-  void Show(std::string_view text, float points, Colour colour, Vec2 position);
+  /// It plays the last part of the float through `Fill`.
   friend class Tween;
 
+  void Show(std::string_view text, float points, Colour colour, Vec2 position);
   void Float(Vec2 position);
   Tween Vanish(Vec2 position);
   /// The share of the last part of its float that is gone, as the tween of that part plays it. The
