@@ -88,6 +88,29 @@ void Painter::Draw(Picture picture, const Rect& rect, const Affine& placement, c
   if (picture) DrawWhole(state.toScreen * placement, picture, rect, paint);
 }
 
+void Painter::DrawPlaced(Picture picture, const Rect& rect, const Affine& placement,
+                         const Paint& paint) {
+  // A flash adds a second layer, which is laid as anything else is.
+  if (!(paint.flash <= 0)) return Draw(picture, rect, placement, paint);
+  if (!picture) return;
+  const Affine toScreen = state.toScreen * placement;
+  const ScreenQuad quad(toScreen, rect);
+  const float area = quad.Area();
+  if (!(area > 0 && state.clip.Overlaps(quad.bounds))) return;
+  PictureSource& source = *picture.source;
+  const float areaScale = area / AreaOf(source.size);
+  // As `InLayers` lays a picture that does not flash: in its own colours, multiplied by one.
+  const float alpha = paint.colour.a * state.alpha;
+  if (alpha <= 0) return;
+  const Raster& raster =
+      source.RasterFor(atlas, areaScale, paint.grey ? Look::Grey : Look::Plain, alpha);
+  const Rect part = PartOf(rect, raster.covers);
+  const bool same = part.min == rect.min && part.max == rect.max;
+  batcher.AddQuad(
+      raster.texture, same ? quad : ScreenQuad(toScreen, part), raster.uv,
+      Premultiplied({paint.colour.r, paint.colour.g, paint.colour.b, alpha}, paint.blend), state);
+}
+
 void Painter::Fill(const Rect& rect, const Paint& paint) {
   DrawWhole(state.toScreen, {}, rect, paint);
 }

@@ -83,6 +83,9 @@ class Painter {
   void Draw(Picture picture, const Rect& rect, const Paint& paint = {});
   /// The same in a space placed in the present one: a bone's, or a particle's.
   void Draw(Picture picture, const Rect& rect, const Affine& placement, const Paint& paint = {});
+  /// The same to the last bit, with less worked out on the way, for pictures that are laid by the
+  /// hundred in a frame, as particles are. What flashes is laid the general way.
+  void DrawPlaced(Picture picture, const Rect& rect, const Affine& placement, const Paint& paint);
   /// Stretches a fraction of the picture over `rect`.
   void DrawPart(Picture picture, const Rect& part, const Rect& rect, const Paint& paint = {});
   /// Stretches only what lies between its borders; `borderScale` is units to one of their pixels.
