@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/assets/asset_cache.h"
 #include "engine/assets/document.h"
@@ -92,6 +94,50 @@ void ParticleLayer::Scale(float factor) {
   }
 }
 
+Rolled Rolled::Of(Spread spread) {
+  // As the mix of one value would give it, but for a number that is not finite.
+  if (spread.low == spread.high && std::isfinite(spread.low)) return {spread.low + 0.f, 0, true};
+  return {spread.low, spread.high - spread.low, false};
+}
+
+Vec2 OutwardOf(float headingDegrees) {
+  if (headingDegrees == 0) return {0, 1};
+  // As `DirectionOf` works it out to the last bit, without its two calls.
+  const float cos = std::cos(headingDegrees * kRadiansPerDegree);
+  const float sin = std::sin(headingDegrees * kRadiansPerDegree);
+  // The terms of a turned (0, 1) that are zeros stay, as they keep the sign of a zero.
+  return {cos * 0.f + -sin, sin * 0.f + cos};
+}
+
+void ParticleLayer::Settle() {
+  settled = {};
+  Settled& s = settled;
+  for (auto [to, from] : {std::pair{&s.life, life},
+                          {&s.heading, heading},
+                          {&s.orbit, orbit},
+                          {&s.radius, radius},
+                          {&s.speed, speed},
+                          {&s.angle, angle},
+                          {&s.spin, spin},
+                          {&s.size, size}}) {
+    *to = Rolled::Of(from);
+  }
+  // A place in a box of no size adds a zero to the offset, which leaves it as it is unless it is
+  // a negative zero.
+  s.scatters = box != Vec2(0) || std::signbit(at.x) || std::signbit(at.y);
+  // With no orbit, its turn in any time is a zero, which leaves the heading as adding zero does.
+  s.oneWay = !even && s.heading.fixed && s.orbit.fixed && s.orbit.low == 0;
+  if (s.oneWay) s.outward = OutwardOf(s.heading.low + 0.f);
+  s.onePicture = pictures.size() == 1;
+  if (s.onePicture) s.natural = pictures.front().Size();
+  s.oneRect = s.onePicture && s.size.fixed;
+  if (s.oneRect) {
+    const float width = s.size.low;
+    const Vec2 shape{width, width * aspect * s.natural.y / s.natural.x};
+    s.rect = {-shape * pivot, shape * (1.f - pivot)};
+  }
+}
+
 const ParticleEffect& ParticleEffect::Named(std::string_view name) {
   return AssetCache<ParticleEffect>::Get(name, [name] {
     const std::size_t slash = name.rfind('/');
@@ -123,8 +169,9 @@ ParticleEffect ParticleEffect::Read(std::string_view name, const Document& row) 
     }
   }
   row.Require(!effect.layers.empty(), "an effect needs a layer");
-  for (const ParticleLayer& layer : effect.layers) {
+  for (ParticleLayer& layer : effect.layers) {
     if (layer.trail) effect.trailSeconds = std::max(effect.trailSeconds, layer.life.high);
+    layer.Settle();
   }
   return effect;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/render/painter.h"
 
 namespace vantor {
@@ -16,6 +17,28 @@ struct Spread {
   float low = 0;
   float high = 0;
 };
+
+/// A spread as each particle rolls it, from the next of its own numbers. Most are one value, for
+/// which it passes over its number, so that its later numbers stay the same.
+struct Rolled {
+  static Rolled Of(Spread spread);
+
+  [[gnu::always_inline]] float Roll(Random& random) const {
+    if (fixed) {
+      random.Skip();
+      return low;
+    }
+    return low + span * random.Range(0.f, 1.f);
+  }
+
+  /// For one value, that value; adding zero gives what the mix gives for it to the last bit.
+  float low = 0;
+  float span = 0;
+  bool fixed = true;
+};
+
+/// The direction of a heading in degrees: (0, 1) turned by it, to the last bit.
+Vec2 OutwardOf(float headingDegrees);
 
 /// Particles that share their pictures and their habits. `docs/assets.md` explains each field.
 struct ParticleLayer {
@@ -31,6 +54,8 @@ struct ParticleLayer {
     return std::min(delay + (rate > 0 ? duration : 0), stopSeconds) + life.high;
   }
   void Scale(float factor);
+  /// Works out `settled` from the fields as they end.
+  void Settle();
 
   std::vector<Picture> pictures;
   Blend blend = Blend::Normal;
@@ -67,6 +92,21 @@ struct ParticleLayer {
   std::vector<float> growY;
   std::vector<float> fade;
   std::vector<Colour> colours;
+
+  /// What every particle of the layer would otherwise work out again for itself.
+  struct Settled {
+    Rolled life, heading, orbit, radius, speed, angle, spin, size;
+    /// Whether the numbers for its place in the box move it; with no box they do not.
+    bool scatters = true;
+    /// Whether every particle sets out the same way: along one heading, with no orbit.
+    bool oneWay = false;
+    Vec2 outward{0, 1};
+    /// A lone picture's size, and when its particles are all one size, the rectangle of each.
+    bool onePicture = false;
+    Vec2 natural{1, 1};
+    bool oneRect = false;
+    Rect rect;
+  } settled;
 };
 
 /// One effect of `assets/effects`, shared by every `Particles` that plays it.

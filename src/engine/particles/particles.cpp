@@ -16,6 +16,8 @@ namespace vantor {
 namespace {
 
 constexpr float kNever = std::numeric_limits<float>::infinity();
+/// Whether particles are drawn step by step through the painter, as a check on the quicker way.
+bool drawnPlainly = false;
 /// The most lots that a stream keeps; the lots of particles past them are drawn in each frame.
 constexpr int kMostKeptLots = 256;
 /// How many kept lots are looked at before the particles that they let through are drawn.
@@ -38,16 +40,6 @@ T AlongMany(const std::vector<T>& values, float fraction) {
 template <class T>
 [[gnu::always_inline]] inline T Along(const std::vector<T>& values, float fraction) {
   return values.size() == 1 ? values.front() : AlongMany(values, fraction);
-}
-
-/// The direction of a heading, worked out as `DirectionOf` does to the last bit, without its two
-/// calls: each particle asks for one.
-Vec2 Outward(float headingDegrees) {
-  if (headingDegrees == 0) return {0, 1};
-  const float cos = std::cos(headingDegrees * kRadiansPerDegree);
-  const float sin = std::sin(headingDegrees * kRadiansPerDegree);
-  // The terms of a turned (0, 1) that are zeros stay, as they keep the sign of a zero.
-  return {cos * 0.f + -sin, sin * 0.f + cos};
 }
 
 float Roll(Random& random, Spread spread) {
@@ -100,7 +92,7 @@ Flight Fly(const ParticleLayer& layer, Random& random, int index, float age) {
       layer.even ? Mix(layer.heading.low, layer.heading.high,
                        static_cast<float>(index % layer.count) / static_cast<float>(layer.count))
                  : Roll(random, layer.heading);
-  const Vec2 outward = Outward(heading + Roll(random, layer.orbit) * age);
+  const Vec2 outward = OutwardOf(heading + Roll(random, layer.orbit) * age);
   const float radius = Roll(random, layer.radius);
   const float speed = Roll(random, layer.speed);
   const Vec2 scatter{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
@@ -139,6 +131,11 @@ struct Particles::Frame {
   int admitted = 0;
   /// The drawable's own paint in the blend of the layer being drawn.
   Paint layerPaint;
+  /// How much of its speed a particle of the last drag and age had left. A burst's particles are
+  /// all of one age.
+  float drag = std::numeric_limits<float>::quiet_NaN();
+  float dragAge = 0;
+  float speedLeft = 1;
 };
 
 Particles::Particles(std::string_view effectName, int order) {
@@ -213,6 +210,8 @@ void Particles::Advance(float elapsedSeconds) {
   if (needed != way.begin()) way.erase(way.begin(), std::prev(needed));
   way.push_back({seconds, GetNode().Position()});
 }
+
+void Particles::SetDrawnPlainly(bool on) { drawnPlainly = on; }
 
 void Particles::OnEnable() {
   if (playOnEnable) Play();
@@ -314,6 +313,81 @@ int AdmittedLots(std::span<const float> lots, float share, int first, int* admit
 
 void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,
                              float bornSeconds) const {
+  if (drawnPlainly) return DrawParticlePlainly(frame, layer, random, index, bornSeconds);
+  // Each step as the plain way takes it, to the last bit, but for what the layer settled once.
+  const ParticleLayer::Settled& settled = layer.settled;
+  const float age = std::max(seconds - bornSeconds, 0.f);
+  float lived = 0;
+  if (layer.IsHeld()) {
+    lived = std::fmod(age / layer.period, 1.f);
+  } else {
+    lived = age / settled.life.Roll(random);
+    if (lived < 1) ++frame.admitted;
+  }
+  if (lived >= 1) return;
+  if (!frame.placed) Place(frame);
+
+  Vec2 outward = settled.outward;
+  if (settled.oneWay) {
+    random.Skip();  // its heading
+    random.Skip();  // its orbit
+  } else {
+    const float heading =
+        layer.even ? Mix(layer.heading.low, layer.heading.high,
+                         static_cast<float>(index % layer.count) / static_cast<float>(layer.count))
+                   : settled.heading.Roll(random);
+    outward = OutwardOf(heading + settled.orbit.Roll(random) * age);
+  }
+  const float radius = settled.radius.Roll(random);
+  const float speed = settled.speed.Roll(random);
+  Vec2 start = layer.at;
+  if (settled.scatters) {
+    const Vec2 scatter{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
+    start = layer.at + scatter * layer.box;
+  } else {
+    random.Skip();
+    random.Skip();
+  }
+  float speedLeft = 1;
+  if (layer.drag != 0) {
+    if (layer.drag != frame.drag || age != frame.dragAge) {
+      frame.drag = layer.drag;
+      frame.dragAge = age;
+      frame.speedLeft = std::exp(-layer.drag * age);
+    }
+    speedLeft = frame.speedLeft;
+  }
+  const float distance = speed * (layer.drag > 0 ? (1 - speedLeft) / layer.drag : age);
+  const Vec2 flatten{1, layer.flatten};
+  Vec2 position = start + outward * flatten * (radius + distance) + layer.gravity * (age * age / 2);
+  if (layer.trail) position += frame.fromWorld.Point(PositionAt(bornSeconds));
+
+  float degrees = settled.angle.Roll(random);
+  degrees += settled.spin.Roll(random) * age;
+  if (layer.align) {
+    const Vec2 velocity = outward * flatten * speed * speedLeft + layer.gravity * age;
+    degrees += HeadingOf(velocity == Vec2(0) ? outward : velocity);
+  }
+
+  const float width = settled.size.Roll(random);
+  const Picture picture = settled.onePicture ? layer.pictures.front() : random.Pick(layer.pictures);
+  Rect rect = settled.rect;
+  if (!settled.oneRect) {
+    const Vec2 natural = settled.onePicture ? settled.natural : picture.Size();
+    const Vec2 size{width, width * layer.aspect * natural.y / natural.x};
+    rect = {-size * layer.pivot, size * (1.f - layer.pivot)};
+  }
+  const Vec2 growth =
+      Along(layer.grow, lived) * Vec2{Along(layer.growX, lived), Along(layer.growY, lived)};
+
+  Paint paint = frame.layerPaint;
+  paint.colour = paint.colour * Along(layer.colours, lived);
+  paint.colour.a *= Along(layer.fade, lived);
+  frame.painter.DrawPlaced(picture, rect, Affine::Of(position, degrees, growth), paint);
+}
+
+void Particles::DrawParticlePlainly(Frame& frame, const ParticleLayer& layer, Random& random,
+                                    int index, float bornSeconds) const {
   const float age = std::max(seconds - bornSeconds, 0.f);
   float lived = 0;
   if (layer.IsHeld()) {

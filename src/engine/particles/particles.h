@@ -43,6 +43,10 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// Moves its clock on, as frames would.
   void Advance(float elapsedSeconds);
 
+  /// Draws every particle the general way, through each of the painter's steps, which the quicker
+  /// way must match to the last bit. For checking that it does.
+  static void SetDrawnPlainly(bool on);
+
   void OnEnable() override;
   void OnDisable() override { Clear(); }
   void Animate() override;
@@ -104,6 +108,9 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// Draws one particle that the crowd let through, from its own numbers past its lot.
   void DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,
                     float bornSeconds) const;
+  /// The same, step by step through the painter.
+  void DrawParticlePlainly(Frame& frame, const ParticleLayer& layer, Random& random, int index,
+                           float bornSeconds) const;
   /// Where the node was in the world at that time.
   Vec2 PositionAt(float then) const;
 

@@ -1,11 +1,17 @@
 #include "engine/particles/particles.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/assets/document.h"
+#include "engine/math/random.h"
 #include "engine/media/media_fixture.h"
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 
 namespace vantor {
@@ -141,6 +147,140 @@ TEST(RandomTest, SkippingANumberLeavesTheNextAsItWas) {
   skipping.Skip();
   drawing.Next();
   EXPECT_EQ(skipping.Next(), drawing.Next());
+}
+
+/// An effect of a few layers, each with every field drawn at random: one value or a spread, one
+/// picture or several, bursts, streams and lasting ones, spaced headings and trails.
+std::string RandomEffect(Random& random) {
+  const auto chance = [&](int percent) { return random.Chance(percent); };
+  const auto number = [&](float low, float high) { return random.Range(low, high); };
+  const auto spread = [&](float low, float high, bool zero = true) {
+    if (chance(40)) return fmt::format("{}", zero && chance(20) ? 0.f : number(low, high));
+    const float a = number(low, high);
+    const float b = number(low, high);
+    return fmt::format("[{}, {}]", std::min(a, b), std::max(a, b));
+  };
+  const auto pair = [&](float range) {
+    return fmt::format("[{}, {}]", number(-range, range), number(-range, range));
+  };
+  const auto list = [&](float low, float high) {
+    std::string values;
+    for (int i = random.Range(1, 5); i > 0; --i) {
+      values += fmt::format("{}{}", values.empty() ? "" : ", ", number(low, high));
+    }
+    return "[" + values + "]";
+  };
+  const bool loop = chance(30);
+  std::string layers;
+  for (int i = random.Range(1, 4); i > 0; --i) {
+    const std::array pictures{"dot", "bar", "tall"};
+    std::string layer =
+        fmt::format(R"("picture": {})", chance(70) ? fmt::format(R"("{}")", random.Pick(pictures))
+                                                   : R"(["dot", "bar", "tall"])");
+    const int kind = random.Range(0, loop ? 3 : 2);
+    int count = 0;
+    if (kind == 0) {
+      count = random.Range(1, 14);
+      layer += fmt::format(R"(, "count": {}, "life": {})", count, spread(0.2f, 0.9f, false));
+    } else if (kind == 1) {
+      layer += fmt::format(R"(, "rate": {}, "life": {})", number(5, 60), spread(0.1f, 0.6f, false));
+      if (!loop || chance(50)) layer += fmt::format(R"(, "duration": {})", number(0.1f, 0.8f));
+    } else {
+      count = random.Range(1, 4);
+      layer += fmt::format(R"(, "count": {}, "life": 0, "period": {})", count, number(0.3f, 2));
+    }
+    if (chance(30)) layer += fmt::format(R"(, "delay": {})", number(0, 0.2f));
+    if (chance(30)) layer += fmt::format(R"(, "at": {})", pair(0.5f));
+    if (chance(40)) layer += fmt::format(R"(, "box": {})", chance(20) ? "[0, 0]" : pair(1));
+    if (chance(40)) layer += fmt::format(R"(, "radius": {})", spread(0, 0.5f));
+    if (chance(60)) layer += fmt::format(R"(, "heading": {})", spread(-200, 200));
+    if (count > 0 && chance(25)) layer += R"(, "even": true)";
+    if (chance(70)) layer += fmt::format(R"(, "speed": {})", spread(0, 6));
+    if (chance(40)) layer += fmt::format(R"(, "gravity": {})", pair(12));
+    if (chance(50)) layer += fmt::format(R"(, "drag": {})", chance(80) ? number(0.5f, 6) : -1.f);
+    if (chance(25)) layer += fmt::format(R"(, "orbit": {})", spread(-300, 300));
+    if (chance(20)) layer += fmt::format(R"(, "flatten": {})", number(0.2f, 1.5f));
+    if (chance(20)) layer += R"(, "trail": true)";
+    if (chance(70)) layer += fmt::format(R"(, "size": {})", spread(0.05f, 1.5f));
+    if (chance(25)) layer += fmt::format(R"(, "aspect": {})", number(0.3f, 3));
+    if (chance(25)) layer += fmt::format(R"(, "pivot": [{}, {}])", number(0, 1), number(0, 1));
+    if (chance(40)) layer += fmt::format(R"(, "angle": {})", spread(-180, 180));
+    if (chance(30)) layer += fmt::format(R"(, "spin": {})", spread(-600, 600));
+    if (chance(35)) layer += R"(, "align": true)";
+    for (const char* key : {"grow", "growX", "growY", "fade"}) {
+      if (chance(40)) layer += fmt::format(R"(, "{}": {})", key, list(0, 1.3f));
+    }
+    if (chance(50)) {
+      layer += R"(, "colours": [)";
+      for (int c = random.Range(1, 4); c > 0; --c) {
+        layer += fmt::format(R"("#{:06x}"{})", random.Range(0, 0x1000000), c > 1 ? ", " : "");
+      }
+      layer += "]";
+    }
+    if (chance(30)) layer += R"(, "additive": true)";
+    layers += fmt::format("{}{{{}}}", layers.empty() ? "" : ", ", layer);
+  }
+  return fmt::format(R"({{"loop": {}, "layers": [{}]}})", loop, layers);
+}
+
+TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
+  // Seeded effects of every kind, in the world and on a canvas, moving, tinted, flashing and
+  // grey, some reaching past the screen's edges, and at times crowded enough to be thinned. Each
+  // frame is drawn both ways, the plain way first so that both find the same rasters made.
+  WriteAsset("art/bar.svg", R"(<svg width="16" height="4"><rect width="16" height="4"/></svg>)");
+  WriteAsset("art/tall.svg", R"(<svg width="4" height="12"><rect width="4" height="12"/></svg>)");
+  Random random(11);
+  constexpr int kEffects = 48;
+  std::string effects;
+  for (int i = 0; i < kEffects; ++i) {
+    effects += fmt::format(R"({}"e{}": {})", i == 0 ? "" : ", ", i, RandomEffect(random));
+  }
+  WriteAsset("effects/random.json", "{" + effects + "}");
+  Node& sheet = node.AddChild("sheet");
+  sheet.Add<Canvas>();
+  std::vector<Node*> movers;
+  const auto add = [&](int effect, bool onCanvas) {
+    Node& holder = (onCanvas ? sheet : node).AddChild("holder");
+    holder.SetPosition(onCanvas ? Vec2{random.Range(-6.f, 6.f), random.Range(-10.f, 10.f)}
+                                : Vec2{random.Range(-7.f, 7.f), random.Range(-11.f, 11.f)});
+    Particles& particles = holder.Add<Particles>(fmt::format("random/e{}", effect));
+    if (random.Chance(30))
+      particles.SetTint({random.Range(0.f, 1.f), 1, 0.5f, random.Range(0.f, 1.f)});
+    if (random.Chance(10)) particles.SetFlash(random.Range(0.f, 1.f));
+    if (random.Chance(10)) particles.SetGrey(true);
+    if (random.Chance(30)) movers.push_back(&holder);
+  };
+  for (int i = 0; i < kEffects; ++i) add(i, random.Chance(30));
+
+  const auto drawn = [](bool plainly) {
+    Particles::SetDrawnPlainly(plainly);
+    const DrawList& list = Renderer::Current().Draw();
+    return std::pair{std::vector<Vertex>(list.vertices.begin(), list.vertices.end()),
+                     std::vector<Batch>(list.batches)};
+  };
+  std::size_t most = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 30) {
+      // A volley of many more, which the crowd thins.
+      for (int i = 0; i < 150; ++i) add(random.Range(0, kEffects), random.Chance(20));
+    }
+    for (Node* mover : movers) mover->SetPosition(mover->Position() + Vec2{0.05f, -0.03f});
+    engine.Step(1 / 60.f);
+    const auto [plain, plainBatches] = drawn(true);
+    const auto [quick, quickBatches] = drawn(false);
+    most = std::max(most, plain.size());
+    ASSERT_EQ(quick.size(), plain.size()) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(quick.data(), plain.data(), plain.size() * sizeof(Vertex)), 0)
+        << "frame " << frame;
+    ASSERT_EQ(quickBatches.size(), plainBatches.size()) << "frame " << frame;
+    for (std::size_t i = 0; i < plainBatches.size(); ++i) {
+      EXPECT_EQ(quickBatches[i].texture, plainBatches[i].texture);
+      EXPECT_EQ(quickBatches[i].vertexCount, plainBatches[i].vertexCount);
+    }
+  }
+  Particles::SetDrawnPlainly(false);
+  // Enough drawn to mean something, and thinned: no more than the crowd lets through.
+  EXPECT_GT(most, 6u * 400);
 }
 
 TEST_F(ParticlesTest, RefusesAMissingEffectOrPicture) {
