@@ -15,9 +15,10 @@
 
 namespace vantor {
 
-/// A colour as a vertex holds it: each channel times alpha, rounded to a byte. Nearly everything
-/// that is drawn makes one, so it is held within a byte while still a float, the cheaper way.
-inline Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
+/// A colour as a vertex holds it: each channel times alpha, rounded to a byte, one channel at a
+/// time. A channel that is not a number ends at zero; an alpha that is not one makes every channel
+/// zero.
+inline Pixel PremultipliedByChannel(Colour colour, Blend blend = Blend::Normal) {
   // A channel that is not a number fails both comparisons, and ends at zero.
   const auto toByte = [](float channel) {
     return static_cast<std::uint8_t>(std::min(255.f, std::max(0.f, channel * 255 + 0.5f)));
@@ -25,6 +26,32 @@ inline Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
   const float alpha = std::min(colour.a, 1.f);
   return {toByte(colour.r * alpha), toByte(colour.g * alpha), toByte(colour.b * alpha),
           blend == Blend::Additive ? std::uint8_t{0} : toByte(alpha)};
+}
+
+/// The same, worked out for the four channels at once where it can be: nearly everything that is
+/// drawn makes one. It gives `PremultipliedByChannel` to the last bit.
+inline Pixel Premultiplied(Colour colour, Blend blend = Blend::Normal) {
+#if defined(__SSE2__)
+  static_assert(sizeof(Colour) == 16 && sizeof(Pixel) == 4);
+  // As `std::min(a, 1)`, which keeps an alpha that is not a number.
+  const __m128 alpha = _mm_min_ss(_mm_set_ss(1.f), _mm_set_ss(colour.a));
+  const __m128 scale = _mm_shuffle_ps(alpha, alpha, 0);
+  const __m128 scaled = _mm_mul_ps(_mm_loadu_ps(&colour.r), scale);
+  // (r, g, b) times alpha, then alpha itself.
+  const __m128 blueAndAlpha = _mm_shuffle_ps(scaled, scale, 0b00'00'10'10);
+  const __m128 channels = _mm_shuffle_ps(scaled, blueAndAlpha, 0b10'00'01'00);
+  const __m128 rounded = _mm_add_ps(_mm_mul_ps(channels, _mm_set1_ps(255.f)), _mm_set1_ps(0.5f));
+  // As `std::max(0, x)` and then `std::min(255, x)`: not a number ends at zero.
+  const __m128 held = _mm_min_ps(_mm_max_ps(rounded, _mm_setzero_ps()), _mm_set1_ps(255.f));
+  const __m128i whole = _mm_cvttps_epi32(held);
+  const __m128i halves = _mm_packs_epi32(whole, whole);
+  const __m128i bytes = _mm_packus_epi16(halves, halves);
+  auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+  if (blend == Blend::Additive) packed &= 0x00ff'ffffu;
+  return std::bit_cast<Pixel>(packed);
+#else
+  return PremultipliedByChannel(colour, blend);
+#endif
 }
 
 /// A rectangle as it lands on the screen. Two that share an edge share it to the last bit.

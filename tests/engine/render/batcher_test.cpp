@@ -252,6 +252,39 @@ TEST(Premultiplied, ChannelsAreScaledByAlphaRoundedAndHeldWithinAByte) {
            Case{{1, 1, 1, 0.002f}, Blend::Normal, {1, 1, 1, 1}},
        }) {
     EXPECT_EQ(Premultiplied(colour, blend), pixel) << colour.r << " " << colour.a;
+    EXPECT_EQ(PremultipliedByChannel(colour, blend), pixel) << colour.r << " " << colour.a;
+  }
+}
+
+TEST(Premultiplied, AllChannelsAtOnceGiveWhatEachChannelAloneGives) {
+  // Random colours in and well beyond a byte's range, with the odd one that is not a number or is
+  // infinite, and either blend.
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  Random random(3);
+  const auto channel = [&] {
+    switch (random.Range(0, 12)) {
+      case 0:
+        return kNaN;
+      case 1:
+        return random.Chance(50) ? kInfinity : -kInfinity;
+      case 2:
+        return random.Chance(50) ? 0.f : -0.f;
+      case 3:
+        return random.Range(-3.f, 3.f);
+      case 4:
+        // Where rounding turns from one byte to the next.
+        return (static_cast<float>(random.Range(0, 256)) + 0.5f) / 255;
+      default:
+        return random.Range(0.f, 1.f);
+    }
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const Colour colour{channel(), channel(), channel(), random.Chance(20) ? 1.f : channel()};
+    const Blend blend = random.Chance(30) ? Blend::Additive : Blend::Normal;
+    const Pixel together = Premultiplied(colour, blend);
+    const Pixel alone = PremultipliedByChannel(colour, blend);
+    ASSERT_EQ(together, alone) << colour.r << " " << colour.g << " " << colour.b << " " << colour.a;
   }
 }
 
