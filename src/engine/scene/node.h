@@ -260,8 +260,19 @@ class alignas(64) Node final : public Object {
   void SpreadActivity(bool on, std::vector<Component*>& affected);
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   void CopyInto(Node& copy, CloneMap& map) const;
-  Vec2 AnchorPoint() const;
-  Vec2 AnchorSpan() const;
+  /// Where its anchors put its pivot, in its parent's space. Most nodes are anchored at their
+  /// parent's pivot, or have no parent, and then it is the origin: that is answered in place.
+  Vec2 AnchorPoint() const {
+    if (!parent || (anchorMin == anchorMax && anchorMin == parent->pivot)) return {};
+    return AnchorPointInParent();
+  }
+  Vec2 AnchorPointInParent() const;
+  /// How far apart its anchors lie in its parent's rectangle: nothing for most nodes.
+  Vec2 AnchorSpan() const {
+    if (!parent || anchorMin == anchorMax) return {};
+    return AnchorSpanInParent();
+  }
+  Vec2 AnchorSpanInParent() const;
   void Place() const;
   void Invalidate();
   /// Forgets what `IsUnderCanvas` found, for it and all under it.

@@ -65,13 +65,9 @@ Rect Node::LocalRect() const {
   return {-size * pivot, size - size * pivot};
 }
 
-Vec2 Node::AnchorSpan() const {
-  if (!parent || anchorMin == anchorMax) return {};
-  return parent->Size() * (anchorMax - anchorMin);
-}
+Vec2 Node::AnchorSpanInParent() const { return parent->Size() * (anchorMax - anchorMin); }
 
-Vec2 Node::AnchorPoint() const {
-  if (!parent || (anchorMin == anchorMax && anchorMin == parent->pivot)) return {};
+Vec2 Node::AnchorPointInParent() const {
   return parent->LocalRect().At(anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
