@@ -28,7 +28,7 @@ Colour Mix(Colour from, Colour to, float t) { return from.Towards(to, t); }
 
 /// The value at a fraction of the way through evenly spaced ones, of more than one.
 template <class T>
-T AlongMany(const std::vector<T>& values, float fraction) {
+[[gnu::always_inline]] inline T AlongMany(const std::vector<T>& values, float fraction) {
   const float place = fraction * static_cast<float>(values.size() - 1);
   const auto before = static_cast<std::size_t>(place);
   if (before + 1 >= values.size()) return values.back();
@@ -40,6 +40,14 @@ T AlongMany(const std::vector<T>& values, float fraction) {
 template <class T>
 [[gnu::always_inline]] inline T Along(const std::vector<T>& values, float fraction) {
   return values.size() == 1 ? values.front() : AlongMany(values, fraction);
+}
+
+/// A particle's placement, worked out as `Affine::Of` does to the last bit, without the call.
+[[gnu::always_inline]] inline Affine PlacementOf(Vec2 position, float degrees, Vec2 scale) {
+  if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+  const float cos = std::cos(degrees * kRadiansPerDegree);
+  const float sin = std::sin(degrees * kRadiansPerDegree);
+  return {{cos * scale.x, sin * scale.x}, {-sin * scale.y, cos * scale.y}, position};
 }
 
 float Roll(Random& random, Spread spread) {
@@ -265,7 +273,7 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
                                      share, first, admitted.data());
       for (const int index : std::span(admitted).first(static_cast<std::size_t>(shown))) {
         Random dice = DiceOf(start.seed, index);
-        dice.Next();  // its lot
+        dice.Skip();  // its lot
         DrawParticle(frame, layer, dice, index, bornSecondsOf(index));
       }
     }
@@ -383,7 +391,7 @@ void Particles::DrawParticle(Frame& frame, const ParticleLayer& layer, Random& r
   Paint paint = frame.layerPaint;
   paint.colour = paint.colour * Along(layer.colours, lived);
   paint.colour.a *= Along(layer.fade, lived);
-  frame.painter.DrawPlaced(picture, rect, Affine::Of(position, degrees, growth), paint);
+  frame.painter.DrawPlaced(picture, rect, PlacementOf(position, degrees, growth), paint);
 }
 
 void Particles::DrawParticlePlainly(Frame& frame, const ParticleLayer& layer, Random& random,
