@@ -1,6 +1,8 @@
 #include "engine/text/text_painter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -8,6 +10,10 @@
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
 #include "engine/time.h"
+
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#define VANTOR_WIDE_WRITES 1
+#endif
 
 namespace vantor {
 namespace {
@@ -32,6 +38,8 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+bool IsClear(Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) == 0; }
+
 /// Folds words into a hash; a likeness is a few dozen of them.
 std::uint64_t Folded(std::uint64_t hash, const void* data, std::size_t bytes) {
   const auto* words = static_cast<const unsigned char*>(data);
@@ -43,6 +51,44 @@ std::uint64_t Folded(std::uint64_t hash, const void* data, std::size_t bytes) {
   }
   return hash;
 }
+
+/// The kept quads of a text that is upright and wholly inside the clip, each as
+/// `Batcher::PutUprightQuad` writes it: the outlines in their one colour, then the letters.
+template <class Quad>
+[[gnu::always_inline]] inline void PutUpright(Vertex* out, Vec2 scale, Vec2 origin,
+                                              std::span<const Quad> quads, std::size_t outlines,
+                                              Pixel outline, const Pixel* letters) {
+  // Held apart from the span, so that no store is thought to move them.
+  const Quad* quad = quads.data();
+  const Quad* const lettersFrom = quad + outlines;
+  const Quad* const end = quad + quads.size();
+  for (; quad != lettersFrom; ++quad) {
+    out = Batcher::PutUprightQuad(out, scale, origin, quad->rect, quad->uv, outline);
+  }
+  for (; quad != end; ++quad) {
+    out = Batcher::PutUprightQuad(out, scale, origin, quad->rect, quad->uv, letters[quad->tint]);
+  }
+}
+
+/// Out of the line, so that the drawing of a kept text keeps few registers to save.
+template <class Quad>
+[[gnu::noinline]] void PutUprightNarrow(Vertex* out, Vec2 scale, Vec2 origin,
+                                        std::span<const Quad> quads, std::size_t outlines,
+                                        Pixel outline, const Pixel* letters) {
+  PutUpright(out, scale, origin, quads, outlines, outline, letters);
+}
+
+#if defined(VANTOR_WIDE_WRITES)
+/// The same in the three-operand forms of the same steps, where the processor has them: the writing
+/// of a frame's numbers takes a third fewer of them, and each rounds as before.
+template <class Quad>
+[[gnu::target("avx"), gnu::noinline]] void PutUprightWide(Vertex* out, Vec2 scale, Vec2 origin,
+                                                          std::span<const Quad> quads,
+                                                          std::size_t outlines, Pixel outline,
+                                                          const Pixel* letters) {
+  PutUpright(out, scale, origin, quads, outlines, outline, letters);
+}
+#endif
 
 }  // namespace
 
@@ -182,35 +228,56 @@ void TextPainter::List() {
 
 bool TextPainter::IsVisible() {
   if (text.empty()) return false;
-  const ScreenQuad reach(painter.state.toScreen, layout.reach);
-  reachOnScreen = reach.bounds;
+  const Affine& toScreen = painter.state.toScreen;
+  const Rect& reach = layout.reach;
   reachPlaced = true;
-  return reach.Area() > 0 && painter.state.clip.Overlaps(reach.bounds);
+  if (toScreen.x.y != 0 || toScreen.y.x != 0) {
+    const ScreenQuad turned(toScreen, reach);
+    reachOnScreen = turned.bounds;
+    return turned.Area() > 0 && painter.state.clip.Overlaps(turned.bounds);
+  }
+  // Upright, as `ScreenQuad` places it, and its area as that of its corners.
+  const Vec2 low{toScreen.x.x * reach.min.x + toScreen.origin.x,
+                 toScreen.y.y * reach.min.y + toScreen.origin.y};
+  const Vec2 high{toScreen.x.x * reach.max.x + toScreen.origin.x,
+                  toScreen.y.y * reach.max.y + toScreen.origin.y};
+  reachOnScreen = {glm::min(low, high), glm::max(low, high)};
+  const float area =
+      std::abs((high.x - low.x) * (high.y - low.y) - (low.y - low.y) * (low.x - low.x));
+  return area > 0 && painter.state.clip.Overlaps(reachOnScreen);
 }
 
 void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
-  const Pixel outlinePixel = outline ? OutlinePixel(*outline) : Pixel{};
+  WorkOutInks(outline, paint);
+  const Pixel outlinePixel = run.inks.outline;
   SheetShelf& shelf = SheetShelf::Current();
   // A sheet kept without outlines has none to give.
   if (SheetShelf::Entry* kept = Kept(shelf);
-      kept && (outlinePixel == Pixel{} || kept->sheet.outlines != 0)) {
+      kept && (IsClear(outlinePixel) || kept->sheet.outlines != 0)) {
     return DrawKept(*kept, outlinePixel, LetterPixels(paint, *kept));
   }
   DrawLetterByLetter(outlinePixel, paint);
 }
 
-Pixel TextPainter::OutlinePixel(Colour colour) {
+void TextPainter::WorkOutInks(std::optional<Colour> outline, const Paint& paint) {
+  using From = GlyphRun::Inks::From;
   GlyphRun::Inks& ink = run.inks;
   const float alpha = painter.state.alpha;
-  if (!ink.outlineKnown || !SameBits(ink.outline, colour) || !SameBits(ink.outlineAlpha, alpha)) {
-    // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
-    const float faded = colour.a * alpha;
-    ink.outline = colour;
-    ink.outlineAlpha = alpha;
-    ink.outlinePixel = Premultiplied(colour.WithAlpha(faded * faded));
-    ink.outlineKnown = true;
-  }
-  return ink.outlinePixel;
+  const From from{.outline = outline.value_or(Colour{0, 0, 0, 0}),
+                  .paint = paint.colour,
+                  .alpha = alpha,
+                  .flash = paint.flash,
+                  .looks = (outline ? From::kOutlined : 0) | (paint.grey ? From::kGrey : 0) |
+                           (paint.blend == Blend::Additive ? From::kAdditive : 0)};
+  if (ink.known && SameBits(ink.from, from)) return;
+  ink.from = from;
+  ink.known = true;
+  // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
+  const float faded = from.outline.a * alpha;
+  ink.outline = outline ? Premultiplied(from.outline.WithAlpha(faded * faded)) : Pixel{};
+  ink.letters[0] = LetterPixel(paint.colour.WithAlpha(1), paint);
+  ink.tintsKnown = 0;
+  ink.tintsOf = {};
 }
 
 Pixel TextPainter::LetterPixel(Colour colour, const Paint& paint) const {
@@ -219,28 +286,12 @@ Pixel TextPainter::LetterPixel(Colour colour, const Paint& paint) const {
   return Premultiplied(colour.Towards(kWhite.WithAlpha(colour.a), paint.flash), paint.blend);
 }
 
-Pixel TextPainter::UntaggedPixel(const Paint& paint) {
-  GlyphRun::Inks& ink = run.inks;
-  const float alpha = painter.state.alpha;
-  const Paint& was = ink.paint;
-  if (!ink.lettersKnown || !SameBits(was.colour, paint.colour) ||
-      !SameBits(was.flash, paint.flash) || was.grey != paint.grey || was.blend != paint.blend ||
-      !SameBits(ink.letterAlpha, alpha)) {
-    ink.paint = paint;
-    ink.letterAlpha = alpha;
-    ink.letters[0] = LetterPixel(paint.colour.WithAlpha(1), paint);
-    ink.lettersKnown = true;
-    ink.tintsKnown = 0;
-    ink.tintsOf = {};
-  }
-  return ink.letters[0];
-}
-
 std::span<const Pixel> TextPainter::LetterPixels(const Paint& paint,
                                                  const SheetShelf::Entry& kept) {
-  UntaggedPixel(paint);
   GlyphRun::Inks& ink = run.inks;
   const std::vector<Colour>& tints = kept.likeness.tints;
+  // Nearly every number has none.
+  if (tints.empty()) return std::span(ink.letters).first(1);
   if (ink.tintsKnown != tints.size() || ink.tintsOf.index != run.kept.index ||
       ink.tintsOf.stamp != run.kept.stamp) {
     for (std::size_t i = 0; i < tints.size(); ++i)
@@ -252,10 +303,10 @@ std::span<const Pixel> TextPainter::LetterPixels(const Paint& paint,
 }
 
 void TextPainter::DrawLetterByLetter(Pixel outline, const Paint& paint) {
-  if (outline != Pixel{}) {
+  if (!IsClear(outline)) {
     DrawLayer(Font::Layer::Outline, [outline](const RichCharacter&) { return outline; });
   }
-  const Pixel untagged = UntaggedPixel(paint);
+  const Pixel untagged = run.inks.letters[0];
   // Tagged letters come in runs of one colour, which is converted once a run.
   Colour lastTag;
   Pixel lastTagged;
@@ -294,7 +345,13 @@ SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
   if (!shelf.open || run.glyphs.empty() || run.glyphs.front().index >= text.size()) return nullptr;
   shelf.For(painter.atlas);
   const float size = layout.characters[run.glyphs.front().index].size;
-  const int level = Font::LevelOf(AreaScale() * size * size);
+  const float emArea = AreaScale() * size * size;
+  if (!run.levelKnown || !SameBits(emArea, run.levelArea)) {
+    run.levelArea = emArea;
+    run.level = Font::LevelOf(emArea);
+    run.levelKnown = true;
+  }
+  const int level = run.level;
   const auto isFor = [&](const SheetShelf::Entry* entry) {
     return entry && entry->likeness.level == level && entry->likeness.shown == text.size();
   };
@@ -368,25 +425,25 @@ bool TextPainter::FitsWhole(const Sheet& sheet) const {
 void TextPainter::DrawKept(const SheetShelf::Entry& kept, Pixel outline,
                            std::span<const Pixel> letters) {
   const Sheet& sheet = kept.sheet;
-  const std::size_t outlines = outline == Pixel{} ? 0 : sheet.outlines;
+  const std::size_t outlines = IsClear(outline) ? 0 : sheet.outlines;
   const auto quads = std::span(sheet.quads).subspan(sheet.outlines - outlines);
+  if (!FitsWhole(sheet)) return DrawKeptCut(quads, outlines, outline, letters);
+  // Upright: the outlines and letters take their room at once.
+  const Affine& toScreen = painter.state.toScreen;
+  const Vec2 scale{toScreen.x.x, toScreen.y.y};
+  const Vec2 origin = toScreen.origin;
+  Vertex* out = painter.batcher.Room(sheet.texture, quads.size());
+#if defined(VANTOR_WIDE_WRITES)
+  static const bool wide = __builtin_cpu_supports("avx");
+  if (wide) return PutUprightWide(out, scale, origin, quads, outlines, outline, letters.data());
+#endif
+  PutUprightNarrow(out, scale, origin, quads, outlines, outline, letters.data());
+}
+
+void TextPainter::DrawKeptCut(std::span<const SheetShelf::Quad> quads, std::size_t outlines,
+                              Pixel outline, std::span<const Pixel> letters) {
   // A copy, which the batcher is not seen to change, so that it is read once for all the quads.
   const Affine toScreen = painter.state.toScreen;
-  if (FitsWhole(sheet)) {
-    // Upright: the outlines and letters take their room at once.
-    const Vec2 scale{toScreen.x.x, toScreen.y.y};
-    const Vec2 origin = toScreen.origin;
-    // A copy whose room no store may touch, so that it stays at hand through the loop.
-    const Pixel ink = outline;
-    Vertex* out = painter.batcher.Room(sheet.texture, quads.size());
-    for (std::size_t i = 0; i < outlines; ++i) {
-      out = Batcher::PutUprightQuad(out, scale, origin, quads[i].rect, quads[i].uv, ink);
-    }
-    for (const SheetShelf::Quad& quad : quads.subspan(outlines)) {
-      out = Batcher::PutUprightQuad(out, scale, origin, quad.rect, quad.uv, letters[quad.tint]);
-    }
-    return;
-  }
   for (std::size_t i = 0; i < quads.size(); ++i) {
     const SheetShelf::Quad& quad = quads[i];
     painter.batcher.AddQuad(quad.texture, {toScreen, quad.rect}, quad.uv,

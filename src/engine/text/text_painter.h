@@ -173,16 +173,25 @@ class GlyphRun {
   /// The colours as last worked out, and what from: a number keeps its colour and its fade over
   /// most frames of its life. The letters' are the paint's own, then each tint of the kept sheet.
   struct Inks {
-    Colour outline;
-    float outlineAlpha = 0;
-    Pixel outlinePixel;
-    bool outlineKnown = false;
-    bool lettersKnown = false;
+    /// What they are worked out from, all in floats and words, to be compared as one. The outline's
+    /// colour is clear when there is none.
+    struct From {
+      Colour outline;
+      Colour paint;
+      float alpha = 0;
+      float flash = 0;
+      std::uint32_t looks = 0;
+
+      static constexpr std::uint32_t kOutlined = 1, kGrey = 2, kAdditive = 4;
+    };
+
+    From from;
+    bool known = false;
+    /// Clear when there is no outline, or it is too faint to be seen.
+    Pixel outline;
     /// How many tints are worked out, and of which sheet.
     std::uint8_t tintsKnown = 0;
     SheetShelf::Place tintsOf;
-    float letterAlpha = 0;
-    Paint paint;
     std::array<Pixel, SheetShelf::kMostTints + 1> letters;
   };
 
@@ -198,6 +207,11 @@ class GlyphRun {
   /// and shrinks back finds each step's sheet again without describing itself afresh.
   std::array<SheetShelf::Place, kLevels> known;
   std::size_t knownShown = 0;
+  /// The size step of the sheet as last worked out, and the area of an em on the screen that it is
+  /// for: most numbers keep their size over several frames.
+  float levelArea = 0;
+  int level = kNoLevel;
+  bool levelKnown = false;
   Inks inks;
 };
 
@@ -227,24 +241,28 @@ class TextPainter {
   template <class ColourOf>
   void DrawLayer(Font::Layer layer, ColourOf colourOf);
   void Find(GlyphRun::Glyph& glyph, Font::Layer layer);
-  /// The outlines' colour, none when they are too faint to be seen.
-  Pixel OutlinePixel(Colour colour);
+  /// Works out the outlines' colour and that of the letters that no tag colours, unless they are as
+  /// the last frame had them.
+  [[gnu::always_inline]] inline void WorkOutInks(std::optional<Colour> outline, const Paint& paint);
   /// The letters' colours, by tint, of the kept sheet.
-  std::span<const Pixel> LetterPixels(const Paint& paint, const SheetShelf::Entry& kept);
+  [[gnu::always_inline]] inline std::span<const Pixel> LetterPixels(const Paint& paint,
+                                                                    const SheetShelf::Entry& kept);
   Pixel LetterPixel(Colour colour, const Paint& paint) const;
-  /// The colour of the letters that no tag colours.
-  Pixel UntaggedPixel(const Paint& paint);
   void DrawLetterByLetter(Pixel outline, const Paint& paint);
   /// The text's sheet, if this frame may write it as it stands: at the same size step, and with
   /// each of its rasters still in its cell.
-  SheetShelf::Entry* Kept(SheetShelf& shelf);
+  [[gnu::always_inline]] inline SheetShelf::Entry* Kept(SheetShelf& shelf);
   /// The likeness of the text at that size step, in `shelf.asked`; false if it has too many tints
   /// or no printed character.
   bool Describe(SheetShelf& shelf, int level);
   /// Writes the kept sheet's outlines, unless `outline` is clear, and its letters.
-  void DrawKept(const SheetShelf::Entry& kept, Pixel outline, std::span<const Pixel> letters);
+  [[gnu::always_inline]] inline void DrawKept(const SheetShelf::Entry& kept, Pixel outline,
+                                              std::span<const Pixel> letters);
+  /// The same, one quad at a time, for a text that is turned or crosses the edge of the clip.
+  [[gnu::noinline]] void DrawKeptCut(std::span<const SheetShelf::Quad> quads, std::size_t outlines,
+                                     Pixel outline, std::span<const Pixel> letters);
   /// Whether every quad of the kept sheet goes in whole: then they take their room at once.
-  bool FitsWhole(const Sheet& sheet) const;
+  [[gnu::always_inline]] inline bool FitsWhole(const Sheet& sheet) const;
   /// Keeps the text as this frame drew it, if every letter was found at that step.
   void KeepSheet(int level);
   /// How much larger an area of the text is on the screen.
