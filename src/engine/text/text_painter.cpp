@@ -38,6 +38,14 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+bool HasWideWrites() {
+#if defined(VANTOR_WIDE_WRITES)
+  return __builtin_cpu_supports("avx");
+#else
+  return false;
+#endif
+}
+
 bool IsClear(Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) == 0; }
 
 /// Folds words into a hash; a likeness is a few dozen of them.
@@ -92,9 +100,13 @@ template <class Quad>
 
 }  // namespace
 
+SheetShelf::SheetShelf() : wide(HasWideWrites()) {}
+
 SheetShelf& SheetShelf::Current() { return Engine::Service<SheetShelf>(); }
 
 void SheetShelf::SetOpen(bool on) { open = on; }
+
+void SheetShelf::SetWideWrites(bool on) { wide = on && HasWideWrites(); }
 
 void SheetShelf::LetGoUnused() {
   const std::int64_t frame = Time::Frame();
@@ -254,7 +266,7 @@ void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
   // A sheet kept without outlines has none to give.
   if (SheetShelf::Entry* kept = Kept(shelf);
       kept && (IsClear(outlinePixel) || kept->sheet.outlines != 0)) {
-    return DrawKept(*kept, outlinePixel, LetterPixels(paint, *kept));
+    return DrawKept(*kept, outlinePixel, LetterPixels(paint, *kept), shelf.wide);
   }
   DrawLetterByLetter(outlinePixel, paint);
 }
@@ -423,7 +435,7 @@ bool TextPainter::FitsWhole(const Sheet& sheet) const {
 }
 
 void TextPainter::DrawKept(const SheetShelf::Entry& kept, Pixel outline,
-                           std::span<const Pixel> letters) {
+                           std::span<const Pixel> letters, bool wide) {
   const Sheet& sheet = kept.sheet;
   const std::size_t outlines = IsClear(outline) ? 0 : sheet.outlines;
   const auto quads = std::span(sheet.quads).subspan(sheet.outlines - outlines);
@@ -434,7 +446,6 @@ void TextPainter::DrawKept(const SheetShelf::Entry& kept, Pixel outline,
   const Vec2 origin = toScreen.origin;
   Vertex* out = painter.batcher.Room(sheet.texture, quads.size());
 #if defined(VANTOR_WIDE_WRITES)
-  static const bool wide = __builtin_cpu_supports("avx");
   if (wide) return PutUprightWide(out, scale, origin, quads, outlines, outline, letters.data());
 #endif
   PutUprightNarrow(out, scale, origin, quads, outlines, outline, letters.data());

@@ -20,11 +20,16 @@ namespace vantor {
 /// slower.
 class SheetShelf {
  public:
+  SheetShelf();
+
   /// The running engine's.
   static SheetShelf& Current();
 
   /// While closed, nothing is written as kept: every text is drawn letter by letter.
   void SetOpen(bool on);
+  /// Whether kept quads are written in the three-operand steps where the processor has them, as
+  /// they are unless told otherwise; each way writes the same.
+  void SetWideWrites(bool on);
   /// Once in a while, lets go of the sheets, and their room, of texts not drawn for a minute's
   /// frames: those of a battle that has ended would otherwise stay for the rest of the sitting.
   void LetGoUnused();
@@ -135,6 +140,7 @@ class SheetShelf {
   std::vector<Entry> entries;
   const Atlas* atlas = nullptr;
   bool open = true;
+  bool wide;
   std::int64_t lookedAt = 0;
   /// Made again for each text that is looked for or kept, keeping its room.
   Likeness asked;
@@ -257,7 +263,7 @@ class TextPainter {
   bool Describe(SheetShelf& shelf, int level);
   /// Writes the kept sheet's outlines, unless `outline` is clear, and its letters.
   [[gnu::always_inline]] inline void DrawKept(const SheetShelf::Entry& kept, Pixel outline,
-                                              std::span<const Pixel> letters);
+                                              std::span<const Pixel> letters, bool wide);
   /// The same, one quad at a time, for a text that is turned or crosses the edge of the clip.
   [[gnu::noinline]] void DrawKeptCut(std::span<const SheetShelf::Quad> quads, std::size_t outlines,
                                      Pixel outline, std::span<const Pixel> letters);

@@ -226,17 +226,21 @@ TEST_F(KeptLabelTest, ANumberThatSwellsAndShrinksBackIsDrawnAsAFreshOneAtEverySt
 /// by letter with nothing kept.
 class SharedSheetTest : public KeptLabelTest {
  protected:
-  /// Draws two frames as the game does, then the same letter by letter; every one must match.
+  /// Draws two frames as the game does, and one more with kept quads written in the plain steps,
+  /// then the same letter by letter; every one must match.
   void ExpectKeptAsLetterByLetter() {
+    SheetShelf& shelf = SheetShelf::Current();
     std::vector<std::vector<Vertex>> kept;
-    for (int frame = 0; frame < 2; ++frame) {
+    for (const bool wide : {true, true, false}) {
+      shelf.SetWideWrites(wide);
       const VertexList& drawn = renderer.Draw().vertices;
       kept.emplace_back(drawn.begin(), drawn.end());
     }
-    SheetShelf::Current().SetOpen(false);
+    shelf.SetWideWrites(true);
+    shelf.SetOpen(false);
     const VertexList& drawn = renderer.Draw().vertices;
     const std::vector<Vertex> plain(drawn.begin(), drawn.end());
-    SheetShelf::Current().SetOpen(true);
+    shelf.SetOpen(true);
     for (const std::vector<Vertex>& frame : kept) ExpectSame(frame, plain);
   }
 };
