@@ -283,6 +283,11 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
       Random dice = DiceOf(start.seed, i);
       DrawParticle(frame, layer, dice, i, layer.delay);
     }
+  } else if (layer.count == 1 && start.lowestLot < share) {
+    // A lone particle's lot is the lowest, so it is let through.
+    Random dice = DiceOf(start.seed, 0);
+    dice.Skip();  // its lot
+    DrawParticle(frame, layer, dice, 0, layer.delay);
   } else if (layer.count > 0 && start.lowestLot < share) {
     drawKept(0, layer.count, [&](int) { return layer.delay; });
   }
