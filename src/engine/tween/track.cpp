@@ -109,7 +109,7 @@ bool Track::ShowLoop(float fraction) {
   if (loopStyle == Loop::BackAndForth && loopsDone % 2 == 1) fraction = 1 - fraction;
   const float progress =
       (given & kCurve) ? extras->curve->At(fraction) : EasedQuickly(ease, fraction);
-  // Functions that it was given may have done anything; the engine's own setters do nothing else.
+  // Functions that it was given may have done anything; setters do nothing else.
   bool quiet = !theLongWay;
   if (show) {
     show(*this, progress);

@@ -167,8 +167,9 @@ struct alignas(64) Track {
  private:
   void Begin();
   /// Plays an active track on to that long after its delay, which has come. Says whether all it
-  /// did was show values between the ends of a loop with the engine's own setters, which start,
-  /// end and destroy nothing: then it is still active, and every other track is as it was.
+  /// did was show values between the ends of a loop through setters rather than given functions:
+  /// a node's, or a component's alpha or fill, which start, end and destroy nothing. Then it is
+  /// still active, and every other track is as it was.
   bool PlayDue(double time) {
     // Most often it is part way through a loop that has begun, with no loop ended and nothing to
     // call but its updates: thousands are played so every frame.

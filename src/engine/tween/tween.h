@@ -61,14 +61,15 @@ class Tween {
 
   // Changes of a component, which is their target.
 
-  /// For anything with `Alpha` and `SetAlpha`.
+  /// For anything with `Alpha` and `SetAlpha`. The setter is played as a node's are, thousands a
+  /// frame: it must not start, kill, complete or destroy anything that tweens.
   template <class T>
   static Tween Fade(T& thing, float to, float seconds) {
     return Number(
         thing, &thing, [](void* it) { return static_cast<T*>(it)->Alpha(); },
         [](void* it, float v) { static_cast<T*>(it)->SetAlpha(v); }, to, seconds);
   }
-  /// For anything with `Fill` and `SetFill`.
+  /// For anything with `Fill` and `SetFill`, which are held to the same as `SetAlpha`.
   template <class T>
   static Tween Fill(T& thing, float to, float seconds) {
     return Number(
