@@ -12,6 +12,7 @@
 #include "engine/math/random.h"
 #include "engine/media/media_fixture.h"
 #include "engine/render/canvas.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/renderer.h"
 
 namespace vantor {
@@ -227,6 +228,9 @@ TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
   // Seeded effects of every kind, in the world and on a canvas, moving, tinted, flashing and
   // grey, some reaching past the screen's edges, and at times crowded enough to be thinned. Each
   // frame is drawn both ways, the plain way first so that both find the same rasters made.
+  // Each picture is made by the draw that needs it, so that where it lands in the atlas does not
+  // hang on when a worker gets to it.
+  HeldWorkers held;
   WriteAsset("art/bar.svg", R"(<svg width="16" height="4"><rect width="16" height="4"/></svg>)");
   WriteAsset("art/tall.svg", R"(<svg width="4" height="12"><rect width="4" height="12"/></svg>)");
   Random random(11);
