@@ -134,10 +134,17 @@ bool SheetShelf::Likeness::operator==(const Likeness& other) const {
 
 void SheetShelf::Likeness::Hash() {
   static_assert(sizeof(Mark) == 20 && sizeof(Colour) == 16 && sizeof(Rect) == 16);
-  std::uint64_t folded = static_cast<std::uint64_t>(level) * 0x100000001b3 + shown;
+  std::uint64_t folded = 0x100000001b3 + shown;
   folded = Folded(folded, &reach, sizeof reach);
   folded = Folded(folded, marks.data(), sizeof(Mark) * marks.size());
-  hash = Folded(folded, tints.data(), sizeof(Colour) * tints.size());
+  unleveled = Folded(folded, tints.data(), sizeof(Colour) * tints.size());
+  SetLevel(level);
+}
+
+void SheetShelf::Likeness::SetLevel(int step) {
+  level = step;
+  hash = (unleveled ^ static_cast<std::uint32_t>(step)) * 0x9e3779b97f4a7c15;
+  hash ^= hash >> 29;
 }
 
 void SheetShelf::For(const Atlas& inAtlas) {
@@ -215,6 +222,7 @@ void GlyphRun::Clear() {
   kept = {};
   known.fill({});
   knownShown = 0;
+  describedKnown = false;
 }
 
 SheetShelf::Place& GlyphRun::KnownAt(int level, std::size_t shown) {
@@ -396,6 +404,16 @@ SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
 
 bool TextPainter::Describe(SheetShelf& shelf, int level) {
   SheetShelf::Likeness& likeness = shelf.asked;
+  if (run.describedKnown && run.described.shown == text.size()) {
+    const SheetShelf::Likeness& described = run.described;
+    likeness.shown = described.shown;
+    likeness.reach = described.reach;
+    likeness.marks.assign(described.marks.begin(), described.marks.end());
+    likeness.tints.assign(described.tints.begin(), described.tints.end());
+    likeness.unleveled = described.unleveled;
+    likeness.SetLevel(level);
+    return true;
+  }
   likeness.level = level;
   likeness.shown = text.size();
   likeness.reach = layout.reach;
@@ -419,6 +437,8 @@ bool TextPainter::Describe(SheetShelf& shelf, int level) {
   }
   if (likeness.marks.empty()) return false;
   likeness.Hash();
+  run.described = likeness;
+  run.describedKnown = true;
   return true;
 }
 

@@ -86,6 +86,8 @@ class SheetShelf {
   /// the same reach. Compared by their bits, as they are hashed.
   struct Likeness {
     std::uint64_t hash = 0;
+    /// The hash of all but the level, which the same text at another step shares.
+    std::uint64_t unleveled = 0;
     int level = kNoLevel;
     std::size_t shown = 0;
     Rect reach;
@@ -94,6 +96,8 @@ class SheetShelf {
 
     bool operator==(const Likeness& other) const;
     void Hash();
+    /// At another size step.
+    void SetLevel(int step);
   };
 
   /// A text as it was last drawn letter by letter: every letter at one size step, and found in the
@@ -213,6 +217,9 @@ class GlyphRun {
   /// and shrinks back finds each step's sheet again without describing itself afresh.
   std::array<SheetShelf::Place, kLevels> known;
   std::size_t knownShown = 0;
+  /// The text's likeness as last described, at whatever step: another step changes only that.
+  SheetShelf::Likeness described;
+  bool describedKnown = false;
   /// The size step of the sheet as last worked out, and the area of an em on the screen that it is
   /// for: most numbers keep their size over several frames.
   float levelArea = 0;
