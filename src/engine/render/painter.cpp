@@ -251,21 +251,9 @@ void Painter::DrawBand(std::span<const Vec2> corners, std::span<const Colour> sp
       return batcher.AddTriangles(raster.texture, placed, indices, state);
     }
     // Nothing is cut, so the triangles go straight into the list, in the order of the stretches.
-    static_assert(kBandStretch == std::array{0, 1, 3, 3, 1, 4, 1, 2, 4, 4, 2, 5});
     Vertex* out = batcher.Extend(raster.texture, kBandStretch.size() * (sections - 1));
     for (const Vertex* from = placed.data(); from + 3 < placed.data() + placed.size(); from += 3) {
-      out[0] = from[0];
-      out[1] = from[1];
-      out[2] = from[3];
-      out[3] = from[3];
-      out[4] = from[1];
-      out[5] = from[4];
-      out[6] = from[1];
-      out[7] = from[2];
-      out[8] = from[4];
-      out[9] = from[4];
-      out[10] = from[2];
-      out[11] = from[5];
+      for (std::size_t i = 0; i < kBandStretch.size(); ++i) out[i] = from[kBandStretch[i]];
       out += kBandStretch.size();
     }
   });
