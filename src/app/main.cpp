@@ -11,6 +11,7 @@
 #include "platform/audio_device.h"
 #include "platform/data_directory.h"
 #include "platform/graphics/window.h"
+#include "platform/memory.h"
 
 namespace vantor {
 namespace {
@@ -61,4 +62,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace vantor
 
-int main(int argc, char** argv) { return vantor::Run(argc, argv); }
+int main(int argc, char** argv) {
+  vantor::StartInLargePages(argv);
+  return vantor::Run(argc, argv);
+}

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vantor {
 namespace {
@@ -49,6 +51,25 @@ TEST(Memory, LargeBlocksGoBackWhenFreedAfterALargerOne) {
 TEST(Memory, LargeBlocksGoBackWhenFreedAfterALargerOne) { EXPECT_FALSE(HandBackFreedMemory()); }
 
 #endif
+
+// The settings the program was started with stay as they are, and one that already speaks of large
+// pages, for them or against them, is never overruled.
+TEST(Memory, LargePagesAreAddedToTheLibrarySettingsOnce) {
+  const struct {
+    const char* given;
+    std::optional<std::string> wanted;
+  } cases[] = {
+      {nullptr, "glibc.malloc.hugetlb=1"},
+      {"", "glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.hugetlb=1", std::nullopt},
+      {"glibc.malloc.hugetlb=0", std::nullopt},
+      {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", std::nullopt},
+  };
+  for (const auto& [given, wanted] : cases) {
+    EXPECT_EQ(WithLargePages(given), wanted) << (given ? given : "(none)");
+  }
+}
 
 }  // namespace
 }  // namespace vantor

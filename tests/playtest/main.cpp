@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/memory.h"
 #include "playtest/career/career.h"
 #include "playtest/driver.h"
 #include "playtest/gallery.h"
@@ -122,4 +123,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace vantor
 
-int main(int argc, char** argv) { return vantor::Run(argc, argv); }
+int main(int argc, char** argv) {
+  vantor::StartInLargePages(argv);
+  return vantor::Run(argc, argv);
+}
