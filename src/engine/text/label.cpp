@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -8,7 +9,13 @@
 
 namespace vantor {
 
-Label::Label(std::string_view text, float fontSize) : text(text), format{.size = fontSize} {}
+Label::Label(std::string_view text, float fontSize) : text(text), format{.size = fontSize} {
+// A label is not of standard layout, but its members lie where it declares them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(Label, run) + GlyphRun::kReadEachFrame <= 4 * 64);
+#pragma GCC diagnostic pop
+}
 
 Label& Label::SetText(std::string_view value) {
   if (text == value) return *this;
@@ -49,6 +56,7 @@ Label& Label::SetOutline(std::optional<Colour> colour) {
 
 Label& Label::SetSprites(std::vector<Picture> sheet) {
   sprites = std::move(sheet);
+  hasSprites = !sprites.empty();
   return *this;
 }
 
@@ -103,7 +111,7 @@ void Label::Draw(Painter& painter) {
   if (!pen.IsVisible()) return;
   pen.Draw(outline ? std::optional(outline->WithAlpha(outline->a * Alpha())) : std::nullopt,
            GetPaint());
-  if (!sprites.empty()) pen.DrawSprites(sprites, GetPaint());
+  if (hasSprites) pen.DrawSprites(sprites, GetPaint());
 }
 
 }  // namespace vantor

@@ -18,7 +18,9 @@ inline constexpr Colour kInk = Colour::Hex(0x241a3a);
 /// Rich text in its node's rectangle, on a canvas or in the world: white, centred and outlined in
 /// ink unless told otherwise. It wraps and then shrinks rather than spill; a rectangle of size zero
 /// sets no limit. The tint is the colour of the letters. Setters chain.
-class Label final : public Cloneable<Label, Drawable> {
+///
+/// Each starts a cache line, so that what drawing it reads every frame fills just four.
+class alignas(64) Label final : public Cloneable<Label, Drawable> {
  public:
   static constexpr int kAllCharacters = std::numeric_limits<int>::max();
 
@@ -60,23 +62,26 @@ class Label final : public Cloneable<Label, Drawable> {
   const std::vector<RichCharacter>& Characters() const;
   Label& Changed();
 
-  std::string text;
-  TextFormat format;
-  std::optional<Colour> outline = kInk;
-  std::vector<Picture> sprites;
+  // What drawing it as kept reads every frame lies together after the drawable's own, up to the
+  // end of the run's part of it: as a label starts a cache line, in its first four.
   float unitsPerPixel = 1;
   int visibleCharacters = kAllCharacters;
-
-  // Worked out only when asked for, so that a label which nobody sees costs nothing.
-  mutable std::vector<RichCharacter> characters;
-  mutable TextLayout layout;
   /// The node's rectangle that it was set in.
   mutable Rect layoutRect;
+  std::optional<Colour> outline = kInk;
   mutable bool parsed = false;
   mutable bool laidOut = false;
   /// Set when the layout is made again, which outdates the run.
   mutable bool runOutdated = false;
+  bool hasSprites = false;
+  // Worked out only when asked for, so that a label which nobody sees costs nothing.
+  mutable std::vector<RichCharacter> characters;
   GlyphRun run;
+
+  mutable TextLayout layout;
+  std::string text;
+  TextFormat format;
+  std::vector<Picture> sprites;
 };
 
 }  // namespace vantor

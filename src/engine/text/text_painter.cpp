@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -216,8 +217,11 @@ bool SheetShelf::Sheet::Holds(const RasterHold& hold) {
 }
 
 void GlyphRun::Clear() {
+  static_assert(offsetof(GlyphRun, level) < kReadEachFrame &&
+                offsetof(GlyphRun, knownShown) >= kReadEachFrame);
   glyphs.clear();
   covered = 0;
+  first = kNone;
   atlas = nullptr;
   kept = {};
   known.fill({});
@@ -243,13 +247,18 @@ void TextPainter::List() {
   for (std::size_t i = run.covered; i < text.size(); ++i) {
     if (text[i].code > ' ') run.glyphs.push_back({.index = i});
   }
-  run.covered = std::max(run.covered, text.size());
+  run.covered = static_cast<std::uint32_t>(std::max<std::size_t>(run.covered, text.size()));
+  if (run.first == GlyphRun::kNone && !run.glyphs.empty()) {
+    run.first = static_cast<std::uint32_t>(run.glyphs.front().index);
+    run.firstSize = layout.characters[run.first].size;
+  }
+  run.reach = layout.reach;
 }
 
 bool TextPainter::IsVisible() {
   if (text.empty()) return false;
   const Affine& toScreen = painter.state.toScreen;
-  const Rect& reach = layout.reach;
+  const Rect& reach = run.reach;
   reachPlaced = true;
   if (toScreen.x.y != 0 || toScreen.y.x != 0) {
     const ScreenQuad turned(toScreen, reach);
@@ -289,15 +298,12 @@ void TextPainter::WorkOutInks(std::optional<Colour> outline, const Paint& paint)
                   .flash = paint.flash,
                   .looks = (outline ? From::kOutlined : 0) | (paint.grey ? From::kGrey : 0) |
                            (paint.blend == Blend::Additive ? From::kAdditive : 0)};
-  if (ink.known && SameBits(ink.from, from)) return;
+  if (SameBits(ink.from, from)) return;
   ink.from = from;
-  ink.known = true;
   // Outlines overlap each other and lie under the letters, so they must fade faster to look even.
   const float faded = from.outline.a * alpha;
   ink.outline = outline ? Premultiplied(from.outline.WithAlpha(faded * faded)) : Pixel{};
-  ink.letters[0] = LetterPixel(paint.colour.WithAlpha(1), paint);
-  ink.tintsKnown = 0;
-  ink.tintsOf = {};
+  ink.letter = LetterPixel(paint.colour.WithAlpha(1), paint);
 }
 
 Pixel TextPainter::LetterPixel(Colour colour, const Paint& paint) const {
@@ -308,25 +314,28 @@ Pixel TextPainter::LetterPixel(Colour colour, const Paint& paint) const {
 
 std::span<const Pixel> TextPainter::LetterPixels(const Paint& paint,
                                                  const SheetShelf::Entry& kept) {
-  GlyphRun::Inks& ink = run.inks;
+  const GlyphRun::Inks& ink = run.inks;
   const std::vector<Colour>& tints = kept.likeness.tints;
   // Nearly every number has none.
-  if (tints.empty()) return std::span(ink.letters).first(1);
-  if (ink.tintsKnown != tints.size() || ink.tintsOf.index != run.kept.index ||
-      ink.tintsOf.stamp != run.kept.stamp) {
+  if (tints.empty()) return {&ink.letter, 1};
+  GlyphRun::Tints& known = run.tints;
+  if (known.count != tints.size() || known.of.index != run.kept.index ||
+      known.of.stamp != run.kept.stamp || !SameBits(known.from, ink.from)) {
+    known.letters[0] = ink.letter;
     for (std::size_t i = 0; i < tints.size(); ++i)
-      ink.letters[i + 1] = LetterPixel(tints[i], paint);
-    ink.tintsKnown = static_cast<std::uint8_t>(tints.size());
-    ink.tintsOf = run.kept;
+      known.letters[i + 1] = LetterPixel(tints[i], paint);
+    known.count = static_cast<std::uint8_t>(tints.size());
+    known.of = run.kept;
+    known.from = ink.from;
   }
-  return std::span(ink.letters).first(tints.size() + 1);
+  return std::span(known.letters).first(tints.size() + 1);
 }
 
 void TextPainter::DrawLetterByLetter(Pixel outline, const Paint& paint) {
   if (!IsClear(outline)) {
     DrawLayer(Font::Layer::Outline, [outline](const RichCharacter&) { return outline; });
   }
-  const Pixel untagged = run.inks.letters[0];
+  const Pixel untagged = run.inks.letter;
   // Tagged letters come in runs of one colour, which is converted once a run.
   Colour lastTag;
   Pixel lastTagged;
@@ -362,14 +371,14 @@ float TextPainter::AreaScale() const {
 }
 
 SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
-  if (!shelf.open || run.glyphs.empty() || run.glyphs.front().index >= text.size()) return nullptr;
+  // No printed character is shown while the first is not.
+  if (!shelf.open || run.first >= text.size()) return nullptr;
   shelf.For(painter.atlas);
-  const float size = layout.characters[run.glyphs.front().index].size;
+  const float size = run.firstSize;
   const float emArea = AreaScale() * size * size;
-  if (!run.levelKnown || !SameBits(emArea, run.levelArea)) {
+  if (run.level == GlyphRun::kNoLevel || !SameBits(emArea, run.levelArea)) {
     run.levelArea = emArea;
-    run.level = Font::LevelOf(emArea);
-    run.levelKnown = true;
+    run.level = static_cast<std::int8_t>(Font::LevelOf(emArea));
   }
   const int level = run.level;
   const auto isFor = [&](const SheetShelf::Entry* entry) {

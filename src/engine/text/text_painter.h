@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -155,8 +156,14 @@ class SheetShelf {
 /// where they land in the text's pixels. A frame then looks again only for a letter whose size
 /// changed or whose raster had to give way. Where its sheet is kept is held too, to be written
 /// again as it stands. It must be cleared when the text or its layout changes.
+///
+/// What a frame reads of it to write a kept sheet comes first, in 104 bytes, so that its owner may
+/// keep them on the same few cache lines as its own; the rest is read only when something changes.
 class GlyphRun {
  public:
+  /// How many bytes from its start a frame reads to write a kept sheet.
+  static constexpr std::size_t kReadEachFrame = 104;
+
   void Clear();
 
  private:
@@ -165,6 +172,7 @@ class GlyphRun {
   static constexpr int kNoLevel = SheetShelf::kNoLevel;
   static constexpr std::size_t kLayers = static_cast<std::size_t>(Font::Layer::Count);
   static constexpr std::size_t kLevels = Font::kHighestLevel - Font::kLowestLevel + 1;
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
   struct Layer {
     /// Nowhere until found, and again once it must be looked for afresh.
@@ -181,7 +189,7 @@ class GlyphRun {
   };
 
   /// The colours as last worked out, and what from: a number keeps its colour and its fade over
-  /// most frames of its life. The letters' are the paint's own, then each tint of the kept sheet.
+  /// most frames of its life.
   struct Inks {
     /// What they are worked out from, all in floats and words, to be compared as one. The outline's
     /// colour is clear when there is none.
@@ -190,42 +198,61 @@ class GlyphRun {
       Colour paint;
       float alpha = 0;
       float flash = 0;
-      std::uint32_t looks = 0;
+      std::uint32_t looks = kUnknown;
 
       static constexpr std::uint32_t kOutlined = 1, kGrey = 2, kAdditive = 4;
+      /// Held until the first are worked out: what they are made from never has it.
+      static constexpr std::uint32_t kUnknown = 1u << 31;
     };
 
     From from;
-    bool known = false;
     /// Clear when there is no outline, or it is too faint to be seen.
     Pixel outline;
-    /// How many tints are worked out, and of which sheet.
-    std::uint8_t tintsKnown = 0;
-    SheetShelf::Place tintsOf;
+    /// That of the letters that no tag colours: the paint's own.
+    Pixel letter;
+  };
+
+  /// The letters' colours of a kept sheet whose letters are tagged, by tint: the paint's own, then
+  /// each of the sheet's tints. Few texts have them.
+  struct Tints {
+    /// The inks that they were worked out with, and for which sheet.
+    Inks::From from;
+    SheetShelf::Place of;
+    /// How many are worked out.
+    std::uint8_t count = 0;
     std::array<Pixel, SheetShelf::kMostTints + 1> letters;
   };
 
   /// Where its sheet at that size step was last found or kept, with so many characters shown.
   SheetShelf::Place& KnownAt(int level, std::size_t shown);
 
-  /// The printed characters of the first `covered`, in the order of the text.
-  std::vector<Glyph> glyphs;
-  std::size_t covered = 0;
+  Inks inks;
+  /// The area of an em on the screen that the size step was last worked out for: most numbers
+  /// keep their size over several frames.
+  float levelArea = 0;
+  /// How many characters of the text are listed.
+  std::uint32_t covered = 0;
+  /// The place in the text of the first printed character, and its size: none while it has none.
+  std::uint32_t first = kNone;
   const Atlas* atlas = nullptr;
   SheetShelf::Place kept;
+  float firstSize = 0;
+  /// The layout's reach, as it was when the characters were listed.
+  Rect reach;
+  /// The size step as last worked out.
+  std::int8_t level = kNoLevel;
+
+  // Read only when something changes.
   /// The places of its sheets by size step, while the text is set as it is: a number that swells
   /// and shrinks back finds each step's sheet again without describing itself afresh.
-  std::array<SheetShelf::Place, kLevels> known;
   std::size_t knownShown = 0;
+  std::array<SheetShelf::Place, kLevels> known;
+  Tints tints;
+  /// The printed characters of the first `covered`, in the order of the text.
+  std::vector<Glyph> glyphs;
   /// The text's likeness as last described, at whatever step: another step changes only that.
   SheetShelf::Likeness described;
   bool describedKnown = false;
-  /// The size step of the sheet as last worked out, and the area of an em on the screen that it is
-  /// for: most numbers keep their size over several frames.
-  float levelArea = 0;
-  int level = kNoLevel;
-  bool levelKnown = false;
-  Inks inks;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on
