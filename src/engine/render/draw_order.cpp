@@ -54,6 +54,9 @@ Modifiers Enter(const Node& node, Showing& showing) {
   return found;
 }
 
+/// A node keeps its drawables' sortings in 40 bits.
+static_assert(SortKey({static_cast<SortingLayer>(0xff), -1}) < std::uint64_t{1} << 40);
+
 /// Runs are short, mostly of one, and copied one place at a time: a call to copy costs more.
 std::uint32_t* CopyPlaces(const std::vector<std::uint32_t>& places, const auto& run,
                           std::uint32_t* out) {
@@ -122,6 +125,8 @@ void DrawOrder::AddRun(std::uint64_t key, std::size_t begin) {
 
 template <bool kInWorld>
 [[gnu::always_inline]] inline void DrawOrder::AddDrawables(const Node& node, Context& context) {
+  // A node that only holds others is passed over without a look at where it keeps drawables.
+  if ((node.DrawRoles() & RoleBit(DrawRole::Drawable)) == 0) return;
   // What the node keeps of its drawables says all that is needed: they are read only when drawn.
   for (const Node::Drawing& drawing : node.Drawings()) {
     if (!drawing.Shows()) continue;

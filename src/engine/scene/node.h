@@ -24,7 +24,8 @@ enum class Keep { World, Local };
 /// Every node is also a rectangle, anchored to its parent's. Things in the world leave theirs at
 /// size zero, so that for them the anchored position is simply the local one.
 ///
-/// Each starts a cache line, so that what the walks of every frame read of it fills just two.
+/// Each starts a cache line, so that what the walks of every frame read of a node that has no
+/// children fills just that one, and what placing or measuring it reads fills one more.
 class alignas(64) Node final : public Object {
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
@@ -95,6 +96,7 @@ class alignas(64) Node final : public Object {
       if (after >= kFetchAhead && child[kFetchAhead].active) {
         PrefetchWalked(*child[kFetchAhead].node);
       }
+      if (after >= 3 && child[3].active) PrefetchLinks(*child[3].node);
       if (after >= 2 && child[2].active) PrefetchBelow(*child[2].node);
       if (after >= 1 && child[1].active) PrefetchFirstChild(*child[1].node);
       visit(*child->node);
@@ -165,18 +167,20 @@ class alignas(64) Node final : public Object {
   /// kept on the node, so that the walk reads the node alone.
   struct Drawing {
     Component* component = nullptr;
-    /// Its sorting as one number; see `SortKey`.
-    std::uint64_t key = 0;
-    bool live = false;
+    /// Its sorting as one number, which takes 40 bits; see `SortKey`.
+    std::uint64_t key : 40 = 0;
+    bool live : 1 = false;
     /// It is not faded out.
-    bool seen = false;
+    bool seen : 1 = false;
 
     bool Shows() const { return live && seen; }
   };
+  static_assert(sizeof(Drawing) == 16, "a lone one shares the first line with the placement");
   /// Those of its components that play the drawable role, in order, counting removed ones until
   /// they are gone. A lone one, as most nodes have, is kept in the node itself.
   std::span<const Drawing> Drawings() const {
-    return {drawingCount > 1 ? moreDrawings.get() : &lone, drawingCount};
+    if (lone.component) return {&lone, 1};
+    return {moreDrawings.get(), drawingCount};
   }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
@@ -233,11 +237,7 @@ class alignas(64) Node final : public Object {
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
   /// Asks for what measuring the rectangle reads, without waiting for it: for a drawing that will
   /// soon need it.
-  void PrefetchRect() const {
-    __builtin_prefetch(&parent);
-    __builtin_prefetch(&anchorMin);
-    __builtin_prefetch(&padding);
-  }
+  void PrefetchRect() const { __builtin_prefetch(&parent); }
 
  private:
   friend class Scene;
@@ -288,12 +288,13 @@ class alignas(64) Node final : public Object {
     Node* operator->() const { return node.get(); }
   };
 
-  /// Asks for the cache lines that a walk reads of a node, without waiting for them: those from its
-  /// first field to its last one that the walk reads.
-  static void PrefetchWalked(const Node& node) {
-    __builtin_prefetch(&node.active);
-    __builtin_prefetch(&node.toWorld);
-    __builtin_prefetch(&node.pivot);
+  /// Asks for the cache line that a walk reads of every node, without waiting for it.
+  static void PrefetchWalked(const Node& node) { __builtin_prefetch(&node.drawRoles); }
+  /// Then, once that has come in, the line that leads to its children and to several drawables,
+  /// and the one that placing it reads, where it will need them.
+  static void PrefetchLinks(const Node& node) {
+    if (node.activeChildren != 0 || !node.lone.component) __builtin_prefetch(&node.soleChild);
+    if (node.stale) __builtin_prefetch(&node.parent);
   }
   /// Then, once those have come in, its list of children and the drawables it has.
   static void PrefetchBelow(const Node& node) {
@@ -349,37 +350,31 @@ class alignas(64) Node final : public Object {
   }
 
   // What the walks of every frame read comes first and together, so that they read as few cache
-  // lines of a node as they can: first what finds its drawable and children, then where it is.
+  // lines of a node as they can. The first line holds all that the walk that orders the drawing
+  // reads of a node that has no children and one drawable, as most have: whether it has children,
+  // its drawable, and where it is.
 
-  bool active = false;
-  mutable bool stale = true;
   std::uint8_t drawRoles = 0;
+  mutable bool stale = true;
   /// Every child is stale, so invalidating this node need not visit them.
   mutable bool childrenStale = true;
+  bool active = false;
   /// How many of `children` are active.
   std::uint32_t activeChildren = 0;
+  /// What the walk needs of its component in the drawable role, when it has just one; empty when
+  /// it has none or several, and then `moreDrawings` has them.
+  Drawing lone;
+  mutable Affine toWorld;
+
+  // The second line: the way to its children, and its drawables when it has several.
+
+  /// The one child in `children`, when it holds one and no hole.
+  mutable Node* soleChild = nullptr;
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
-  /// The one child in `children`, when it holds one and no hole.
-  mutable Node* soleChild = nullptr;
-  /// What the walk needs of its components in the drawable role: of a lone one here, of several in
-  /// `moreDrawings`.
-  Drawing lone;
-  std::uint32_t drawingCount = 0;
-  mutable Affine toWorld;
-  // The walk of a node that is placed reads nothing below this line.
-  Node* parent = nullptr;
   std::unique_ptr<Drawing[]> moreDrawings;
-  Vec2 anchoredPosition;
-  Vec2 scale{1, 1};
-  float rotation = 0;
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-
-  /// How much larger the rectangle is than the space between its anchors.
-  Vec2 padding;
+  std::uint32_t drawingCount = 0;
   mutable std::uint32_t holes = 0;
   /// Where it is in its parent's `children`, holes included.
   std::uint32_t slot = 0;
@@ -391,6 +386,19 @@ class alignas(64) Node final : public Object {
   /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
   mutable bool canvasKnown = false;
   mutable bool underCanvas = false;
+
+  // The third line: all that placing it and measuring its rectangle read.
+
+  Node* parent = nullptr;
+  Vec2 anchoredPosition;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  /// How much larger the rectangle is than the space between its anchors.
+  Vec2 padding;
+
   std::vector<std::unique_ptr<Component>> components;
   std::string name;
   std::string tag;

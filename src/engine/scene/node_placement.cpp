@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <cstddef>
+
 namespace vantor {
 
 void Node::SetPosition(Vec2 world) {
@@ -72,6 +74,15 @@ Vec2 Node::AnchorPointInParent() const {
 }
 
 void Node::Place() const {
+  // The walks of every frame count on where the fields lie: see them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr std::size_t kLine = 64;
+  static_assert(offsetof(Node, toWorld) + sizeof(toWorld) <= kLine);
+  static_assert(offsetof(Node, drawRoles) >= sizeof(Object) && offsetof(Node, lone) < kLine);
+  static_assert(offsetof(Node, soleChild) / kLine == 1 && offsetof(Node, underCanvas) / kLine == 1);
+  static_assert(offsetof(Node, parent) / kLine == 2 && offsetof(Node, padding) / kLine == 2);
+#pragma GCC diagnostic pop
   const Affine local = Affine::Of(LocalPosition(), rotation, scale);
   toWorld = parent ? parent->ToWorld() * local : local;
   stale = false;
