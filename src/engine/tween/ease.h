@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -7,7 +8,7 @@
 namespace vantor {
 
 /// How a change speeds up and slows down.
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InQuad,
   OutQuad,

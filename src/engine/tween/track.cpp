@@ -1,11 +1,23 @@
 #include "engine/tween/track.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/time.h"
 
 namespace vantor {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// The frame reads a track's first line whatever it is, and the second for what it shows or plays:
+// the flags before `show` share the first, and the ends of the parts the second.
+static_assert(offsetof(Track, killed) < TrackMemory::kLine);
+static_assert(offsetof(Track, show) == TrackMemory::kLine);
+static_assert(offsetof(Track, parts) + 2 * sizeof(void*) <= 2 * TrackMemory::kLine);
+static_assert(sizeof(Track) == 3 * TrackMemory::kLine);
+#pragma GCC diagnostic pop
+
 namespace {
 
 /// The same as `Eased`, without the call for the straight line that most changes take.

@@ -98,21 +98,23 @@ struct alignas(64) Track {
       __builtin_prefetch(static_cast<const char*>(subject) + TrackMemory::kLine);
     }
   }
-  /// The first part that has not ended, if it is a sequence that has one.
-  const Track* LivePart() const {
-    return hasParts && firstLivePart < parts.size() ? parts[firstLivePart].track.get() : nullptr;
+  /// The first part that has not ended, if it is a sequence that has one and the part starts
+  /// within that many seconds of where the sequence stands. One that waits longer is not read.
+  const Track* LivePartDueWithin(float seconds) const {
+    if (!hasParts || firstLivePart >= parts.size()) return nullptr;
+    const Part& part = parts[firstLivePart];
+    return part.start <= partsPosition + seconds ? part.track.get() : nullptr;
   }
   /// Made on first use, to be given what it names.
   Extras& More(Given what);
 
-  // What a playing change reads every frame fills the first two cache lines, and a sequence adds
-  // only its parts: a heavy battle plays thousands of tracks a frame.
+  // What the frame reads of every track that it plays fills the first cache line, and what a change
+  // shows or a sequence plays lies in the second: a heavy battle plays thousands of tracks a frame.
 
   Ref<Object> target;
   float seconds = 0;
   float delay = 0;
   double elapsed = 0;
-  int loops = 1;
 
  private:
   int loopsDone = 0;
@@ -121,21 +123,21 @@ struct alignas(64) Track {
   std::uint32_t firstLivePart = 0;
 
  public:
+  /// Where it stood among the running tracks when it was last played or started.
+  std::uint32_t place = 0;
   Ease ease = Ease::Default;
   Loop loopStyle = Loop::Restart;
-  bool relative = false;
+  std::uint8_t given = 0;
   bool realTime = false;
-  bool isDelayedCall = false;
   /// Driven by a sequence and not by the frame.
   bool isPart = false;
   bool paused = false;
   bool killed = false;
-  std::uint8_t given = 0;
 
  private:
-  bool begun = false;
-  bool complete = false;
-  bool hasParts = false;
+  bool begun : 1 = false;
+  bool complete : 1 = false;
+  bool hasParts : 1 = false;
 
  public:
   /// Shows the change at an eased fraction of its way; none for calls and sequences.
@@ -145,6 +147,10 @@ struct alignas(64) Track {
   Value from{};
   Value to{};
   Parts parts;
+  // Only the start of a loop or the end of one reads what follows.
+  int loops = 1;
+  bool relative = false;
+  bool isDelayedCall = false;
   std::unique_ptr<Extras> extras;
   /// Reads the start value; none for changes that are given it, calls and sequences.
   Read read = nullptr;
@@ -155,8 +161,6 @@ struct alignas(64) Track {
   /// the target's lifeline holds the last started, and `Tweens` alone changes them.
   Track* earlierOfTarget = nullptr;
   float lastAppendedAt = 0;
-  /// Where it stood among the running tracks when it was last played or started.
-  std::uint32_t place = 0;
   /// Whether any track has ever been given a delay below zero. Until then a part that is not due
   /// means that none after it is due either.
   static inline bool anyDelayBelowZero = false;

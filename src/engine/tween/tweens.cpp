@@ -33,6 +33,9 @@ void Tweens::Advance() {
   };
   const float scaled = Time::Delta();
   const float real = Time::RealDelta();
+  // A part that a sequence reaches later than this is not asked for: a number holding still waits
+  // for its last part for a good many frames.
+  const float soon = 2 * std::max(scaled, real);
   const std::size_t count = tracks.size();
   ended.clear();
   killedWhilePlaying.clear();
@@ -43,10 +46,10 @@ void Tweens::Advance() {
     if (const Track* far = at(i + 4 * kPlacesPerStep)) far->ForeseeSelf();
     if (const Track* nearer = at(i + 3 * kPlacesPerStep)) nearer->ForeseeReads();
     if (const Track* near = at(i + 2 * kPlacesPerStep)) {
-      if (const Track* part = near->LivePart()) part->ForeseeSelf();
+      if (const Track* part = near->LivePartDueWithin(soon)) part->ForeseeSelf();
     }
     if (const Track* next = at(i + kPlacesPerStep)) {
-      if (const Track* part = next->LivePart()) part->ForeseeReads();
+      if (const Track* part = next->LivePartDueWithin(soon)) part->ForeseeReads();
     }
     if (!tracks[i]) continue;
     Track& track = *tracks[i];

@@ -421,7 +421,7 @@ TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
     };
     const auto seconds = [&] { return static_cast<float>(below(8)) * kFrameSeconds / 2; };
     const auto settle = [&](Tween tween, int id, const Home& home) {
-      if (chance(60)) tween.Ease(chance(60) ? Ease::Linear : Ease{below(14)});
+      if (chance(60)) tween.Ease(chance(60) ? Ease::Linear : static_cast<Ease>(below(14)));
       if (chance(25)) tween.Delay(chance(90) ? seconds() : -kFrameSeconds);
       if (chance(15)) {
         tween.Loops(chance(85) ? 2 + below(2) : Tween::kForever,
@@ -700,7 +700,8 @@ TEST_F(TweenTest, AMoveBetweenPointsKeepsToItsLineWhereverTheNodeWas) {
 TEST(EaseTest, NoEaseJumps) {
   for (int ease = 0; ease <= static_cast<int>(Ease::InFlash); ++ease) {
     for (float t = 0; t < 1; t += 0.001f) {
-      ASSERT_NEAR(Eased(Ease{ease}, t), Eased(Ease{ease}, t + 0.001f), 0.02f)
+      ASSERT_NEAR(Eased(static_cast<Ease>(ease), t), Eased(static_cast<Ease>(ease), t + 0.001f),
+                  0.02f)
           << ease << " at " << t;
     }
   }
