@@ -15,6 +15,7 @@ class Batcher;
 struct Pixel;
 struct Raster;
 struct ScreenQuad;
+class SheetShelf;
 
 enum class Blend : std::uint8_t { Normal, Additive };
 
@@ -127,6 +128,8 @@ class Painter {
   Batcher& batcher;
   Atlas& atlas;
   State state;
+  /// The kept sheets of texts, found by the first that it draws for all the others.
+  SheetShelf* shelf = nullptr;
 };
 
 }  // namespace vantor

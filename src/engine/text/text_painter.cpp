@@ -279,7 +279,7 @@ bool TextPainter::IsVisible() {
 void TextPainter::Draw(std::optional<Colour> outline, const Paint& paint) {
   WorkOutInks(outline, paint);
   const Pixel outlinePixel = run.inks.outline;
-  SheetShelf& shelf = SheetShelf::Current();
+  SheetShelf& shelf = Shelf();
   // A sheet kept without outlines has none to give.
   if (SheetShelf::Entry* kept = Kept(shelf);
       kept && (IsClear(outlinePixel) || kept->sheet.outlines != 0)) {
@@ -393,7 +393,8 @@ SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
     if (isFor(kept)) {
       run.kept = known;
     } else {
-      kept = Describe(shelf, level) ? shelf.Find(shelf.asked, run.kept) : nullptr;
+      const SheetShelf::Likeness* likeness = Describe(shelf, level);
+      kept = likeness ? shelf.Find(*likeness, run.kept) : nullptr;
       if (!kept) return nullptr;
       known = run.kept;
     }
@@ -411,18 +412,13 @@ SheetShelf::Entry* TextPainter::Kept(SheetShelf& shelf) {
   return kept;
 }
 
-bool TextPainter::Describe(SheetShelf& shelf, int level) {
-  SheetShelf::Likeness& likeness = shelf.asked;
+const SheetShelf::Likeness* TextPainter::Describe(SheetShelf& shelf, int level) {
+  // Looked for as it stands, without a copy: a number finds the sheet of each step it passes.
   if (run.describedKnown && run.described.shown == text.size()) {
-    const SheetShelf::Likeness& described = run.described;
-    likeness.shown = described.shown;
-    likeness.reach = described.reach;
-    likeness.marks.assign(described.marks.begin(), described.marks.end());
-    likeness.tints.assign(described.tints.begin(), described.tints.end());
-    likeness.unleveled = described.unleveled;
-    likeness.SetLevel(level);
-    return true;
+    run.described.SetLevel(level);
+    return &run.described;
   }
+  SheetShelf::Likeness& likeness = shelf.asked;
   likeness.level = level;
   likeness.shown = text.size();
   likeness.reach = layout.reach;
@@ -435,7 +431,7 @@ bool TextPainter::Describe(SheetShelf& shelf, int level) {
     if (character.colour) {
       auto found = std::ranges::find(likeness.tints, *character.colour);
       if (found == likeness.tints.end()) {
-        if (likeness.tints.size() == SheetShelf::kMostTints) return false;
+        if (likeness.tints.size() == SheetShelf::kMostTints) return nullptr;
         likeness.tints.push_back(*character.colour);
         found = likeness.tints.end() - 1;
       }
@@ -444,11 +440,11 @@ bool TextPainter::Describe(SheetShelf& shelf, int level) {
     const auto [pen, size] = layout.characters[glyph.index];
     likeness.marks.push_back({character.code, tint, pen, size});
   }
-  if (likeness.marks.empty()) return false;
+  if (likeness.marks.empty()) return nullptr;
   likeness.Hash();
   run.described = likeness;
   run.describedKnown = true;
-  return true;
+  return &likeness;
 }
 
 bool TextPainter::FitsWhole(const Sheet& sheet) const {
@@ -492,10 +488,13 @@ void TextPainter::DrawKeptCut(std::span<const SheetShelf::Quad> quads, std::size
 }
 
 void TextPainter::KeepSheet(int level) {
-  SheetShelf& shelf = SheetShelf::Current();
+  SheetShelf& shelf = Shelf();
   if (!shelf.open) return;
   shelf.For(painter.atlas);
-  if (!Describe(shelf, level)) return;
+  const SheetShelf::Likeness* described = Describe(shelf, level);
+  if (!described) return;
+  // Copied into the room that a sheet made now takes its likeness from.
+  if (described != &shelf.asked) shelf.asked = *described;
   const std::vector<SheetShelf::Mark>& marks = shelf.asked.marks;
   const std::size_t shown = marks.size();
   SheetShelf::Sheet& sheet = shelf.making;

@@ -292,9 +292,9 @@ class TextPainter {
   /// The text's sheet, if this frame may write it as it stands: at the same size step, and with
   /// each of its rasters still in its cell.
   [[gnu::always_inline]] inline SheetShelf::Entry* Kept(SheetShelf& shelf);
-  /// The likeness of the text at that size step, in `shelf.asked`; false if it has too many tints
-  /// or no printed character.
-  bool Describe(SheetShelf& shelf, int level);
+  /// The likeness of the text at that size step: as last described, at that step, or else made
+  /// afresh in `shelf.asked`. None if it has too many tints or no printed character.
+  const SheetShelf::Likeness* Describe(SheetShelf& shelf, int level);
   /// Writes the kept sheet's outlines, unless `outline` is clear, and its letters.
   [[gnu::always_inline]] inline void DrawKept(const SheetShelf::Entry& kept, Pixel outline,
                                               std::span<const Pixel> letters, bool wide);
@@ -307,6 +307,11 @@ class TextPainter {
   void KeepSheet(int level);
   /// How much larger an area of the text is on the screen.
   float AreaScale() const;
+  /// The running engine's, found once for all that the painter draws.
+  SheetShelf& Shelf() {
+    if (!painter.shelf) painter.shelf = &SheetShelf::Current();
+    return *painter.shelf;
+  }
 
   Painter& painter;
   std::span<const RichCharacter> text;
