@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 
@@ -179,8 +180,8 @@ void Particles::Play() {
   lowestBurstLot = 1;
   Random layerSeeds(seed);
   for (const ParticleLayer& layer : effect->layers) {
-    LayerStart& start = starts.push_back({layerSeeds.Next(), layer.delay, layer.EndSeconds(kNever),
-                                          1.f, static_cast<std::uint32_t>(lots.Items().size())});
+    LayerStart& start =
+        starts.push_back({layerSeeds.Next(), 1.f, static_cast<std::uint32_t>(lots.Items().size())});
     if (layer.IsHeld()) continue;
     start.isBurst = layer.count > 0 && layer.rate == 0;
     const int streamed =
@@ -193,25 +194,38 @@ void Particles::Play() {
       if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lot);
     }
   }
-  for (const LayerStart& start : starts.Items()) {
+  thinnedFrom.fill(-1);
+  const std::span<const LayerStart> all = starts.Items();
+  for (std::size_t i = 0; i < std::min(all.size(), kNearLayers); ++i) {
+    if (all[i].isBurst) thinnedFrom[i] = all[i].lowestLot;
+  }
+  for (const LayerStart& start : all) {
     lowestBurstLot = start.isBurst ? std::min(lowestBurstLot, start.lowestLot) : -1;
     if (!start.isBurst) break;
   }
+  if (IsAlive()) {
+    Wake();
+  } else {
+    Rest();
+  }
+}
+
+void Particles::Clear() {
+  endSeconds = 0;
+  Rest();
 }
 
 void Particles::Stop() {
   if (!IsAlive()) return;
   stopSeconds = std::min(stopSeconds, seconds);
   endSeconds = effect->EndSeconds(stopSeconds);
-  const std::span<LayerStart> all = starts.Items();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    all[i].untilSeconds = effect->layers[i].EndSeconds(stopSeconds);
-  }
+  if (!IsAlive()) Rest();
 }
 
 void Particles::Advance(float elapsedSeconds) {
   if (!IsAlive()) return;
   seconds += elapsedSeconds;
+  if (!IsAlive()) return Rest();
   if (effect->trailSeconds == 0) return;
   const auto needed =
       std::ranges::lower_bound(way, seconds - effect->trailSeconds, {}, &Waypoint::seconds);
@@ -225,21 +239,64 @@ void Particles::OnEnable() {
   if (playOnEnable) Play();
 }
 
-void Particles::Animate() { Advance(Time::Delta()); }
+void Particles::Animate() {
+  Advance(Time::Delta());
+  // An effect of bursts alone that the crowd thins away whole in this frame stays out of it. The
+  // share is the one that the frame's drawing goes by, as it counts what the last frame drew.
+  if (lowestBurstLot < 0 || !IsAlive() || drawnPlainly) return;
+  const bool thinnedAway = lowestBurstLot >= Engine::Service<Crowd>().Share();
+  if (thinnedAway != outOfSight) KeepOutOfSight(thinnedAway);
+}
+
+void Particles::Rest() {
+  if (drawnPlainly) return;
+  PassOverUntil(std::numeric_limits<double>::infinity());
+  KeepOutOfSight(true);
+}
+
+void Particles::Wake() {
+  PassOverUntil(0);
+  KeepOutOfSight(false);
+}
+
+void Particles::KeepOutOfSight(bool out) {
+  outOfSight = out;
+  if (out) {
+    Mirror(SortKey(GetSorting()), false);
+  } else {
+    NoteLooks();
+  }
+}
 
 void Particles::Draw(Painter& painter) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  // Drawing or stepping most effects reads two cache lines of it: the first with the drawable and
+  // its component, and the next one from its clock on.
+  static_assert(offsetof(Particles, seconds) >= 64 &&
+                offsetof(Particles, thinnedFrom) + sizeof(thinnedFrom) <= 128);
+#pragma GCC diagnostic pop
   if (!IsAlive()) return;
   Crowd& crowd = Engine::Service<Crowd>();
   // Nearly every hit's burst is thinned away whole in a wild volley.
   if (lowestBurstLot >= 0 && lowestBurstLot >= crowd.Share()) return;
   Frame frame{painter, crowd};
-  const std::span<const LayerStart> all = starts.Items();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const LayerStart& start = all[i];
-    const bool thinnedAway = start.isBurst && start.lowestLot >= frame.Share();
-    if (seconds >= start.fromSeconds && seconds < start.untilSeconds && !thinnedAway) {
-      DrawLayer(frame, effect->layers[i], start);
+  // Whether a layer is drawn is told by what lies beside the clock and by the effect, which every
+  // effect of its kind shares; only the layers drawn read what they were given at the start.
+  const std::span<const ParticleLayer> layers = effect->layers;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const ParticleLayer& layer = layers[i];
+    if (seconds < layer.delay || seconds >= layer.EndSeconds(stopSeconds)) continue;
+    const LayerStart* start = nullptr;
+    float thinnedFromLot = 0;
+    if (i < kNearLayers) {
+      thinnedFromLot = thinnedFrom[i];
+    } else {
+      start = &starts.Items()[i];
+      thinnedFromLot = start->isBurst ? start->lowestLot : -1;
     }
+    if (thinnedFromLot >= 0 && thinnedFromLot >= frame.Share()) continue;
+    DrawLayer(frame, layer, start ? *start : starts.Items()[i]);
   }
   if (frame.share > 0) frame.crowd.Asked(static_cast<float>(frame.admitted) / frame.share);
 }

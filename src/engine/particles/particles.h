@@ -19,7 +19,7 @@ struct ParticleLayer;
 ///
 /// Each particle is worked out from the clock and a seed when it is drawn. So an effect that nobody
 /// sees costs next to nothing, and lives exactly as long.
-class Particles final : public Cloneable<Particles, Drawable> {
+class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
  public:
   /// Throws `BadDocument` for a bad or missing effect. An empty name shows nothing.
   explicit Particles(std::string_view effectName = {}, int order = 0);
@@ -35,7 +35,7 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// Emits no more, and lets what there is die away.
   void Stop();
   /// Removes everything at once.
-  void Clear() { endSeconds = 0; }
+  void Clear();
   /// Whether any particle is still to be seen or to come.
   bool IsAlive() const { return seconds < endSeconds; }
   /// How long it stays alive, as things stand, by the clock that the time scale drives.
@@ -44,7 +44,8 @@ class Particles final : public Cloneable<Particles, Drawable> {
   void Advance(float elapsedSeconds);
 
   /// Draws every particle the general way, through each of the painter's steps, which the quicker
-  /// way must match to the last bit. For checking that it does.
+  /// way must match to the last bit, and leaves every effect in the drawing and its frames called
+  /// even while it shows nothing. For checking that it does.
   static void SetDrawnPlainly(bool on);
 
   void OnEnable() override;
@@ -60,9 +61,6 @@ class Particles final : public Cloneable<Particles, Drawable> {
   /// What a layer's particles are given when the effect starts.
   struct LayerStart {
     std::uint64_t seed;
-    /// While it has particles to be seen.
-    float fromSeconds;
-    float untilSeconds;
     /// The lowest lot in the crowd among the particles that it makes at once; 1 if it has none.
     float lowestLot;
     /// Where its lots begin in `lots`, and how many it keeps there, by the particles' order.
@@ -113,18 +111,35 @@ class Particles final : public Cloneable<Particles, Drawable> {
                            float bornSeconds) const;
   /// Where the node was in the world at that time.
   Vec2 PositionAt(float then) const;
+  /// While it has nothing left to show, it is kept out of the drawing and its frames are passed
+  /// over, so that a frame reads nothing of it, until it plays again.
+  void Rest();
+  void Wake();
+  /// Keeps it out of the drawing, or lets it back in, as its looks allow.
+  void KeepOutOfSight(bool out);
 
-  const ParticleEffect* effect = nullptr;
-  std::uint64_t seed = 0;
+  // What a frame reads of every effect that it steps or draws comes first, in the drawable's
+  // second cache line: the clock, and whether each layer is to be drawn at all.
+
   float seconds = 0;
-  float stopSeconds = 0;
   float endSeconds = 0;
-  bool playOnEnable = true;
   /// The lowest lot in the crowd among all its particles when each of its layers is a burst, so
   /// that a crowd that thins them all away passes over it at once; below zero when one is not.
   float lowestBurstLot = -1;
+  const ParticleEffect* effect = nullptr;
+  float stopSeconds = 0;
+  bool playOnEnable = true;
+  /// Whether it last took itself out of the drawing.
+  bool outOfSight = false;
+  /// The layers that keep their numbers below.
+  static constexpr std::size_t kNearLayers = 6;
+  /// For each of its first layers, the lowest lot among its particles when it only makes them at
+  /// once, at or past which the crowd thins it away whole; below zero for any other.
+  std::array<float, kNearLayers> thinnedFrom{};
+
+  std::uint64_t seed = 0;
   /// One for each layer of the effect, from the last `Play`. Nearly every effect has at most six.
-  Few<LayerStart, 6> starts;
+  Few<LayerStart, kNearLayers> starts;
   /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer. Those
   /// of a hit's bursts fit beside the clock.
   Few<float, 32> lots;

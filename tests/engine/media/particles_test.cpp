@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -50,6 +51,8 @@ class ParticlesTest : public MediaFixture {
     return {corners.begin(), corners.end()};
   }
   static std::size_t DrawnCount() { return DrawnCorners().size() / 6; }
+  /// Writes `count` effects of every kind, `random/e0` and on, and the pictures that they show.
+  void WriteRandomEffects(Random& random, int count);
 };
 
 TEST_F(ParticlesTest, LivesUntilItsLastParticleHasGoneAndPlaysAgainWhenReused) {
@@ -224,6 +227,16 @@ std::string RandomEffect(Random& random) {
   return fmt::format(R"({{"loop": {}, "layers": [{}]}})", loop, layers);
 }
 
+void ParticlesTest::WriteRandomEffects(Random& random, int count) {
+  WriteAsset("art/bar.svg", R"(<svg width="16" height="4"><rect width="16" height="4"/></svg>)");
+  WriteAsset("art/tall.svg", R"(<svg width="4" height="12"><rect width="4" height="12"/></svg>)");
+  std::string effects;
+  for (int i = 0; i < count; ++i) {
+    effects += fmt::format(R"({}"e{}": {})", i == 0 ? "" : ", ", i, RandomEffect(random));
+  }
+  WriteAsset("effects/random.json", "{" + effects + "}");
+}
+
 TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
   // Seeded effects of every kind, in the world and on a canvas, moving, tinted, flashing and
   // grey, some reaching past the screen's edges, and at times crowded enough to be thinned. Each
@@ -231,15 +244,9 @@ TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
   // Each picture is made by the draw that needs it, so that where it lands in the atlas does not
   // hang on when a worker gets to it.
   HeldWorkers held;
-  WriteAsset("art/bar.svg", R"(<svg width="16" height="4"><rect width="16" height="4"/></svg>)");
-  WriteAsset("art/tall.svg", R"(<svg width="4" height="12"><rect width="4" height="12"/></svg>)");
   Random random(11);
   constexpr int kEffects = 48;
-  std::string effects;
-  for (int i = 0; i < kEffects; ++i) {
-    effects += fmt::format(R"({}"e{}": {})", i == 0 ? "" : ", ", i, RandomEffect(random));
-  }
-  WriteAsset("effects/random.json", "{" + effects + "}");
+  WriteRandomEffects(random, kEffects);
   Node& sheet = node.AddChild("sheet");
   sheet.Add<Canvas>();
   std::vector<Node*> movers;
@@ -283,8 +290,99 @@ TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
     }
   }
   Particles::SetDrawnPlainly(false);
-  // Enough drawn to mean something, and thinned: no more than the crowd lets through.
+  // Enough drawn to mean something. no more than the crowd lets through.
   EXPECT_GT(most, 6u * 400);
+}
+
+TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDrawing) {
+  // An effect whose particles have all gone, or that the crowd thins away whole, is left out of
+  // the drawing until it has more to show. The same seeded scene is played the plain way, with
+  // every effect drawn in every frame, and then the quick way, and each frame must be the same:
+  // effects stop, clear, play again, are switched off and on, faded out and in, made to play
+  // another effect or joined by another on their node, and a volley crowds them.
+  HeldWorkers held;
+  constexpr int kEffects = 24;
+  Random effectsRandom(5);
+  WriteRandomEffects(effectsRandom, kEffects);
+  const auto play = [&](bool plainly) {
+    Particles::SetDrawnPlainly(plainly);
+    // Each frame's crowd goes by the count of the last: both begin after the same few.
+    Node& few = node.AddChild("few");
+    few.Add<Particles>("fire/spray");
+    for (int frame = 0; frame < 2; ++frame) {
+      engine.Step(1 / 60.f);
+      Renderer::Current().Draw();
+    }
+    few.Destroy();
+    Random::Looks() = Random(3);
+    Random random(7);
+    Node& scene = node.AddChild("scene");
+    std::vector<Particles*> all;
+    const auto add = [&] {
+      Node& holder = scene.AddChild("holder");
+      holder.SetPosition({random.Range(-6.f, 6.f), random.Range(-10.f, 10.f)});
+      all.push_back(&holder.Add<Particles>(fmt::format("random/e{}", random.Range(0, kEffects))));
+    };
+    for (int i = 0; i < 40; ++i) add();
+    std::vector<std::vector<float>> frames;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame == 40) {
+        for (int i = 0; i < 200; ++i) add();
+      }
+      for (Particles* particles : std::vector(all)) {
+        Node& holder = particles->GetNode();
+        switch (random.Range(0, 100)) {
+          case 0:
+            particles->Stop();
+            break;
+          case 1:
+            particles->Clear();
+            break;
+          case 2:
+          case 3:
+            particles->Play();
+            break;
+          case 4:
+            holder.SetActive(!holder.IsActiveSelf());
+            break;
+          case 5:
+            particles->SetAlpha(particles->Alpha() > 0 ? 0.f : 1.f);
+            break;
+          case 6:
+            particles->SetEffect(fmt::format("random/e{}", random.Range(0, kEffects)));
+            break;
+          case 7:
+            if (holder.Drawings().size() == 1) {
+              all.push_back(
+                  &holder.Add<Particles>(fmt::format("random/e{}", random.Range(0, kEffects)), 1));
+            }
+            break;
+          default:
+            break;
+        }
+      }
+      engine.Step(1 / 60.f);
+      std::vector<float>& drawn = frames.emplace_back();
+      for (const Vertex& corner : Renderer::Current().Draw().vertices) {
+        drawn.insert(drawn.end(), {corner.x, corner.y});
+        drawn.push_back(std::bit_cast<float>(corner.colour));
+      }
+    }
+    scene.Destroy();
+    return frames;
+  };
+  const auto plain = play(true);
+  const auto quick = play(false);
+  Particles::SetDrawnPlainly(false);
+  std::size_t most = 0;
+  for (std::size_t frame = 0; frame < plain.size(); ++frame) {
+    most = std::max(most, plain[frame].size());
+    ASSERT_EQ(quick[frame].size(), plain[frame].size()) << "frame " << frame;
+    ASSERT_EQ(std::memcmp(quick[frame].data(), plain[frame].data(), plain[frame].size() * 4), 0)
+        << "frame " << frame;
+  }
+  // Enough drawn to mean something.
+  EXPECT_GT(most, 6u * 1000);
 }
 
 TEST_F(ParticlesTest, RefusesAMissingEffectOrPicture) {
