@@ -79,8 +79,11 @@ Label& Label::Changed() {
 int Label::CharacterCount() const { return static_cast<int>(Characters().size()); }
 
 const std::vector<RichCharacter>& Label::Characters() const {
-  if (!parsed) ParseRichText(text, format.size, characters);
-  parsed = true;
+  // Written only when it changes, so that a frame which draws the label leaves its lines clean.
+  if (!parsed) {
+    ParseRichText(text, format.size, characters);
+    parsed = true;
+  }
   return characters;
 }
 
@@ -106,7 +109,10 @@ void Label::Draw(Painter& painter) {
   const auto shown = static_cast<std::size_t>(std::min(visibleCharacters, CharacterCount()));
   painter.Transform({{unitsPerPixel, 0}, {0, unitsPerPixel}});
   const TextLayout& laidOutText = Layout();
-  if (std::exchange(runOutdated, false)) run.Clear();
+  if (runOutdated) {
+    runOutdated = false;
+    run.Clear();
+  }
   TextPainter pen(painter, std::span(characters).first(shown), laidOutText, run);
   if (!pen.IsVisible()) return;
   pen.Draw(outline ? std::optional(outline->WithAlpha(outline->a * Alpha())) : std::nullopt,
