@@ -101,7 +101,12 @@ template <class Quad>
 
 }  // namespace
 
-SheetShelf::SheetShelf() : wide(HasWideWrites()) {}
+SheetShelf::SheetShelf() : wide(HasWideWrites()) {
+  // What drawing a text from a sheet reads lies in its first line and in its third.
+  static_assert(sizeof(Entry) == 4 * 64 && offsetof(Entry, sheet) + offsetof(Sheet, bounds) <= 64);
+  static_assert(offsetof(Entry, likeness) >= 2 * 64 &&
+                offsetof(Entry, likeness) + offsetof(Likeness, unleveled) <= 3 * 64);
+}
 
 SheetShelf& SheetShelf::Current() { return Engine::Service<SheetShelf>(); }
 

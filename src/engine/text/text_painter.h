@@ -85,15 +85,16 @@ class SheetShelf {
 
   /// What makes texts alike: the same marks at the same size step, as many characters shown, and
   /// the same reach. Compared by their bits, as they are hashed.
+  /// What a kept text's drawing reads of it comes first.
   struct Likeness {
+    int level = kNoLevel;
+    std::size_t shown = 0;
+    std::vector<Colour> tints;
     std::uint64_t hash = 0;
     /// The hash of all but the level, which the same text at another step shares.
     std::uint64_t unleveled = 0;
-    int level = kNoLevel;
-    std::size_t shown = 0;
     Rect reach;
     std::vector<Mark> marks;
-    std::vector<Colour> tints;
 
     bool operator==(const Likeness& other) const;
     void Hash();
@@ -103,17 +104,18 @@ class SheetShelf {
 
   /// A text as it was last drawn letter by letter: every letter at one size step, and found in the
   /// atlas.
+  /// What each drawing reads of it comes first.
   struct Sheet {
     /// The outlines, if they were found too, then the letters.
     std::vector<Quad> quads;
-    /// Holds every quad, in the text's pixels; so does the layout's reach, nearly always.
-    Rect bounds;
-    bool withinReach = false;
+    std::size_t outlines = 0;
     /// The texture of every quad, when they share one.
     TextureId texture = 0;
     bool oneTexture = false;
+    bool withinReach = false;
     std::uint8_t cellCount = 0;
-    std::size_t outlines = 0;
+    /// Holds every quad, in the text's pixels; so does the layout's reach, nearly always.
+    Rect bounds;
     /// The atlas cells that its rasters lie in, each once: while they all stay, so do the rasters.
     std::array<Cell, kMostCells> cells;
 
@@ -121,15 +123,17 @@ class SheetShelf {
     bool Holds(const RasterHold& hold);
   };
 
-  struct Entry {
-    Likeness likeness;
-    Sheet sheet;
+  /// On cache lines of its own: drawing a text from it reads its first, and the third for its
+  /// likeness's step, count and tints.
+  struct alignas(64) Entry {
     std::uint32_t stamp = 0;
     bool filled = false;
     std::int64_t lastDrawn = 0;
     /// The atlas's frame in which each of its cells was last kept: none gives way in the frame that
     /// keeps it, so the other texts that share the sheet need not ask again.
     std::int64_t cellsKeptIn = -1;
+    Sheet sheet;
+    Likeness likeness;
   };
 
   /// Empties every place, if the sheets lie in another atlas's cells.
@@ -247,12 +251,12 @@ class GlyphRun {
   /// and shrinks back finds each step's sheet again without describing itself afresh.
   std::size_t knownShown = 0;
   std::array<SheetShelf::Place, kLevels> known;
+  /// The text's likeness as last described, at whatever step: another step changes only that.
+  bool describedKnown = false;
+  SheetShelf::Likeness described;
   Tints tints;
   /// The printed characters of the first `covered`, in the order of the text.
   std::vector<Glyph> glyphs;
-  /// The text's likeness as last described, at whatever step: another step changes only that.
-  SheetShelf::Likeness described;
-  bool describedKnown = false;
 };
 
 /// Draws characters where a layout has put them, one layer at a time, so that no outline falls on
