@@ -167,7 +167,14 @@ void Physics::FindContacts() {
   sweeping.assign(triggers.begin(), triggers.end());
   for (Trigger* trigger : sweeping) {
     reporting = false;
-    if (trigger->IsLive()) Guarded([&] { Sweep(*trigger); });
+    if (!trigger->IsLive()) continue;
+    // Most balls look only for items, mostly absent: such a sweep finds nothing, and only moves on.
+    if ((trigger->mask & layersInUse) == 0) {
+      trigger->lastPosition = trigger->GetNode().Position();
+      trigger->touching.clear();
+      continue;
+    }
+    Guarded([&] { Sweep(*trigger); });
     // Whoever heard of an entry may have moved a collider to another layer, or added one.
     if (reporting) layersInUse = LayersInUse();
   }
