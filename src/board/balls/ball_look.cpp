@@ -69,11 +69,15 @@ void BallLook::FlyTowards(Vec2 point) {
 }
 
 void BallLook::Animate() {
+  // Most balls in flight neither roll nor swell: their pictures are left as they are.
+  const bool rolls = shown != BallType::B_0 && !IsDrill(shown);
+  if (!rolls && squash == 0) return;
   Node& picture = sprite->GetNode();
-  if (shown != BallType::B_0 && !IsDrill(shown)) {
+  if (rolls) {
     const float roll = kRollDegreesPerSecond * Time::Delta();
     picture.SetLocalRotation(WrapDegrees(picture.LocalRotation() + roll));
   }
+  if (squash == 0) return;
   squash = std::max(0.f, squash - Time::Delta() / kSquashSeconds);
   picture.SetScale(1 + kSquashSwell * squash);
 }

@@ -26,15 +26,16 @@ class BallLook final : public Behaviour {
   void Animate() override;
 
  private:
+  // What every frame reads comes first, beside what the frame's hooks read of any component.
+  BallType shown = BallType::B_0;
+  bool mini;
+  /// Runs from 1 down to 0 after a bump.
+  float squash = 0;
   Ref<Sprite> sprite;
   Ref<Light> glow;
   Ref<Trail> trail;
   /// Flames, snow or sparks, for the kinds of an element.
   Ref<Particles> motes;
-  BallType shown = BallType::B_0;
-  bool mini;
-  /// Runs from 1 down to 0 after a bump.
-  float squash = 0;
 };
 
 }  // namespace vantor
