@@ -30,13 +30,14 @@ EnemyAnimation::EnemyAnimation(Enemy& enemy) : enemy(enemy) {
   shadow = ground.Add<Sprite>("enemies/shadow", EnemyLayer::kShadow);
 
   const std::string& figure = DataConstants::EnemyInfo().GetInfo(enemy.Type())->dataAsset;
-  rig = node.AddChild("Figure").Add<Rig>(figure, EnemyLayer::kFigure);
+  rig = &node.AddChild("Figure").Add<Rig>(figure, EnemyLayer::kFigure);
 }
 
 void EnemyAnimation::OnCreate() {
+  debuff = &enemy.DebuffControl();
   rig->completed.Connect(*this, &EnemyAnimation::OnClipCompleted);
   rig->keyEvent.Connect(*this, [this](const std::string& clip, const std::string&) {
-    if (clip == attackClip && enemy->InPlay()) attackKeyFrame.Emit();
+    if (clip == attackClip && enemy.InPlay()) attackKeyFrame.Emit();
   });
 }
 
@@ -57,8 +58,8 @@ void EnemyAnimation::OnDisable() { Bus().RemoveListeners(*this); }
 
 void EnemyAnimation::Update() {
   // Frost waits for an attack that has begun, since the turn waits for its clip.
-  const bool frozen = enemy->DebuffControl().IsFrozen() && enemy->State() != EnemyState::Attack;
-  rig->SetTimeScale((paused || frozen) && !enemy->Died() ? 0 : 1);
+  const bool frozen = debuff->IsFrozen() && enemy.State() != EnemyState::Attack;
+  rig->SetTimeScale((paused || frozen) && !enemy.Died() ? 0 : 1);
 }
 
 std::string_view EnemyAnimation::Clip() const { return rig->Clip(); }

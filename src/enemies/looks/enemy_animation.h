@@ -7,6 +7,7 @@
 
 namespace vantor {
 
+class Debuff;
 class Enemy;
 class FadeGroup;
 class Rig;
@@ -47,6 +48,13 @@ struct EnemyOrder {
 /// An enemy's figure and shadow. It plays the clips that it is told to, holds them still in a pause
 /// or a freeze, and reports the moments of them that the rules wait for.
 class EnemyAnimation final : public Behaviour {
+  // What every frame reads comes first, beside what the frame's hooks read of any component. The
+  // enemy and the figure are parts of this one's own node, and live and die with it.
+  bool paused = false;
+  Enemy& enemy;
+  Rig* rig = nullptr;
+  const Debuff* debuff = nullptr;
+
  public:
   /// Adds the figure to the enemy's node.
   explicit EnemyAnimation(Enemy& enemy);
@@ -81,14 +89,11 @@ class EnemyAnimation final : public Behaviour {
   void OnClipCompleted(const std::string& clip);
   void FadeShadow(float alpha);
 
-  Ref<Enemy> enemy;
   Ref<SortingGroup> sorting;
   Ref<FadeGroup> fade;
   Ref<Sprite> shadow;
-  Ref<Rig> rig;
   std::string_view attackClip;
   Tween tFlash;
-  bool paused = false;
 };
 
 }  // namespace vantor
