@@ -54,7 +54,7 @@ float DamageColor::FontSize(int damage, bool headShot, bool isBoss) {
   return 4.5f + bossBonus;
 }
 
-DamageColor::DamageColor(Label& text, Node& headshotMarker) : txt(text), gCrit(headshotMarker) {}
+DamageColor::DamageColor(Label& text, Node& headshotMarker) : txt(&text), gCrit(headshotMarker) {}
 
 void DamageColor::CreatDamage(const DamageBall& hit) {
   const float points = FontSize(hit.Damage, hit.HeadShot, hit.IsBoss);

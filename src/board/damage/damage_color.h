@@ -12,6 +12,19 @@ struct DamageBall;
 
 /// One floating number: it pops up, drifts a little, shrinks back and fades.
 class DamageColor final : public Behaviour, public IDestroy {
+  /// Where the last part of its float starts from, and where it ends.
+  struct Vanishing {
+    Vec2 scale{1, 1};
+    Vec2 place{0, 0};
+    float alpha = 1;
+    Vec2 to{0, 0};
+  };
+
+  // What each frame of its float reads comes first. The text is a part of this one's own number,
+  // and lives and dies with it.
+  Vanishing vanishing;
+  Label* txt;
+
  public:
   static const Template& Prefab();
   /// The size of a hit's number, in points: it grows with the amount.
@@ -39,17 +52,7 @@ class DamageColor final : public Behaviour, public IDestroy {
   float Fill();
   void SetFill(float share);
 
-  /// Where the last part of its float starts from, and where it ends.
-  struct Vanishing {
-    Vec2 scale{1, 1};
-    Vec2 place{0, 0};
-    float alpha = 1;
-    Vec2 to{0, 0};
-  };
-
-  Ref<Label> txt;
   Ref<Node> gCrit;
-  Vanishing vanishing;
 };
 
 }  // namespace vantor
