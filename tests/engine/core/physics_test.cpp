@@ -82,6 +82,33 @@ TEST_F(PhysicsTest, ATriggerReportsEachEntryOnceInTheOrderOfItsWay) {
   EXPECT_EQ(Notes(), "first");
 }
 
+TEST_F(PhysicsTest, ATriggerMovesOnWhileNothingIsOnItsLayersAndEntersAgainAfter) {
+  Node& box = Box("box", {0, 3});
+  Node& ball = node.AddChild("ball");
+  ball.SetPosition({0, -3});
+  ball.Add<Trigger>(0.2f, kSolid).entered.Connect(owner, [this](Collider& other) {
+    diary.push_back(other.GetNode().Name());
+  });
+  Step();
+
+  // Flown past while off the ball's layers, the box is not entered once it is back on them.
+  box.SetLayer(1);
+  ball.SetPosition({0, 6});
+  Step();
+  box.SetLayer(0);
+  Step();
+  EXPECT_EQ(Notes(), "");
+  ball.SetPosition({0, 3});
+  Step(2);
+  EXPECT_EQ(Notes(), "box");
+  // Still touching it, but it was gone from the ball's layers for a frame.
+  box.SetLayer(1);
+  Step();
+  box.SetLayer(0);
+  Step();
+  EXPECT_EQ(Notes(), "box");
+}
+
 TEST_F(PhysicsTest, ATriggerSeesALayerThatAnEarlierEntryFilledInTheSameFrame) {
   constexpr LayerMask kHidden = MaskOf(1);
   Box("wall", {0, 3});
