@@ -18,12 +18,12 @@ Routine VfxBase::ReturnAfter(float seconds) {
 AutoDespawnVfx::AutoDespawnVfx(Particles& particle) : particle(particle) {}
 
 void AutoDespawnVfx::Update() {
-  if (!particle->IsAlive()) return ReturnToPool();
+  if (!particle.IsAlive()) return ReturnToPool();
   // Its particles have run up to the last frame, as they move on later in this one, and their sum
   // of frame times may stray a little from the engine's: it wakes a little early and looks again,
   // so never late.
   constexpr double kSlackSeconds = 1e-3;
-  PassOverUntil(Time::Now() - Time::Delta() + particle->SecondsLeft() - kSlackSeconds);
+  PassOverUntil(Time::Now() - Time::Delta() + particle.SecondsLeft() - kSlackSeconds);
 }
 
 Node& AddHiddenParticles(Node& parent, std::string_view effect) {

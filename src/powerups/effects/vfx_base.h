@@ -37,7 +37,8 @@ class AutoDespawnVfx final : public VfxBase {
   void Update() override;
 
  private:
-  Ref<Particles> particle;
+  /// On its own node, where it lives as long as this.
+  Particles& particle;
 };
 
 /// One stage of an effect, which plays each time that its node is switched on.
