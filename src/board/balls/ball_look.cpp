@@ -57,7 +57,10 @@ void BallLook::Show(BallType kind) {
   const Colour colour = ColourOf(kind);
   trail->SetWidth(0.7f * diameter);
   trail->SetTint(colour.WithAlpha(basic ? 0.55f : 0.85f));
-  motes->SetEffect(MotesOf(kind));
+  // A ball without motes leaves them switched off, like its glow, so that frames pass them by.
+  const std::string_view element = MotesOf(kind);
+  motes->SetEffect(element);
+  motes->SetEnabled(!element.empty());
   glow->SetEnabled(!basic);
   glow->SetRadius(diameter);
   glow->SetTint(colour.WithAlpha(0.6f));
