@@ -11,12 +11,12 @@ void Collider::OnEnable() { Engine::Service<Physics>().Add(*this); }
 void Collider::OnDisable() { Engine::Service<Physics>().Remove(*this); }
 
 void Trigger::Restart() {
-  lastPosition = GetNode().Position();
   touching.clear();
+  // One that is not enabled starts afresh anyway, once it is.
+  if (IsLive()) Engine::Service<Physics>().Restart(*this);
 }
 
 void Trigger::OnEnable() {
-  lastPosition.reset();
   touching.clear();
   Engine::Service<Physics>().Add(*this);
 }

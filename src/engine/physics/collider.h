@@ -50,14 +50,8 @@ class Collider : public Component {
 /// A moving circle that reports each collider it enters, however far it moves in one frame.
 /// Rays do not see it.
 class Trigger : public Component {
-  // What each frame's search for contacts reads of every trigger comes first: most look only for
-  // layers that nobody is on, and then it reads nothing more.
-  LayerMask mask;
-  std::optional<Vec2> lastPosition;
-  std::vector<Ref<Collider>> touching;
-
  public:
-  Trigger(float radius, LayerMask mask) : mask(mask), radius(radius) {}
+  Trigger(float radius, LayerMask mask) : radius(radius), mask(mask) {}
 
   /// Starts afresh from where the node is now: call it after placing the node, so that the leap is
   /// not taken for a flight.
@@ -72,8 +66,10 @@ class Trigger : public Component {
   void OnDisable() override;
 
   float radius;
+  LayerMask mask;
   /// Its place in the physics' list of triggers, while it is enabled.
   std::size_t slot = 0;
+  std::vector<Ref<Collider>> touching;
 };
 
 }  // namespace vantor

@@ -98,12 +98,19 @@ void Physics::Remove(Collider& collider) {
 
 void Physics::Add(Trigger& trigger) {
   trigger.slot = triggers.size();
-  triggers.push_back(&trigger);
+  triggers.push_back({&trigger, &trigger.GetNode(), trigger.mask});
 }
 
 void Physics::Remove(Trigger& trigger) {
-  triggers[trigger.slot] = nullptr;
+  triggers[trigger.slot].trigger = nullptr;
   ++triggerHoles;
+  ++triggerLeavings;
+}
+
+void Physics::Restart(Trigger& trigger) {
+  Sweeper& sweeper = triggers[trigger.slot];
+  sweeper.lastPosition = trigger.GetNode().Position();
+  sweeper.touches = false;
 }
 
 RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float reach, LayerMask mask) {
@@ -154,8 +161,8 @@ LayerMask Physics::LayersInUse() const {
 
 void Physics::FindContacts() {
   if (triggerHoles > 0) {
-    std::erase(triggers, nullptr);
-    for (std::size_t slot = 0; slot < triggers.size(); ++slot) triggers[slot]->slot = slot;
+    std::erase_if(triggers, [](const Sweeper& sweeper) { return !sweeper.trigger; });
+    for (std::size_t slot = 0; slot < triggers.size(); ++slot) triggers[slot].trigger->slot = slot;
     triggerHoles = 0;
   }
   if (triggers.empty()) return;
@@ -164,26 +171,34 @@ void Physics::FindContacts() {
     tree->MoveProxy(collider->proxy, ToB2(collider->Bounds()), b2Vec2_zero);
     layersInUse |= MaskOf(collider->GetNode().Layer());
   }
-  sweeping.assign(triggers.begin(), triggers.end());
-  for (Trigger* trigger : sweeping) {
+  const std::size_t count = triggers.size();
+  sweeping.resize(count);
+  for (std::size_t i = 0; i < count; ++i) sweeping[i] = triggers[i].trigger;
+  const std::size_t leavingsBefore = triggerLeavings;
+  for (std::size_t i = 0; i < count; ++i) {
     reporting = false;
-    if (!trigger->IsLive()) continue;
+    Trigger* const trigger = sweeping[i];
+    // While none has left the list since the search began, each is live, at its place in the list:
+    // only those who hear of an entry can switch a trigger off, or off and on again.
+    const bool unmoved = triggerLeavings == leavingsBefore;
+    if (!unmoved && !trigger->IsLive()) continue;
+    Sweeper& sweeper = triggers[unmoved ? i : trigger->slot];
     // Most balls look only for items, mostly absent: such a sweep finds nothing, and only moves on.
-    if ((trigger->mask & layersInUse) == 0) {
-      trigger->lastPosition = trigger->GetNode().Position();
-      trigger->touching.clear();
+    if ((sweeper.mask & layersInUse) == 0) {
+      sweeper.lastPosition = sweeper.node->Position();
+      if (std::exchange(sweeper.touches, false)) trigger->touching.clear();
       continue;
     }
-    Guarded([&] { Sweep(*trigger); });
+    Guarded([&] { Sweep(*trigger, sweeper); });
     // Whoever heard of an entry may have moved a collider to another layer, or added one.
     if (reporting) layersInUse = LayersInUse();
   }
   layersInUse = ~LayerMask{0};
 }
 
-void Physics::Sweep(Trigger& trigger) {
-  const Vec2 to = trigger.GetNode().Position();
-  const Vec2 from = std::exchange(trigger.lastPosition, to).value_or(to);
+void Physics::Sweep(Trigger& trigger, Sweeper& sweeper) {
+  const Vec2 to = sweeper.node->Position();
+  const Vec2 from = std::exchange(sweeper.lastPosition, to).value_or(to);
   const Rect area{glm::min(from, to) - trigger.radius, glm::max(from, to) + trigger.radius};
 
   std::vector<Ref<Collider>> entered;
@@ -196,6 +211,8 @@ void Physics::Sweep(Trigger& trigger) {
     }
     if (Touches(*collider, to, to, trigger.radius)) trigger.touching.push_back(met);
   }
+  // The last of the list that may be read: those who hear of an entry may enable more triggers.
+  sweeper.touches = !trigger.touching.empty();
   std::ranges::stable_sort(entered, {}, [&](const Ref<Collider>& collider) {
     return glm::dot(collider->Bounds().Centre() - from, to - from);
   });

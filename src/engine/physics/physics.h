@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -40,7 +41,21 @@ class Physics {
   void Add(Trigger& trigger);
   void Remove(Trigger& trigger);
   std::vector<Collider*> Near(const Rect& area, LayerMask mask) const;
-  void Sweep(Trigger& trigger);
+
+  /// What each frame's search for contacts reads and writes of a trigger, side by side for all of
+  /// them, so that a trigger that looks only for layers that nobody is on is not read at all.
+  struct Sweeper {
+    Trigger* trigger;
+    const Node* node;
+    LayerMask mask;
+    /// Its list of what it touches has something in it.
+    bool touches = false;
+    /// Where it was at the last search, unless it has just started afresh.
+    std::optional<Vec2> lastPosition;
+  };
+  void Sweep(Trigger& trigger, Sweeper& sweeper);
+  /// Notes where the trigger now is, and that it starts afresh from there.
+  void Restart(Trigger& trigger);
   /// The layers that some collider is on now.
   LayerMask LayersInUse() const;
 
@@ -48,8 +63,11 @@ class Physics {
   std::vector<Collider*> colliders;
   /// In the order enabled. One that leaves leaves a hole, closed at the next search for contacts,
   /// so that a volley of balls going home does not search the list once for each.
-  std::vector<Trigger*> triggers;
+  std::vector<Sweeper> triggers;
   std::size_t triggerHoles = 0;
+  /// How many triggers have left the list: while none leaves during a search, each that it began
+  /// with is still live, and where it was in the list.
+  std::size_t triggerLeavings = 0;
   /// The triggers as they stood when this frame's search began; kept for its room.
   std::vector<Trigger*> sweeping;
   /// Holds the layers of every collider during a search for contacts, so that a trigger that looks

@@ -129,6 +129,36 @@ TEST_F(PhysicsTest, ATriggerSeesALayerThatAnEarlierEntryFilledInTheSameFrame) {
   EXPECT_EQ(Notes(), "ghost");
 }
 
+TEST_F(PhysicsTest, TriggersSwitchedOffOrOnAgainByAnEntryAreSweptAsTheyNowStand) {
+  Box("box", {0, 3});
+  std::vector<Node*> balls;
+  for (const char* name : {"first", "second", "third", "fourth"}) {
+    Node& ball = node.AddChild(name);
+    ball.Add<Trigger>(0.2f, kSolid).entered.Connect(owner, [this, &ball](Collider&) {
+      diary.push_back(ball.Name());
+    });
+    balls.push_back(&ball);
+  }
+  // The first to enter switches the second off, and the third off and on again, which starts it
+  // afresh where it is; the fourth comes after them in the list, and is swept as ever.
+  balls[0]->Get<Trigger>()->entered.Connect(owner, [&, once = true](Collider&) mutable {
+    if (!std::exchange(once, false)) return;
+    balls[1]->SetActive(false);
+    balls[2]->SetActive(false);
+    balls[2]->SetActive(true);
+  });
+  Step();
+
+  for (Node* ball : balls) ball->SetPosition({0, 6});
+  Step();
+  EXPECT_EQ(Notes(), "first fourth");
+  // The third is now last but for the second, which starts afresh too.
+  for (Node* ball : balls) ball->SetPosition({0, 0});
+  balls[1]->SetActive(true);
+  Step();
+  EXPECT_EQ(Notes(), "first fourth third");
+}
+
 TEST_F(PhysicsTest, TriggersAreSweptInTheOrderEnabledHoweverManyComeAndGo) {
   // Still triggers over a box that comes and goes: each time it comes, every trigger that is on
   // enters it, in the order in which they were switched on.
