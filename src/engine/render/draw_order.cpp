@@ -128,8 +128,8 @@ template <bool kInWorld>
   // A node that only holds others is passed over without a look at where it keeps drawables.
   if ((node.DrawRoles() & RoleBit(DrawRole::Drawable)) == 0) return;
   // What the node keeps of its drawables says all that is needed: they are read only when drawn.
-  for (const Node::Drawing& drawing : node.Drawings()) {
-    if (!drawing.Shows()) continue;
+  node.ForEachDrawing([&](const Node::Drawing& drawing) __attribute__((always_inline)) {
+    if (!drawing.Shows()) return;
     if (context.place == kUnplaced) {
       if (showings.empty() || !IsSame(showings.back(), context.showing)) {
         showings.push_back(context.showing);
@@ -142,14 +142,14 @@ template <bool kInWorld>
     shown.showing = context.place;
     shown.drawable = static_cast<Drawable*>(drawing.component);
     // Under a canvas the order of the tree alone counts.
-    if (!kInWorld) continue;
+    if (!kInWorld) return;
     // Neighbours that sort alike stay neighbours, so a crowd of equals costs one place in the sort.
     if (runs.size() > sealedRuns && runs.back().key == drawing.key) {
       runs.back().end = place + 1;
     } else {
       runs.push_back({drawing.key, place, place + 1});
     }
-  }
+  });
 }
 
 DrawnInOrder DrawOrder::Collect() {

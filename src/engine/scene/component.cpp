@@ -17,11 +17,7 @@ void Component::Remove() {
 }
 
 void Component::Mirror(std::uint64_t sortKey, bool shows) const {
-  if (!node) return;
-  if (Node::Drawing* copy = node->DrawingOf(*this)) {
-    copy->key = sortKey;
-    copy->seen = shows;
-  }
+  if (node) node->MirrorLooks(*this, sortKey, shows);
 }
 
 void Component::Create() {
@@ -34,9 +30,7 @@ void Component::Reconcile() {
   const bool shouldLive = created && enabled && !removed && node->IsActive();
   if (shouldLive == live) return;
   live = shouldLive;
-  if (role == DrawRole::Drawable) {
-    if (Node::Drawing* copy = node->DrawingOf(*this)) copy->live = live;
-  }
+  if (role == DrawRole::Drawable) node->MirrorLiveness(*this, live);
   if (live) {
     asleepUntil = 0;
     Scene::Current().Enlist(*this);

@@ -116,7 +116,10 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->ForgetCanvasUnits();
   Node& adopted = *child;
   children.push_back({std::move(child), adopted.active});
-  if (adopted.active) ++activeChildren;
+  if (adopted.active) {
+    ++activeChildren;
+    anyActiveChild = true;
+  }
   NoteSoleChild();
   return adopted;
 }
@@ -227,16 +230,26 @@ void Node::Drop(const Component& component) {
 void Node::MarkDrawings() {
   std::uint32_t count = 0;
   for (const auto& component : components) count += component->role == DrawRole::Drawable;
-  lone = {};
+  loneComponent = nullptr;
+  loneKey = 0;
+  loneLive = loneSeen = false;
   moreDrawings.reset();
-  if (count > 1) moreDrawings = std::make_unique<Drawing[]>(count);
-  drawingCount = count;
-  Drawing* copy = count > 1 ? moreDrawings.get() : &lone;
+  drawingCount = 0;
+  if (count > 1) {
+    moreDrawings = std::make_unique<Drawing[]>(count);
+    drawingCount = count;
+  }
+  Drawing* copy = moreDrawings.get();
   for (const auto& component : components) {
     if (component->role != DrawRole::Drawable) continue;
-    copy->component = component.get();
-    copy->live = component->live;
-    ++copy;
+    if (count == 1) {
+      loneComponent = component.get();
+      loneLive = component->live;
+    } else {
+      copy->component = component.get();
+      copy->live = component->live;
+      ++copy;
+    }
     // It tells what it looks like itself.
     component->NoteLooks();
   }

@@ -77,15 +77,15 @@ class alignas(64) Node final : public Object {
   /// remove, move or switch children of this node.
   template <class Visit>
   void ForEachActiveChild(Visit&& visit) const {
-    // Counting them down, a node whose children are all switched off, as a pooled one's often are,
-    // never reads its list, and the walk stops at the last active one.
-    std::uint32_t left = activeChildren;
-    if (left == 0) return;
+    // A node whose children are all switched off, as a pooled one's often are, never reads its
+    // list; counting the rest down, the walk stops at the last active one.
+    if (!anyActiveChild) return;
     // A lone child, as most parents have, is reached without the list.
     if (soleChild) {
       visit(*soleChild);
       return;
     }
+    std::uint32_t left = activeChildren;
     const Held* const end = children.data() + children.size();
     for (const Held* child = children.data(); left != 0 && child != end; ++child) {
       if (!child->active) continue;
@@ -175,13 +175,19 @@ class alignas(64) Node final : public Object {
 
     bool Shows() const { return live && seen; }
   };
-  static_assert(sizeof(Drawing) == 16, "a lone one shares the first line with the placement");
-  /// Those of its components that play the drawable role, in order, counting removed ones until
-  /// they are gone. A lone one, as most nodes have, is kept in the node itself.
-  std::span<const Drawing> Drawings() const {
-    if (lone.component) return {&lone, 1};
-    return {moreDrawings.get(), drawingCount};
+  static_assert(sizeof(Drawing) == 16);
+  /// Visits those of its components that play the drawable role, in order, counting removed ones
+  /// until they are gone. A lone one, as most nodes have, is kept in the node itself.
+  template <class Visit>
+  [[gnu::always_inline]] void ForEachDrawing(Visit&& visit) const {
+    if (loneComponent) {
+      visit(Drawing{loneComponent, loneKey, loneLive, loneSeen});
+      return;
+    }
+    for (const Drawing& drawing : std::span(moreDrawings.get(), drawingCount)) visit(drawing);
   }
+  /// How many of its components play the drawable role, counting removed ones until they are gone.
+  std::uint32_t DrawableCount() const { return loneComponent ? 1 : drawingCount; }
   /// The `RoleBit`s of the roles its components play, counting removed ones until they are gone.
   std::uint8_t DrawRoles() const { return drawRoles; }
   /// Whether it is measured in canvas units: it or an ancestor has a canvas, shown or not.
@@ -289,21 +295,23 @@ class alignas(64) Node final : public Object {
   };
 
   /// Asks for the cache line that a walk reads of every node, without waiting for it.
-  static void PrefetchWalked(const Node& node) { __builtin_prefetch(&node.drawRoles); }
-  /// Then, once that has come in, the line that leads to its children and to several drawables,
-  /// and the one that placing it reads, where it will need them.
+  static void PrefetchWalked(const Node& node) { __builtin_prefetch(&node.loneComponent); }
+  /// Then, once that has come in, the line that leads to a list of children and to several
+  /// drawables, and the one that placing it reads, where it will need them.
   static void PrefetchLinks(const Node& node) {
-    if (node.activeChildren != 0 || !node.lone.component) __builtin_prefetch(&node.soleChild);
+    if ((node.anyActiveChild && !node.soleChild) || !node.loneComponent) {
+      __builtin_prefetch(&node.children);
+    }
     if (node.stale) __builtin_prefetch(&node.parent);
   }
   /// Then, once those have come in, its list of children and the drawables it has.
   static void PrefetchBelow(const Node& node) {
-    if (node.activeChildren != 0 && !node.soleChild) __builtin_prefetch(node.children.data());
-    if (node.drawingCount > 1) __builtin_prefetch(node.moreDrawings.get());
+    if (node.anyActiveChild && !node.soleChild) __builtin_prefetch(node.children.data());
+    if (!node.loneComponent && node.drawingCount != 0) __builtin_prefetch(node.moreDrawings.get());
   }
   /// Then, once its list has come in, its first child.
   static void PrefetchFirstChild(const Node& node) {
-    if (node.activeChildren == 0) return;
+    if (!node.anyActiveChild) return;
     const Node* first = node.soleChild;
     if (!first && node.children.front().active) first = node.children.front().node.get();
     if (first) PrefetchWalked(*first);
@@ -326,11 +334,13 @@ class alignas(64) Node final : public Object {
     } else {
       --activeChildren;
     }
+    anyActiveChild = activeChildren != 0;
   }
   /// Empties the list of children, without a word to them: for a scene that is cleared.
   void ForgetChildren() {
     children.clear();
     activeChildren = 0;
+    anyActiveChild = false;
     holes = 0;
     soleChild = nullptr;
   }
@@ -340,41 +350,67 @@ class alignas(64) Node final : public Object {
   }
   /// Notes which of its components play the drawable role, and what the walk needs of them.
   void MarkDrawings();
-  /// The copy of what the walk needs of that component, if it plays the drawable role here.
+  /// Keeps what the walk needs to know of how that component looks, if it plays the drawable role
+  /// here: its sorting as one number, and whether it is not faded out.
+  void MirrorLooks(const Component& component, std::uint64_t key, bool seen) {
+    if (loneComponent == &component) {
+      loneKey = key;
+      loneSeen = seen;
+    } else if (Drawing* copy = DrawingOf(component)) {
+      copy->key = key;
+      copy->seen = seen;
+    }
+  }
+  /// The same, of whether it is live.
+  void MirrorLiveness(const Component& component, bool live) {
+    if (loneComponent == &component) {
+      loneLive = live;
+    } else if (Drawing* copy = DrawingOf(component)) {
+      copy->live = live;
+    }
+  }
+  /// The copy of what the walk needs of that component, if it is one of several in the drawable
+  /// role here.
   Drawing* DrawingOf(const Component& component) {
-    if (drawingCount == 1) return lone.component == &component ? &lone : nullptr;
-    for (Drawing* copy = moreDrawings.get(); copy != moreDrawings.get() + drawingCount; ++copy) {
-      if (copy->component == &component) return copy;
+    for (Drawing& copy : std::span(moreDrawings.get(), drawingCount)) {
+      if (copy.component == &component) return &copy;
     }
     return nullptr;
   }
 
   // What the walks of every frame read comes first and together, so that they read as few cache
   // lines of a node as they can. The first line holds all that the walk that orders the drawing
-  // reads of a node that has no children and one drawable, as most have: whether it has children,
-  // its drawable, and where it is.
+  // reads of a node that has one drawable or one child, as nearly all have: its drawable, whether
+  // it has children and the way to a lone one, and where it is. What invalidating it reads is there
+  // too.
 
-  std::uint8_t drawRoles = 0;
-  mutable bool stale = true;
+  /// Its component in the drawable role, when it has just one; otherwise `moreDrawings` has them.
+  Component* loneComponent = nullptr;
+  /// That one's sorting (see `Drawing`), then what it and the node are: in one word.
+  std::uint64_t loneKey : 40 = 0;
+  std::uint8_t drawRoles : 8 = 0;
+  bool loneLive : 1 = false;
+  bool loneSeen : 1 = false;
+  mutable bool stale : 1 = true;
   /// Every child is stale, so invalidating this node need not visit them.
-  mutable bool childrenStale = true;
-  bool active = false;
-  /// How many of `children` are active.
-  std::uint32_t activeChildren = 0;
-  /// What the walk needs of its component in the drawable role, when it has just one; empty when
-  /// it has none or several, and then `moreDrawings` has them.
-  Drawing lone;
-  mutable Affine toWorld;
-
-  // The second line: the way to its children, and its drawables when it has several.
-
+  mutable bool childrenStale : 1 = true;
+  bool active : 1 = false;
+  /// Some of `children` are active.
+  bool anyActiveChild : 1 = false;
   /// The one child in `children`, when it holds one and no hole.
   mutable Node* soleChild = nullptr;
+  mutable Affine toWorld;
+
+  // The second line: the list of children, and the drawables when there are several.
+
   /// In order. A child that leaves leaves a hole, so that a parent of thousands does not shift them
   /// all each time; the holes are squeezed out when an index or a count is next asked for.
   mutable std::vector<Held> children;
+  /// What the walk needs of its components in the drawable role, when it has several.
   std::unique_ptr<Drawing[]> moreDrawings;
   std::uint32_t drawingCount = 0;
+  /// How many of `children` are active.
+  std::uint32_t activeChildren = 0;
   mutable std::uint32_t holes = 0;
   /// Where it is in its parent's `children`, holes included.
   std::uint32_t slot = 0;
@@ -383,13 +419,10 @@ class alignas(64) Node final : public Object {
   bool destroyed = false;
   /// Still being built: it stays inactive whatever its switch says.
   bool dormant = false;
-  /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
-  mutable bool canvasKnown = false;
-  mutable bool underCanvas = false;
 
   // The third line: all that placing it and measuring its rectangle read.
 
-  Node* parent = nullptr;
+  alignas(64) Node* parent = nullptr;
   Vec2 anchoredPosition;
   Vec2 scale{1, 1};
   float rotation = 0;
@@ -398,6 +431,9 @@ class alignas(64) Node final : public Object {
   Vec2 pivot{0.5f, 0.5f};
   /// How much larger the rectangle is than the space between its anchors.
   Vec2 padding;
+  /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
+  mutable bool canvasKnown = false;
+  mutable bool underCanvas = false;
 
   std::vector<std::unique_ptr<Component>> components;
   std::string name;

@@ -78,10 +78,11 @@ void Node::Place() const {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
   constexpr std::size_t kLine = 64;
-  static_assert(offsetof(Node, toWorld) + sizeof(toWorld) <= kLine);
-  static_assert(offsetof(Node, drawRoles) >= sizeof(Object) && offsetof(Node, lone) < kLine);
-  static_assert(offsetof(Node, soleChild) / kLine == 1 && offsetof(Node, underCanvas) / kLine == 1);
-  static_assert(offsetof(Node, parent) / kLine == 2 && offsetof(Node, padding) / kLine == 2);
+  static_assert(offsetof(Node, loneComponent) == sizeof(Object));
+  static_assert(offsetof(Node, soleChild) < kLine &&
+                offsetof(Node, toWorld) + sizeof(toWorld) == kLine);
+  static_assert(offsetof(Node, children) / kLine == 1 && offsetof(Node, dormant) / kLine == 1);
+  static_assert(offsetof(Node, parent) / kLine == 2 && offsetof(Node, underCanvas) / kLine == 2);
 #pragma GCC diagnostic pop
   const Affine local = Affine::Of(LocalPosition(), rotation, scale);
   toWorld = parent ? parent->ToWorld() * local : local;

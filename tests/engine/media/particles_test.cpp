@@ -352,7 +352,7 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
             particles->SetEffect(fmt::format("random/e{}", random.Range(0, kEffects)));
             break;
           case 7:
-            if (holder.Drawings().size() == 1) {
+            if (holder.DrawableCount() == 1) {
               all.push_back(
                   &holder.Add<Particles>(fmt::format("random/e{}", random.Range(0, kEffects)), 1));
             }
