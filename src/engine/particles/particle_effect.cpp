@@ -169,9 +169,23 @@ ParticleEffect ParticleEffect::Read(std::string_view name, const Document& row) 
     }
   }
   row.Require(!effect.layers.empty(), "an effect needs a layer");
+  std::uint32_t lots = 0;
   for (ParticleLayer& layer : effect.layers) {
     if (layer.trail) effect.trailSeconds = std::max(effect.trailSeconds, layer.life.high);
     layer.Settle();
+    // The lots of a burst, and of a stream that ends, are drawn once, when the effect starts.
+    Span& span = effect.spans.emplace_back();
+    span.fromSeconds = layer.delay;
+    span.untilSeconds = layer.EndSeconds(std::numeric_limits<float>::infinity());
+    span.firstLot = lots;
+    if (layer.IsHeld()) continue;
+    span.isBurst = layer.count > 0 && layer.rate == 0;
+    const int streamed = layer.rate > 0 && layer.duration < std::numeric_limits<float>::infinity()
+                             ? std::min(static_cast<int>(layer.duration * layer.rate) + 1,
+                                        ParticleLayer::kMostKeptLots)
+                             : 0;
+    span.keptLots = static_cast<std::uint32_t>(layer.count + streamed);
+    lots += span.keptLots;
   }
   return effect;
 }

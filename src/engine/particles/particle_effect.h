@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ Vec2 OutwardOf(float headingDegrees);
 
 /// Particles that share their pictures and their habits. `docs/assets.md` explains each field.
 struct ParticleLayer {
+  /// The most lots in the crowd that a stream keeps, for its first particles; those of the rest are
+  /// drawn in each frame.
+  static constexpr int kMostKeptLots = 256;
+
   static ParticleLayer Read(const Document& row, bool loop);
 
   /// Whether its particles last until the effect is stopped.
@@ -119,8 +124,24 @@ struct ParticleEffect {
   /// When its last particle has gone, if it stops emitting at `stopSeconds`; may be infinite.
   float EndSeconds(float stopSeconds) const;
 
+  /// What drawing asks of a layer in every frame. These lie side by side, so that a frame reads the
+  /// layers themselves only for those that it draws.
+  struct Span {
+    /// While it has particles to be seen, unless the effect is stopped.
+    float fromSeconds = 0;
+    float untilSeconds = 0;
+    /// Where the lots of its particles in the crowd begin among those that a playing effect keeps,
+    /// and how many of them it keeps, for its first particles.
+    std::uint32_t firstLot = 0;
+    std::uint32_t keptLots = 0;
+    /// Whether it only makes particles at once, each with a lot in the crowd.
+    bool isBurst = false;
+  };
+
   std::string name;
   std::vector<ParticleLayer> layers;
+  /// One for each layer.
+  std::vector<Span> spans;
   bool loop = false;
   /// The longest life of a particle that stays behind when the node moves; 0 if none does.
   float trailSeconds = 0;

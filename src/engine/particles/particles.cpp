@@ -19,8 +19,6 @@ namespace {
 constexpr float kNever = std::numeric_limits<float>::infinity();
 /// Whether particles are drawn step by step through the painter, as a check on the quicker way.
 bool drawnPlainly = false;
-/// The most lots that a stream keeps; the lots of particles past them are drawn in each frame.
-constexpr int kMostKeptLots = 256;
 /// How many kept lots are looked at before the particles that they let through are drawn.
 constexpr int kAdmittedAtOnce = 64;
 
@@ -173,35 +171,26 @@ void Particles::Play() {
   stopSeconds = kNever;
   endSeconds = effect->EndSeconds(kNever);
   way.clear();
-  // The lots of a burst, and of a stream that ends, are drawn once. Most of a burst is thinned away
-  // in a crowd, and so is the whole of many: one look at its lowest lot then passes over it.
-  starts.clear();
+  // Most of a burst is thinned away in a crowd, and so is the whole of many: one look at its lowest
+  // lot then passes over it.
   lots.clear();
-  lowestBurstLot = 1;
+  fartherLowestLots.clear();
   Random layerSeeds(seed);
-  for (const ParticleLayer& layer : effect->layers) {
-    LayerStart& start =
-        starts.push_back({layerSeeds.Next(), 1.f, static_cast<std::uint32_t>(lots.Items().size())});
-    if (layer.IsHeld()) continue;
-    start.isBurst = layer.count > 0 && layer.rate == 0;
-    const int streamed =
-        layer.rate > 0 && layer.duration < kNever
-            ? std::min(static_cast<int>(layer.duration * layer.rate) + 1, kMostKeptLots)
-            : 0;
-    start.keptLots = layer.count + streamed;
-    for (int i = 0; i < start.keptLots; ++i) {
-      const float lot = lots.push_back(DiceOf(start.seed, i).Range(0.f, 1.f));
-      if (i < layer.count) start.lowestLot = std::min(start.lowestLot, lot);
+  const std::span<const ParticleEffect::Span> spans = effect->spans;
+  for (std::size_t layer = 0; layer < spans.size(); ++layer) {
+    const std::uint64_t layerSeed = layerSeeds.Next();
+    const auto count = static_cast<std::uint32_t>(effect->layers[layer].count);
+    float lowest = 1;
+    for (std::uint32_t i = 0; i < spans[layer].keptLots; ++i) {
+      const float lot = lots.push_back(DiceOf(layerSeed, static_cast<int>(i)).Range(0.f, 1.f));
+      if (i < count) lowest = std::min(lowest, lot);
     }
+    (layer < kNearLayers ? lowestLots[layer] : fartherLowestLots.emplace_back()) = lowest;
   }
-  thinnedFrom.fill(-1);
-  const std::span<const LayerStart> all = starts.Items();
-  for (std::size_t i = 0; i < std::min(all.size(), kNearLayers); ++i) {
-    if (all[i].isBurst) thinnedFrom[i] = all[i].lowestLot;
-  }
-  for (const LayerStart& start : all) {
-    lowestBurstLot = start.isBurst ? std::min(lowestBurstLot, start.lowestLot) : -1;
-    if (!start.isBurst) break;
+  lowestBurstLot = 1;
+  for (std::size_t layer = 0; layer < spans.size(); ++layer) {
+    lowestBurstLot = spans[layer].isBurst ? std::min(lowestBurstLot, LowestLot(layer)) : -1;
+    if (!spans[layer].isBurst) break;
   }
   if (IsAlive()) {
     Wake();
@@ -223,6 +212,12 @@ void Particles::Stop() {
 }
 
 void Particles::Advance(float elapsedSeconds) {
+  MoveClockOn(elapsedSeconds);
+  // What it shows is looked at afresh when it is drawn.
+  if (outOfSight && IsAlive()) KeepOutOfSight(false);
+}
+
+void Particles::MoveClockOn(float elapsedSeconds) {
   if (!IsAlive()) return;
   seconds += elapsedSeconds;
   if (!IsAlive()) return Rest();
@@ -239,13 +234,26 @@ void Particles::OnEnable() {
   if (playOnEnable) Play();
 }
 
+[[gnu::always_inline]] inline bool Particles::LayerShows(std::size_t i, float share) const {
+  const ParticleEffect::Span& span = effect->spans[i];
+  const float untilSeconds =
+      stopSeconds == kNever ? span.untilSeconds : effect->layers[i].EndSeconds(stopSeconds);
+  if (seconds < span.fromSeconds || seconds >= untilSeconds) return false;
+  return !span.isBurst || LowestLot(i) < share;
+}
+
 void Particles::Animate() {
-  Advance(Time::Delta());
-  // An effect of bursts alone that the crowd thins away whole in this frame stays out of it. The
-  // share is the one that the frame's drawing goes by, as it counts what the last frame drew.
-  if (lowestBurstLot < 0 || !IsAlive() || drawnPlainly) return;
-  const bool thinnedAway = lowestBurstLot >= Engine::Service<Crowd>().Share();
-  if (thinnedAway != outOfSight) KeepOutOfSight(thinnedAway);
+  MoveClockOn(Time::Delta());
+  // One that has no layer to draw in this frame stays out of it: it waits for its first particles,
+  // or the crowd thins away the whole of its bursts. The share is the one that the frame's drawing
+  // goes by, as it counts what the last frame drew.
+  if (!IsAlive() || drawnPlainly) return;
+  const float share = Engine::Service<Crowd>().Share();
+  bool showsNothing = true;
+  for (std::size_t i = 0; i < effect->spans.size() && showsNothing; ++i) {
+    showsNothing = !LayerShows(i, share);
+  }
+  if (showsNothing != outOfSight) KeepOutOfSight(showsNothing);
 }
 
 void Particles::Rest() {
@@ -274,29 +282,18 @@ void Particles::Draw(Painter& painter) {
   // Drawing or stepping most effects reads two cache lines of it: the first with the drawable and
   // its component, and the next one from its clock on.
   static_assert(offsetof(Particles, seconds) >= 64 &&
-                offsetof(Particles, thinnedFrom) + sizeof(thinnedFrom) <= 128);
+                offsetof(Particles, lowestLots) + sizeof(lowestLots) <= 128);
 #pragma GCC diagnostic pop
   if (!IsAlive()) return;
   Crowd& crowd = Engine::Service<Crowd>();
   // Nearly every hit's burst is thinned away whole in a wild volley.
-  if (lowestBurstLot >= 0 && lowestBurstLot >= crowd.Share()) return;
+  const float share = crowd.Share();
+  if (lowestBurstLot >= 0 && lowestBurstLot >= share) return;
   Frame frame{painter, crowd};
   // Whether a layer is drawn is told by what lies beside the clock and by the effect, which every
-  // effect of its kind shares; only the layers drawn read what they were given at the start.
-  const std::span<const ParticleLayer> layers = effect->layers;
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    const ParticleLayer& layer = layers[i];
-    if (seconds < layer.delay || seconds >= layer.EndSeconds(stopSeconds)) continue;
-    const LayerStart* start = nullptr;
-    float thinnedFromLot = 0;
-    if (i < kNearLayers) {
-      thinnedFromLot = thinnedFrom[i];
-    } else {
-      start = &starts.Items()[i];
-      thinnedFromLot = start->isBurst ? start->lowestLot : -1;
-    }
-    if (thinnedFromLot >= 0 && thinnedFromLot >= frame.Share()) continue;
-    DrawLayer(frame, layer, start ? *start : starts.Items()[i]);
+  // effect of its kind shares: only the layers drawn read the rest.
+  for (std::size_t i = 0; i < effect->spans.size(); ++i) {
+    if (LayerShows(i, share)) DrawLayer(frame, i);
   }
   if (frame.share > 0) frame.crowd.Asked(static_cast<float>(frame.admitted) / frame.share);
 }
@@ -313,9 +310,19 @@ void Particles::Place(Frame& frame) const {
   if (effect->trailSeconds > 0) frame.fromWorld = (GetNode().ToWorld() * units).Inverse();
 }
 
-void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const {
+std::uint64_t Particles::LayerSeed(std::size_t index) const {
+  Random layerSeeds(seed);
+  for (std::size_t i = 0; i < index; ++i) layerSeeds.Skip();
+  return layerSeeds.Next();
+}
+
+void Particles::DrawLayer(Frame& frame, std::size_t layerIndex) const {
+  const ParticleLayer& layer = effect->layers[layerIndex];
+  const ParticleEffect::Span& span = effect->spans[layerIndex];
+  const std::uint64_t layerSeed = LayerSeed(layerIndex);
+  const float lowestLot = LowestLot(layerIndex);
   const bool thinned = !layer.IsHeld();
-  const float* const keptLots = lots.Items().data() + start.firstLot;
+  const float* const keptLots = lots.Items().data() + span.firstLot;
   frame.layerPaint = GetPaint();
   frame.layerPaint.blend = layer.blend;
   // A particle that the crowd thins is not worked out at all: the count of those that live is
@@ -329,7 +336,7 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
       const int shown = AdmittedLots(std::span(keptLots + first, static_cast<std::size_t>(count)),
                                      share, first, admitted.data());
       for (const int index : std::span(admitted).first(static_cast<std::size_t>(shown))) {
-        Random dice = DiceOf(start.seed, index);
+        Random dice = DiceOf(layerSeed, index);
         dice.Skip();  // its lot
         DrawParticle(frame, layer, dice, index, bornSecondsOf(index));
       }
@@ -337,15 +344,15 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
   };
   if (layer.count > 0 && !thinned) {
     for (int i = 0; i < layer.count; ++i) {
-      Random dice = DiceOf(start.seed, i);
+      Random dice = DiceOf(layerSeed, i);
       DrawParticle(frame, layer, dice, i, layer.delay);
     }
-  } else if (layer.count == 1 && start.lowestLot < share) {
+  } else if (layer.count == 1 && lowestLot < share) {
     // A lone particle's lot is the lowest, so it is let through.
-    Random dice = DiceOf(start.seed, 0);
+    Random dice = DiceOf(layerSeed, 0);
     dice.Skip();  // its lot
     DrawParticle(frame, layer, dice, 0, layer.delay);
-  } else if (layer.count > 0 && start.lowestLot < share) {
+  } else if (layer.count > 0 && lowestLot < share) {
     drawKept(0, layer.count, [&](int) { return layer.delay; });
   }
   if (layer.rate == 0) return;
@@ -357,13 +364,13 @@ void Particles::DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerS
   };
   int i = static_cast<int>(oldestSeconds * layer.rate);
   if (thinned) {
-    const int pastKept = std::min(last + 1, start.keptLots - layer.count);
+    const int pastKept = std::min(last + 1, static_cast<int>(span.keptLots) - layer.count);
     if (i < pastKept) drawKept(layer.count + i, layer.count + pastKept, bornSecondsOf);
     i = std::max(i, pastKept);
   }
   for (; i <= last; ++i) {
     const int index = layer.count + i;
-    Random dice = DiceOf(start.seed, index);
+    Random dice = DiceOf(layerSeed, index);
     // Past the kept lots, its lot is the first of its own numbers, which go on to work it out.
     if (thinned && !(dice.Range(0.f, 1.f) < share)) continue;
     DrawParticle(frame, layer, dice, index, bornSecondsOf(index));

@@ -58,17 +58,6 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
     float seconds;
     Vec2 position;
   };
-  /// What a layer's particles are given when the effect starts.
-  struct LayerStart {
-    std::uint64_t seed;
-    /// The lowest lot in the crowd among the particles that it makes at once; 1 if it has none.
-    float lowestLot;
-    /// Where its lots begin in `lots`, and how many it keeps there, by the particles' order.
-    std::uint32_t firstLot;
-    int keptLots = 0;
-    /// Whether it only makes particles at once, each with a lot in the crowd.
-    bool isBurst = false;
-  };
   /// A list that keeps its first few in the drawable itself, beside the clock: a frame reads them
   /// for every effect that it draws, and there they cost no further trip to memory. Past that
   /// many, it keeps all of them on the heap.
@@ -102,7 +91,7 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
 
   /// Puts the painter in the effect's space.
   void Place(Frame& frame) const;
-  void DrawLayer(Frame& frame, const ParticleLayer& layer, const LayerStart& start) const;
+  void DrawLayer(Frame& frame, std::size_t layerIndex) const;
   /// Draws one particle that the crowd let through, from its own numbers past its lot.
   void DrawParticle(Frame& frame, const ParticleLayer& layer, Random& random, int index,
                     float bornSeconds) const;
@@ -111,6 +100,15 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
                            float bornSeconds) const;
   /// Where the node was in the world at that time.
   Vec2 PositionAt(float then) const;
+  /// The same as `Advance`, for a frame.
+  void MoveClockOn(float elapsedSeconds);
+  /// Whether the layer has particles to be seen now, and the crowd does not thin them all away.
+  bool LayerShows(std::size_t i, float share) const;
+  /// The seed of a layer's particles, from the effect's.
+  std::uint64_t LayerSeed(std::size_t index) const;
+  float LowestLot(std::size_t layer) const {
+    return layer < kNearLayers ? lowestLots[layer] : fartherLowestLots[layer - kNearLayers];
+  }
   /// While it has nothing left to show, it is kept out of the drawing and its frames are passed
   /// over, so that a frame reads nothing of it, until it plays again.
   void Rest();
@@ -131,18 +129,21 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   bool playOnEnable = true;
   /// Whether it last took itself out of the drawing.
   bool outOfSight = false;
-  /// The layers that keep their numbers below.
+  /// The layers whose lowest lots are kept here. Nearly every effect has at most six.
   static constexpr std::size_t kNearLayers = 6;
-  /// For each of its first layers, the lowest lot among its particles when it only makes them at
-  /// once, at or past which the crowd thins it away whole; below zero for any other.
-  std::array<float, kNearLayers> thinnedFrom{};
+  /// For each layer, the lowest lot in the crowd among the particles that it makes at once, or 1
+  /// if it makes none; a burst is thinned away whole once the crowd's share is no more than that.
+  /// From the last `Play`; those of any more layers are in `fartherLowestLots`.
+  std::array<float, kNearLayers> lowestLots{};
+
+  // What drawing reads of the layers that it draws follows: the seed, and the lots of a hit's
+  // bursts in the next cache line.
 
   std::uint64_t seed = 0;
-  /// One for each layer of the effect, from the last `Play`. Nearly every effect has at most six.
-  Few<LayerStart, kNearLayers> starts;
-  /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer. Those
-  /// of a hit's bursts fit beside the clock.
+  /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer, where
+  /// the effect's spans say.
   Few<float, 32> lots;
+  std::vector<float> fartherLowestLots;
   /// The node's recent way, kept only for effects that leave a trail.
   std::vector<Waypoint> way;
 };
