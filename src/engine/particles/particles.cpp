@@ -16,7 +16,6 @@
 namespace vantor {
 namespace {
 
-constexpr float kNever = std::numeric_limits<float>::infinity();
 /// Whether particles are drawn step by step through the painter, as a check on the quicker way.
 bool drawnPlainly = false;
 /// How many kept lots are looked at before the particles that they let through are drawn.
@@ -170,6 +169,7 @@ void Particles::Play() {
   seconds = 0;
   stopSeconds = kNever;
   endSeconds = effect->EndSeconds(kNever);
+  layersChangeSeconds = -kNever;
   way.clear();
   // Most of a burst is thinned away in a crowd, and so is the whole of many: one look at its lowest
   // lot then passes over it.
@@ -208,6 +208,7 @@ void Particles::Stop() {
   if (!IsAlive()) return;
   stopSeconds = std::min(stopSeconds, seconds);
   endSeconds = effect->EndSeconds(stopSeconds);
+  layersChangeSeconds = -kNever;
   if (!IsAlive()) Rest();
 }
 
@@ -234,11 +235,14 @@ void Particles::OnEnable() {
   if (playOnEnable) Play();
 }
 
+[[gnu::always_inline]] inline float Particles::LayerUntilSeconds(std::size_t i) const {
+  return stopSeconds == kNever ? effect->spans[i].untilSeconds
+                               : effect->layers[i].EndSeconds(stopSeconds);
+}
+
 [[gnu::always_inline]] inline bool Particles::LayerShows(std::size_t i, float share) const {
   const ParticleEffect::Span& span = effect->spans[i];
-  const float untilSeconds =
-      stopSeconds == kNever ? span.untilSeconds : effect->layers[i].EndSeconds(stopSeconds);
-  if (seconds < span.fromSeconds || seconds >= untilSeconds) return false;
+  if (seconds < span.fromSeconds || seconds >= LayerUntilSeconds(i)) return false;
   return !span.isBurst || LowestLot(i) < share;
 }
 
@@ -248,12 +252,26 @@ void Particles::Animate() {
   // or the crowd thins away the whole of its bursts. The share is the one that the frame's drawing
   // goes by, as it counts what the last frame drew.
   if (!IsAlive() || drawnPlainly) return;
-  const float share = Engine::Service<Crowd>().Share();
-  bool showsNothing = true;
-  for (std::size_t i = 0; i < effect->spans.size() && showsNothing; ++i) {
-    showsNothing = !LayerShows(i, share);
-  }
+  if (seconds >= layersChangeSeconds) LookAtLayers();
+  const bool showsNothing =
+      showsAboveShare >= 0 && showsAboveShare >= Engine::Service<Crowd>().Share();
   if (showsNothing != outOfSight) KeepOutOfSight(showsNothing);
+}
+
+void Particles::LookAtLayers() {
+  // As `LayerShows` tells it of each layer, for any share.
+  layersChangeSeconds = kNever;
+  showsAboveShare = kNever;
+  for (std::size_t i = 0; i < effect->spans.size(); ++i) {
+    const ParticleEffect::Span& span = effect->spans[i];
+    const float untilSeconds = LayerUntilSeconds(i);
+    if (seconds < span.fromSeconds) {
+      layersChangeSeconds = std::min(layersChangeSeconds, span.fromSeconds);
+    } else if (seconds < untilSeconds) {
+      layersChangeSeconds = std::min(layersChangeSeconds, untilSeconds);
+      showsAboveShare = span.isBurst ? std::min(showsAboveShare, LowestLot(i)) : -1;
+    }
+  }
 }
 
 void Particles::Rest() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ struct ParticleLayer;
 /// Each particle is worked out from the clock and a seed when it is drawn. So an effect that nobody
 /// sees costs next to nothing, and lives exactly as long.
 class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+
  public:
   /// Throws `BadDocument` for a bad or missing effect. An empty name shows nothing.
   explicit Particles(std::string_view effectName = {}, int order = 0);
@@ -58,9 +61,9 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
     float seconds;
     Vec2 position;
   };
-  /// A list that keeps its first few in the drawable itself, beside the clock: a frame reads them
-  /// for every effect that it draws, and there they cost no further trip to memory. Past that
-  /// many, it keeps all of them on the heap.
+  /// A list that keeps its first few in the drawable itself: a frame reads them for the layers
+  /// that it draws, and there they cost no further trip to memory. Past that many, it keeps all of
+  /// them on the heap.
   template <class T, std::size_t kNear>
   class Few {
    public:
@@ -102,8 +105,12 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   Vec2 PositionAt(float then) const;
   /// The same as `Advance`, for a frame.
   void MoveClockOn(float elapsedSeconds);
+  /// Until when the layer has particles to be seen.
+  float LayerUntilSeconds(std::size_t i) const;
   /// Whether the layer has particles to be seen now, and the crowd does not thin them all away.
   bool LayerShows(std::size_t i, float share) const;
+  /// Works out `showsAboveShare` and `layersChangeSeconds` for now.
+  void LookAtLayers();
   /// The seed of a layer's particles, from the effect's.
   std::uint64_t LayerSeed(std::size_t index) const;
   float LowestLot(std::size_t layer) const {
@@ -129,8 +136,14 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   bool playOnEnable = true;
   /// Whether it last took itself out of the drawing.
   bool outOfSight = false;
-  /// The layers whose lowest lots are kept here. Nearly every effect has at most six.
-  static constexpr std::size_t kNearLayers = 6;
+  /// Which of its layers have particles to be seen stays as it is until then, by its clock.
+  float layersChangeSeconds = -kNever;
+  /// It has a layer to draw while the crowd's share is above this: the lowest of the lowest lots
+  /// of its bursts with particles to be seen, below zero when another layer has them, and
+  /// infinite when none has.
+  float showsAboveShare = kNever;
+  /// The layers whose lowest lots are kept here. Nearly every effect has at most four.
+  static constexpr std::size_t kNearLayers = 4;
   /// For each layer, the lowest lot in the crowd among the particles that it makes at once, or 1
   /// if it makes none; a burst is thinned away whole once the crowd's share is no more than that.
   /// From the last `Play`; those of any more layers are in `fartherLowestLots`.
