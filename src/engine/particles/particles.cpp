@@ -187,11 +187,6 @@ void Particles::Play() {
     }
     (layer < kNearLayers ? lowestLots[layer] : fartherLowestLots.emplace_back()) = lowest;
   }
-  lowestBurstLot = 1;
-  for (std::size_t layer = 0; layer < spans.size(); ++layer) {
-    lowestBurstLot = spans[layer].isBurst ? std::min(lowestBurstLot, LowestLot(layer)) : -1;
-    if (!spans[layer].isBurst) break;
-  }
   if (IsAlive()) {
     Wake();
   } else {
@@ -304,9 +299,10 @@ void Particles::Draw(Painter& painter) {
 #pragma GCC diagnostic pop
   if (!IsAlive()) return;
   Crowd& crowd = Engine::Service<Crowd>();
-  // Nearly every hit's burst is thinned away whole in a wild volley.
+  // What the frame's step found of its layers tells it at once while that holds, as it does for
+  // nearly every hit's burst that the crowd thins away whole in a wild volley.
   const float share = crowd.Share();
-  if (lowestBurstLot >= 0 && lowestBurstLot >= share) return;
+  if (seconds < layersChangeSeconds && showsAboveShare >= 0 && showsAboveShare >= share) return;
   Frame frame{painter, crowd};
   // Whether a layer is drawn is told by what lies beside the clock and by the effect, which every
   // effect of its kind shares: only the layers drawn read the rest.

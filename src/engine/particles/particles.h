@@ -128,22 +128,18 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
 
   float seconds = 0;
   float endSeconds = 0;
-  /// The lowest lot in the crowd among all its particles when each of its layers is a burst, so
-  /// that a crowd that thins them all away passes over it at once; below zero when one is not.
-  float lowestBurstLot = -1;
-  const ParticleEffect* effect = nullptr;
   float stopSeconds = 0;
-  bool playOnEnable = true;
-  /// Whether it last took itself out of the drawing.
-  bool outOfSight = false;
+  const ParticleEffect* effect = nullptr;
   /// Which of its layers have particles to be seen stays as it is until then, by its clock.
   float layersChangeSeconds = -kNever;
   /// It has a layer to draw while the crowd's share is above this: the lowest of the lowest lots
   /// of its bursts with particles to be seen, below zero when another layer has them, and
   /// infinite when none has.
   float showsAboveShare = kNever;
-  /// The layers whose lowest lots are kept here. Nearly every effect has at most four.
-  static constexpr std::size_t kNearLayers = 4;
+  /// Whether it last took itself out of the drawing.
+  bool outOfSight = false;
+  /// The layers whose lowest lots are kept here. Nearly every effect has at most five.
+  static constexpr std::size_t kNearLayers = 5;
   /// For each layer, the lowest lot in the crowd among the particles that it makes at once, or 1
   /// if it makes none; a burst is thinned away whole once the crowd's share is no more than that.
   /// From the last `Play`; those of any more layers are in `fartherLowestLots`.
@@ -153,6 +149,7 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   // bursts in the next cache line.
 
   std::uint64_t seed = 0;
+  bool playOnEnable = true;
   /// Each particle's lot in the crowd, from 0 to 1, for the first particles of each layer, where
   /// the effect's spans say.
   Few<float, 32> lots;
