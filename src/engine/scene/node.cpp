@@ -127,7 +127,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::Detach() {
   auto& siblings = parent->children;
   parent->NoteChildActivity(slot, false);
-  std::unique_ptr<Node> self = std::move(siblings[slot].node);
+  std::unique_ptr<Node> self = siblings[slot].Release();
   ++parent->holes;
   // Holes at the end cost nothing to drop, and the last child is the one that most often leaves.
   while (!siblings.empty() && !siblings.back()) {
@@ -164,7 +164,7 @@ std::vector<Ref<Node>> Node::Children() const {
   std::vector<Ref<Node>> snapshot;
   snapshot.reserve(children.size());
   for (const auto& child : children) {
-    if (child) snapshot.emplace_back(*child.node);
+    if (child) snapshot.emplace_back(*child.Get());
   }
   return snapshot;
 }
@@ -172,7 +172,7 @@ std::vector<Ref<Node>> Node::Children() const {
 Node* Node::Find(std::string_view descendantName) const {
   for (const auto& child : children) {
     if (!child) continue;
-    if (child->name == descendantName) return child.node.get();
+    if (child->name == descendantName) return child.Get();
     if (Node* found = child->Find(descendantName)) return found;
   }
   return nullptr;

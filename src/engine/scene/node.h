@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/geometry.h"
@@ -68,7 +69,7 @@ class alignas(64) Node final : public Object {
   }
   Node& Child(int index) const {
     CloseGaps();
-    return *children.at(static_cast<std::size_t>(index)).node;
+    return *children.at(static_cast<std::size_t>(index)).Get();
   }
   /// The children as they are now, safe to walk while they change.
   std::vector<Ref<Node>> Children() const;
@@ -88,18 +89,18 @@ class alignas(64) Node final : public Object {
     std::uint32_t left = activeChildren;
     const Held* const end = children.data() + children.size();
     for (const Held* child = children.data(); left != 0 && child != end; ++child) {
-      if (!child->active) continue;
+      if (!child->IsActive()) continue;
       --left;
       // What the walk reads of the next few children is fetched from memory in stages while this
       // one's subtree is visited: each stage reads only what the one before has brought in.
       const std::ptrdiff_t after = end - child - 1;
-      if (after >= kFetchAhead && child[kFetchAhead].active) {
-        PrefetchWalked(*child[kFetchAhead].node);
+      if (after >= kFetchAhead && child[kFetchAhead].IsActive()) {
+        PrefetchWalked(*child[kFetchAhead].Get());
       }
-      if (after >= 3 && child[3].active) PrefetchLinks(*child[3].node);
-      if (after >= 2 && child[2].active) PrefetchBelow(*child[2].node);
-      if (after >= 1 && child[1].active) PrefetchFirstChild(*child[1].node);
-      visit(*child->node);
+      if (after >= 3 && child[3].IsActive()) PrefetchLinks(*child[3].Get());
+      if (after >= 2 && child[2].IsActive()) PrefetchBelow(*child[2].Get());
+      if (after >= 1 && child[1].IsActive()) PrefetchFirstChild(*child[1].Get());
+      visit(*child->Get());
     }
   }
   /// The first descendant of that name, depth first.
@@ -284,14 +285,37 @@ class alignas(64) Node final : public Object {
   /// Forgets what `IsUnderCanvas` found, for it and all under it.
   void ForgetCanvasUnits();
 
-  /// A child as its parent holds it, with its activity beside it, so that a walk skips an inactive
-  /// child without reading it. A hole is empty and inactive.
-  struct Held {
-    std::unique_ptr<Node> node;
-    bool active = false;
+  /// A child as its parent holds it, with its activity in the lowest bit of its address, which a
+  /// node's alignment leaves free: a walk skips an inactive child without reading it, and reads a
+  /// list of eight bytes a child. A hole is empty and inactive.
+  class Held {
+   public:
+    Held(std::unique_ptr<Node> child, bool active)
+        : bits(reinterpret_cast<std::uintptr_t>(child.release()) | active) {}
+    Held(Held&& other) noexcept : bits(std::exchange(other.bits, 0)) {}
+    // The child it held goes with it, as the one that `Release` hands over is dropped.
+    Held& operator=(Held&& other) noexcept {
+      if (this != &other) {
+        Release();
+        bits = std::exchange(other.bits, 0);
+      }
+      return *this;
+    }
+    ~Held() { Release(); }
 
-    explicit operator bool() const { return node != nullptr; }
-    Node* operator->() const { return node.get(); }
+    Node* Get() const { return reinterpret_cast<Node*>(bits & ~kActive); }
+    Node* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsActive() const { return (bits & kActive) != 0; }
+    void SetActive(bool on) { bits = (bits & ~kActive) | static_cast<std::uintptr_t>(on); }
+    /// Hands over the child, and leaves a hole.
+    std::unique_ptr<Node> Release() {
+      return std::unique_ptr<Node>(reinterpret_cast<Node*>(std::exchange(bits, 0) & ~kActive));
+    }
+
+   private:
+    static constexpr std::uintptr_t kActive = 1;
+    std::uintptr_t bits = 0;
   };
 
   /// Asks for the cache line that a walk reads of every node, without waiting for it.
@@ -313,7 +337,7 @@ class alignas(64) Node final : public Object {
   static void PrefetchFirstChild(const Node& node) {
     if (!node.anyActiveChild) return;
     const Node* first = node.soleChild;
-    if (!first && node.children.front().active) first = node.children.front().node.get();
+    if (!first && node.children.front().IsActive()) first = node.children.front().Get();
     if (first) PrefetchWalked(*first);
   }
   /// How many children ahead of the one visited a walk starts to fetch.
@@ -326,9 +350,9 @@ class alignas(64) Node final : public Object {
   }
   /// Sets the activity of a child in the list, and keeps count of the active ones.
   void NoteChildActivity(std::uint32_t childSlot, bool on) {
-    bool& held = children[childSlot].active;
-    if (held == on) return;
-    held = on;
+    Held& held = children[childSlot];
+    if (held.IsActive() == on) return;
+    held.SetActive(on);
     if (on) {
       ++activeChildren;
     } else {
@@ -346,7 +370,7 @@ class alignas(64) Node final : public Object {
   }
   /// Notes whether the list holds just one child, after it has changed.
   void NoteSoleChild() const {
-    soleChild = children.size() == 1 ? children.front().node.get() : nullptr;
+    soleChild = children.size() == 1 ? children.front().Get() : nullptr;
   }
   /// Notes which of its components play the drawable role, and what the walk needs of them.
   void MarkDrawings();

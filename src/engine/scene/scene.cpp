@@ -76,7 +76,7 @@ void Scene::GatherFreed(const Node& node, std::vector<Component*>& freed) {
   // Removed ones too: one removed as its node waits to go is freed with the node.
   for (const auto& component : node.components) freed.push_back(component.get());
   for (const auto& child : node.children) {
-    if (child) GatherFreed(*child.node, freed);
+    if (child) GatherFreed(*child.Get(), freed);
   }
 }
 
