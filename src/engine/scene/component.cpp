@@ -1,6 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/scene/scene.h"
+#include "engine/time.h"
 
 namespace vantor {
 
@@ -20,6 +21,15 @@ void Component::Mirror(std::uint64_t sortKey, bool shows) const {
   if (node) node->MirrorLooks(*this, sortKey, shows);
 }
 
+void Component::WakeEarly() {
+  // Only one asleep now can have been passed over by a note, as a hook notes a time to come.
+  if (listedHooks == 0 || !(asleepUntil > Time::Now())) return;
+  Scene& scene = Scene::Current();
+  for (int hook = 0; hook < kHookCount; ++hook) {
+    if (listedHooks & 1 << hook) scene.sleeps[hook].woken.push_back(this);
+  }
+}
+
 void Component::Create() {
   if (created || removed || !node->IsActive()) return;
   created = true;
@@ -32,6 +42,7 @@ void Component::Reconcile() {
   live = shouldLive;
   if (role == DrawRole::Drawable) node->MirrorLiveness(*this, live);
   if (live) {
+    if (asleepUntil > 0) WakeEarly();
     asleepUntil = 0;
     Scene::Current().Enlist(*this);
     OnEnable();

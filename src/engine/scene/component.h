@@ -71,7 +71,10 @@ class Component : public Object {
   /// Passes over its frame hooks until `Time::Now` reaches that time, which the time scale drives,
   /// or until it next becomes live, whichever comes first: for one that only waits for a time that
   /// it knows, such as the end of an effect. A time already past wakes it at once.
-  void PassOverUntil(double time) { asleepUntil = time; }
+  void PassOverUntil(double time) {
+    if (time < asleepUntil) WakeEarly();
+    asleepUntil = time;
+  }
   /// Keeps on its node its sorting as one number and whether it is faded out, for the walk that
   /// orders the drawing.
   void Mirror(std::uint64_t sortKey, bool shows) const;
@@ -96,6 +99,8 @@ class Component : public Object {
   void Create();
   /// Runs `OnEnable` or `OnDisable` if whether it should be live has changed.
   void Reconcile();
+  /// Tells the hooks, which may have noted that it sleeps, that it is about to wake sooner.
+  void WakeEarly();
 
   Node* node = nullptr;
   DrawRole role = DrawRole::None;

@@ -1,7 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/guarded.h"
@@ -35,7 +37,10 @@ void Scene::Load(int index) {
 void Scene::Enlist(Component& component) {
   if (!component.started) awaitingStart.emplace_back(component);
   for (int hook = 0; hook < Component::kHookCount; ++hook) {
-    if (component.hooks & ~component.listedHooks & 1 << hook) hooked[hook].push_back(&component);
+    if (component.hooks & ~component.listedHooks & 1 << hook) {
+      hooked[hook].push_back(&component);
+      sleeps[hook].until.push_back(0);
+    }
   }
   component.listedHooks = component.hooks;
 }
@@ -48,26 +53,34 @@ void Scene::NoteLeaving(Component& component) {
 
 namespace {
 
-/// Removes the listed ones, keeping the order of the rest; `listed` is sorted. Where each listed
-/// one is on the list once, the search stops at the last of them: those that leave are mostly the
-/// oldest, at the front.
+/// Removes the listed ones, keeping the order of the rest, and what lies beside each in `beside`
+/// if given; `listed` is sorted. Where each listed one is on the list once, the search stops at the
+/// last of them: those that leave are mostly the oldest, at the front.
 void EraseListed(std::vector<Component*>& list, const std::vector<Component*>& listed,
-                 bool eachOnce) {
+                 bool eachOnce, std::vector<float>* beside = nullptr) {
   if (listed.empty()) return;
   // Enough bits that a frame's few leavers rarely share one with a stayer.
   AddressFilter<Component, 10> filter;
   for (const Component* component : listed) filter.Add(component);
   std::size_t unfound = eachOnce ? listed.size() : list.size();
-  auto kept = list.begin();
-  auto next = list.begin();
-  for (; next != list.end() && unfound > 0; ++next) {
-    if (filter.MayHold(*next) && std::ranges::binary_search(listed, *next)) {
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (; next < list.size() && unfound > 0; ++next) {
+    if (filter.MayHold(list[next]) && std::ranges::binary_search(listed, list[next])) {
       --unfound;
     } else {
-      *kept++ = *next;
+      if (beside) (*beside)[kept] = (*beside)[next];
+      list[kept++] = list[next];
     }
   }
-  list.erase(std::move(next, list.end(), kept), list.end());
+  list.erase(std::move(list.begin() + static_cast<std::ptrdiff_t>(next), list.end(),
+                       list.begin() + static_cast<std::ptrdiff_t>(kept)),
+             list.end());
+  if (beside) {
+    beside->erase(std::move(beside->begin() + static_cast<std::ptrdiff_t>(next), beside->end(),
+                            beside->begin() + static_cast<std::ptrdiff_t>(kept)),
+                  beside->end());
+  }
 }
 
 }  // namespace
@@ -91,7 +104,7 @@ void Scene::Forget(std::vector<Component*> freed) {
     std::ranges::copy_if(freed, std::back_inserter(listed), [hook](const Component* component) {
       return (component->listedHooks & 1 << hook) != 0;
     });
-    EraseListed(hooked[hook], listed, true);
+    EraseListed(hooked[hook], listed, true, &sleeps[hook].until);
     EraseListed(leaving[hook], listed, false);
   }
 }
@@ -119,7 +132,7 @@ void Scene::RunHook(Component::Hook hook) {
       return false;
     });
     std::ranges::sort(gone);
-    EraseListed(hooked[hook], gone, true);
+    EraseListed(hooked[hook], gone, true, &sleeps[hook].until);
     gone.clear();
   }
   // One loop for each hook, so that each call is a plain virtual call: thousands are made a frame.
@@ -143,6 +156,14 @@ constexpr std::size_t kFetchAhead = 6;
 /// Enough of a component, from its start, for its hook to find what it reads first.
 constexpr std::size_t kFetchedBytes = 128;
 
+/// A time no later than `time`, and as near as a float comes.
+float NoLaterThan(double time) {
+  const auto near =
+      static_cast<float>(std::clamp(time, double{std::numeric_limits<float>::lowest()},
+                                    double{std::numeric_limits<float>::max()}));
+  return near > time ? std::nextafter(near, std::numeric_limits<float>::lowest()) : near;
+}
+
 }  // namespace
 
 template <void (Component::*call)()>
@@ -151,13 +172,41 @@ void Scene::CallEach(Component::Hook hook) {
   // Looks must be right in an object's very first frame; its rules wait for its start.
   const bool needsStart = hook == Component::kUpdate || hook == Component::kLateUpdate;
   const double now = Time::Now();
+  // Beside each one, the time until which it was last seen to sleep. It may since have been told
+  // a later time; one told a sooner time, or brought back, is read again.
+  Sleeps& noted = sleeps[hook];
+  std::vector<float>& until = noted.until;
+  if (now < noted.now) std::ranges::fill(until, 0.f);
+  noted.now = now;
+  std::vector<Component*>& rereads = noted.rereads;
+  rereads.swap(noted.woken);
+  std::ranges::sort(rereads);
+  AddressFilter<Component, 10> reread;
+  for (const Component* component : rereads) reread.Add(component);
+  // Those woken during the run are read again until its end, and their notes at the next run.
+  const auto trusted = [&](const Component* component) {
+    return noted.woken.empty() &&
+           !(reread.MayHold(component) && std::ranges::binary_search(rereads, component));
+  };
+  const auto note = [&](std::size_t i, const Component& component) {
+    const bool asleep = component.asleepUntil > now;
+    if (asleep || until[i] != 0) until[i] = asleep ? NoLaterThan(component.asleepUntil) : 0;
+  };
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    if (i + kFetchAhead < count) Prefetch<kFetchedBytes>(list[i + kFetchAhead]);
+    if (i + kFetchAhead < count && !(until[i + kFetchAhead] > now)) {
+      Prefetch<kFetchedBytes>(list[i + kFetchAhead]);
+    }
+    if (until[i] > now && trusted(list[i])) continue;
     Component& component = *list[i];  // by index: a call may make others live, and so longer
     if (!component.live || (needsStart && !component.started)) continue;
-    if (component.asleepUntil > now) continue;
+    if (component.asleepUntil > now) {
+      note(i, component);
+      continue;
+    }
     Guarded([&] { (component.*call)(); });
+    note(i, component);
   }
+  rereads.clear();
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& call) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -78,6 +79,19 @@ class Scene {
   std::array<std::vector<Component*>, Component::kHookCount> hooked;
   /// Those of each list that have stopped being live since its last run; some may be live again.
   std::array<std::vector<Component*>, Component::kHookCount> leaving;
+  /// What each list's run last read of its components' sleep, so that one asleep is passed over
+  /// without being read.
+  struct Sleeps {
+    /// Beside each listed one, a time no later than the one it sleeps until, or 0. A note holds
+    /// until its component wakes sooner, and all of them until the clock goes back.
+    std::vector<float> until;
+    /// Those woken sooner than they slept until since the list's last run: their notes may be late.
+    std::vector<Component*> woken;
+    /// Those of `woken` that the run under way reads afresh, in order of address.
+    std::vector<Component*> rereads;
+    double now = 0;
+  };
+  std::array<Sleeps, Component::kHookCount> sleeps;
   std::vector<Ref<Node>> doomedNodes;
   std::vector<Ref<Component>> doomedComponents;
 };

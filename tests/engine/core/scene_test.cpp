@@ -356,6 +356,87 @@ TEST_F(SceneTest, RandomFrameTimesScalesAndComebacksNeverWakeASleeperLate) {
   EXPECT_EQ(sleeping, plain);
 }
 
+TEST_F(SceneTest, ASleeperWokenSoonerOrBroughtBackIsCalledInTheVeryNextRun) {
+  // The hooks pass over one that they saw asleep without reading it again. Each sleeper here keeps
+  // the time it was last told, and must be called in every run in which that time has come, as
+  // sleepers are told sooner and later times, come back, leave and sleep in their own calls.
+  std::mt19937 random(11);
+  const auto below = [&random](int count) { return static_cast<int>(random() % count); };
+  struct Sleeper : Component {
+    void OnEnable() override { told = 0; }
+    void Update() override {
+      calledIn = Time::Frame();
+      if (sleepsItself != 0) Sleep(Time::Now() + std::exchange(sleepsItself, 0));
+    }
+    void Sleep(double until) {
+      PassOverUntil(until);
+      told = until;
+    }
+    double told = 0;
+    double sleepsItself = 0;
+    std::int64_t calledIn = -1;
+  };
+  std::vector<Sleeper*> sleepers;
+  // Listed first, it tells the others sooner or later times in the run that calls them.
+  struct Waker : Component {
+    void Update() override { wake(); }
+    std::function<void()> wake;
+  };
+  Waker& waker = engine.GetScene().Create("waker").Add<Waker>();
+  for (int i = 0; i < 60; ++i)
+    sleepers.push_back(&engine.GetScene().Create("sleeper").Add<Sleeper>());
+  const auto aTime = [&] {
+    const double now = Time::Now();
+    switch (below(4)) {
+      case 0:
+        return now - kFrameSeconds;
+      case 1:
+        return now + kFrameSeconds * below(3);
+      case 2:
+        return now + kFrameSeconds * (0.5 + below(20));
+      default:
+        return now + 1e9 * below(2) + 0.25;
+    }
+  };
+  std::vector<bool> due(sleepers.size());
+  waker.wake = [&] {
+    for (int changes = below(4); changes-- > 0;) sleepers[below(60)]->Sleep(aTime());
+    for (std::size_t i = 0; i < sleepers.size(); ++i) {
+      due[i] = sleepers[i]->IsLive() && !(sleepers[i]->told > Time::Now());
+    }
+  };
+  int calls = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    for (int changes = below(6); changes-- > 0;) {
+      Sleeper& sleeper = *sleepers[below(60)];
+      switch (below(5)) {
+        case 0:
+          // Gone for a run, or back in the same gap: either way it looks again at once.
+          sleeper.SetEnabled(!sleeper.IsEnabled());
+          break;
+        case 1:
+          sleeper.SetEnabled(false);
+          sleeper.SetEnabled(true);
+          break;
+        case 2:
+          sleeper.sleepsItself = aTime() - Time::Now();
+          break;
+        default:
+          sleeper.Sleep(aTime());
+      }
+    }
+    if (below(40) == 0) Time::SetScale(std::array{0.f, 1.f, 3.f}[below(3)]);
+    Step();
+    for (std::size_t i = 0; i < sleepers.size(); ++i) {
+      ASSERT_EQ(sleepers[i]->calledIn == Time::Frame(), due[i])
+          << "sleeper " << i << " frame " << frame;
+      calls += due[i];
+    }
+  }
+  Time::SetScale(1);
+  EXPECT_GT(calls, 20'000);
+}
+
 TEST_F(SceneTest, ReparentingKeepsEitherTheWorldOrTheLocalPlace) {
   node.SetPosition({10, 0});
   node.SetScale(2);
