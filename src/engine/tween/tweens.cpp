@@ -15,7 +15,8 @@ Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
   // Last on its target's list, which a visit walks from the last started back.
   const Lifeline& identity = *target.Identity();
   track->earlierOfTarget = std::exchange(identity.tweens, track.get());
-  return Tween(tracks.emplace_back(std::move(track)));
+  tracks.push_back(track.get());
+  return Tween(owners.emplace_back(std::move(track)));
 }
 
 Tweens::~Tweens() {
@@ -29,7 +30,7 @@ void Tweens::Advance() {
   // Long enough for the memory to answer, and short enough for what it brings to stay.
   constexpr std::size_t kPlacesPerStep = 2;
   const auto at = [this, count = tracks.size()](std::size_t ahead) -> const Track* {
-    return ahead < count ? tracks[ahead].get() : nullptr;
+    return ahead < count ? tracks[ahead] : nullptr;
   };
   const float scaled = Time::Delta();
   const float real = Time::RealDelta();
@@ -79,33 +80,39 @@ void Tweens::Sweep(std::size_t played) {
   // played this frame may name where it stood before the last squeeze; it is noted in `ended` as
   // it is played instead.
   for (const Kill& kill : killedWhilePlaying) {
-    if (kill.place < played && tracks[kill.place].get() == kill.track) Drop(kill.place);
+    if (kill.place < played && tracks[kill.place] == kill.track) Drop(kill.place);
   }
   for (std::size_t i = played; i < tracks.size(); ++i) {
     if (tracks[i] && IsOver(*tracks[i])) Drop(i);
   }
   if (holes * kPlacesPerHole > tracks.size()) {
-    std::erase(tracks, nullptr);
-    holes = 0;
+    SqueezeHoles();
   }
   // Once a busy time is over, what it made and let go of goes back to the heap, and the list lets
   // go of its room: far fewer than at its busiest, and seldom, as squeezing so much costs a while.
   constexpr std::size_t kBusy = 1024;
   constexpr std::size_t kShrinkage = 8;
   if (peak >= kBusy && tracks.size() * kShrinkage < peak) {
-    std::erase(tracks, nullptr);
-    holes = 0;
+    SqueezeHoles();
     tracks.shrink_to_fit();
+    owners.shrink_to_fit();
     TrackMemory::Tidy();
     peak = tracks.size();
   }
+}
+
+void Tweens::SqueezeHoles() {
+  std::erase(tracks, nullptr);
+  std::erase(owners, nullptr);
+  holes = 0;
 }
 
 void Tweens::Drop(std::size_t index) {
   // A track that was killed after it ended as it played is noted twice.
   if (!tracks[index]) return;
   // Taken out of its place first, as letting go of its callbacks may start other tweens.
-  const std::shared_ptr<Track> track = std::move(tracks[index]);
+  tracks[index] = nullptr;
+  const std::shared_ptr<Track> track = std::move(owners[index]);
   ++holes;
   if (!track->isPart) Forget(*track);
 }
@@ -124,7 +131,7 @@ void Tweens::ForAll(const std::function<void(Track&)>& visit) {
   // By place, as a visit may start tracks and so move the list; those it starts are not visited.
   // Only a sweep lets go of tracks or squeezes out holes, and none runs during a visit.
   for (std::size_t i = 0, count = tracks.size(); i < count; ++i) {
-    Track* track = tracks[i].get();
+    Track* track = tracks[i];
     if (track && !track->isPart) visit(*track);
   }
 }

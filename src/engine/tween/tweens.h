@@ -43,6 +43,8 @@ class Tweens {
   /// Lets go of the tracks that have ended, died or become parts. Of those that were played it
   /// reads only the ones noted in `ended`, so that thousands of running tracks are not read again.
   void Sweep(std::size_t played);
+  /// Closes up both lists.
+  void SqueezeHoles();
   /// Lets go of one track, leaving a hole in its place.
   void Drop(std::size_t index);
   /// Takes it off its target's list, if it is there.
@@ -51,8 +53,11 @@ class Tweens {
   static bool IsOver(const Track& track) { return !track.IsActive() || track.isPart; }
 
   /// In the order in which they were made. An ended track leaves a hole, so that the tracks after
-  /// it need not move each time one ends; the holes are squeezed out once they are many.
-  std::vector<std::shared_ptr<Track>> tracks;
+  /// it need not move each time one ends; the holes are squeezed out once they are many. The frame
+  /// reads only this list, half as long as the one that holds them.
+  std::vector<Track*> tracks;
+  /// What holds each, in the same places.
+  std::vector<std::shared_ptr<Track>> owners;
   std::size_t holes = 0;
   /// The most that it has held since it last handed back memory.
   std::size_t peak = 0;
