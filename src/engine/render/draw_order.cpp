@@ -140,6 +140,7 @@ template <bool kInWorld>
     ShownDrawable& shown = NextFound();
     shown.toWorld = node.ToWorld();
     shown.showing = context.place;
+    shown.rectSeen = node.RectSeen();
     shown.drawable = static_cast<Drawable*>(drawing.component);
     // Under a canvas the order of the tree alone counts.
     if (!kInWorld) return;

@@ -32,8 +32,11 @@ struct ShownDrawable {
   Affine toWorld;
   /// Its place in the order's showings: neighbours nearly always share one. See `ShowingOf`.
   std::uint32_t showing = 0;
+  /// What its node's `RectSeen` said, when it is the node's lone drawable.
+  bool rectSeen = false;
   Drawable* drawable = nullptr;
 };
+static_assert(sizeof(ShownDrawable) == 40);
 
 /// Every active node of every enabled canvas, faded out or not, from back to front: a hit test
 /// reads it backwards.

@@ -52,6 +52,8 @@ class Painter {
     Affine toScreen;
     Rect clip;
     float alpha = 1;
+    /// The drawable's node's rectangle is as the drawable last measured it; see `Node::RectSeen`.
+    bool rectSeen = false;
     std::size_t cutCount = 0;
     std::array<HalfPlane, kMostCuts> cuts;
   };
@@ -72,6 +74,9 @@ class Painter {
 
   /// Moves into a space that is placed in the present one.
   void Transform(const Affine& inner) { state.toScreen = state.toScreen * inner; }
+  /// Whether the rectangle of the node being drawn is as its lone drawable last measured it, and
+  /// noted with `Node::NoteRectSeen`.
+  bool RectSeen() const { return state.rectSeen; }
   /// From here on, positions are the world's.
   void UseWorldSpace() { state.toScreen = state.worldToScreen; }
   /// Keeps only what falls inside the upright bounds of the rectangle.

@@ -51,7 +51,8 @@ void Renderer::Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera) 
         __builtin_prefetch(ahead + line);
       }
     }
-    if (i + kRectAhead < shownOnes.size())
+    // A drawable that measured its node's rectangle as it stands need not look at it again.
+    if (i + kRectAhead < shownOnes.size() && !shownOnes[i + kRectAhead].rectSeen)
       shownOnes[i + kRectAhead].drawable->GetNode().PrefetchRect();
     if (shown.showing != lastShowing) {
       lastShowing = shown.showing;
@@ -66,6 +67,7 @@ void Renderer::Walk(const DrawnInOrder& shownOnes, const Affine& throughCamera) 
     state.worldToScreen = *worldToScreen;
     state.toScreen = state.worldToScreen * shown.toWorld;
     state.alpha = alpha;
+    state.rectSeen = shown.rectSeen;
     state.cutCount = 0;
     Guarded([&] { shown.drawable->Draw(painter); });
   }

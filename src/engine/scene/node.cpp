@@ -112,6 +112,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   if (holes > children.size() / 2) SqueezeChildren();
   child->parent = this;
   child->slot = static_cast<std::uint32_t>(children.size());
+  child->NoteAnchoring();
+  child->ForgetRect();
   child->Invalidate();
   child->ForgetCanvasUnits();
   Node& adopted = *child;
@@ -136,6 +138,7 @@ std::unique_ptr<Node> Node::Detach() {
   }
   parent->NoteSoleChild();
   parent = nullptr;
+  atParentPivot = false;
   return self;
 }
 
@@ -233,6 +236,8 @@ void Node::MarkDrawings() {
   loneComponent = nullptr;
   loneKey = 0;
   loneLive = loneSeen = false;
+  // Another drawable, or none, has measured nothing.
+  rectSeen = false;
   moreDrawings.reset();
   drawingCount = 0;
   if (count > 1) {
@@ -305,6 +310,8 @@ void Node::CopyInto(Node& copy, CloneMap& map) const {
   copy.anchorMax = anchorMax;
   copy.pivot = pivot;
   copy.padding = padding;
+  copy.NoteAnchoring();
+  copy.ForgetRect();
   for (const auto& component : components) {
     if (component->removed) continue;
     if (auto twin = component->Clone()) {

@@ -245,6 +245,15 @@ class alignas(64) Node final : public Object {
   /// Asks for what measuring the rectangle reads, without waiting for it: for a drawing that will
   /// soon need it.
   void PrefetchRect() const { __builtin_prefetch(&parent); }
+  /// Whether its lone drawable has measured the rectangle since it last changed, as that drawable
+  /// noted with `NoteRectSeen`: the drawable may then draw as it measured it, without measuring
+  /// again. Read by the walk that orders the drawing, which hands it to the drawing.
+  bool RectSeen() const { return rectSeen; }
+  /// For its lone drawable, once that has measured the rectangle; from any other component it
+  /// notes nothing.
+  void NoteRectSeen(const Component& by) {
+    if (loneComponent == &by) rectSeen = true;
+  }
 
  private:
   friend class Scene;
@@ -270,9 +279,16 @@ class alignas(64) Node final : public Object {
   /// Where its anchors put its pivot, in its parent's space. Most nodes are anchored at their
   /// parent's pivot, or have no parent, and then it is the origin: that is answered in place.
   Vec2 AnchorPoint() const {
-    if (!parent || (anchorMin == anchorMax && anchorMin == parent->pivot)) return {};
+    if (!parent || atParentPivot) return {};
     return AnchorPointInParent();
   }
+  /// Brings `atParentPivot` into line, after its anchors, its parent or the parent's pivot change.
+  void NoteAnchoring() {
+    atParentPivot = parent && anchorMin == anchorMax && anchorMin == parent->pivot;
+  }
+  /// Forgets that its rectangle was measured, for it and for those under it whose rectangles
+  /// stretch with it, after its size changes.
+  void ForgetRect();
   Vec2 AnchorPointInParent() const;
   /// How far apart its anchors lie in its parent's rectangle: nothing for most nodes.
   Vec2 AnchorSpan() const {
@@ -421,6 +437,8 @@ class alignas(64) Node final : public Object {
   bool active : 1 = false;
   /// Some of `children` are active.
   bool anyActiveChild : 1 = false;
+  /// Its lone drawable has measured its rectangle since that last changed: see `RectSeen`.
+  bool rectSeen : 1 = false;
   /// The one child in `children`, when it holds one and no hole.
   mutable Node* soleChild = nullptr;
   mutable Affine toWorld;
@@ -458,6 +476,9 @@ class alignas(64) Node final : public Object {
   /// What `IsUnderCanvas` last found, while `canvasKnown`: pictures ask it every frame.
   mutable bool canvasKnown = false;
   mutable bool underCanvas = false;
+  /// Its anchors meet at its parent's pivot, so that it stands at the parent's origin plus its
+  /// anchored position: placing it then reads nothing more of the parent than where it is.
+  bool atParentPivot = false;
 
   std::vector<std::unique_ptr<Component>> components;
   std::string name;

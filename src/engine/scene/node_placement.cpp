@@ -32,11 +32,18 @@ Vec2 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : s
 void Node::SetAnchors(Vec2 min, Vec2 max) {
   anchorMin = min;
   anchorMax = max;
+  NoteAnchoring();
+  ForgetRect();
   Invalidate();
 }
 
 void Node::SetPivot(Vec2 value) {
   pivot = value;
+  // Its size stays, and so do those of its children; where they are anchored may not.
+  rectSeen = false;
+  for (const auto& child : children) {
+    if (child) child->NoteAnchoring();
+  }
   Invalidate();
 }
 
@@ -49,11 +56,13 @@ Vec2 Node::Size() const { return AnchorSpan() + padding; }
 
 void Node::SetSize(Vec2 value) {
   padding = value - AnchorSpan();
+  ForgetRect();
   Invalidate();
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
   padding = max - min;
+  ForgetRect();
   SetAnchoredPosition(min + padding * pivot);
 }
 
@@ -65,6 +74,13 @@ void Node::Stretch(float margin) {
 Rect Node::LocalRect() const {
   const Vec2 size = Size();
   return {-size * pivot, size - size * pivot};
+}
+
+void Node::ForgetRect() {
+  rectSeen = false;
+  for (const auto& child : children) {
+    if (child && child->anchorMin != child->anchorMax) child->ForgetRect();
+  }
 }
 
 Vec2 Node::AnchorSpanInParent() const { return parent->Size() * (anchorMax - anchorMin); }
@@ -82,7 +98,7 @@ void Node::Place() const {
   static_assert(offsetof(Node, soleChild) < kLine &&
                 offsetof(Node, toWorld) + sizeof(toWorld) == kLine);
   static_assert(offsetof(Node, children) / kLine == 1 && offsetof(Node, dormant) / kLine == 1);
-  static_assert(offsetof(Node, parent) / kLine == 2 && offsetof(Node, underCanvas) / kLine == 2);
+  static_assert(offsetof(Node, parent) / kLine == 2 && offsetof(Node, atParentPivot) / kLine == 2);
 #pragma GCC diagnostic pop
   const Affine local = Affine::Of(LocalPosition(), rotation, scale);
   toWorld = parent ? parent->ToWorld() * local : local;

@@ -108,7 +108,11 @@ const TextLayout& Label::Layout() const {
 void Label::Draw(Painter& painter) {
   const auto shown = static_cast<std::size_t>(std::min(visibleCharacters, CharacterCount()));
   painter.Transform({{unitsPerPixel, 0}, {0, unitsPerPixel}});
-  const TextLayout& laidOutText = Layout();
+  // A rectangle that has not changed since this label measured it is not measured again: most
+  // labels keep theirs for life, and a hit's number has thousands of them showing.
+  const bool measured = laidOut && painter.RectSeen();
+  const TextLayout& laidOutText = measured ? layout : Layout();
+  if (!measured) GetNode().NoteRectSeen(*this);
   if (runOutdated) {
     runOutdated = false;
     run.Clear();

@@ -524,6 +524,64 @@ TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
   EXPECT_EQ(corner.WorldRect().min, Vec2(170, 20));
 }
 
+TEST_F(SceneTest, SeededPivotAnchorAndParentChangesPlaceNodesWhereTheirParentsRectanglesSay) {
+  // Where each node stands, worked out afresh from its parent's rectangle at every step.
+  const auto plainly = [](const Node& each, auto& self) -> Affine {
+    const Node* parent = each.Parent();
+    Vec2 anchor{};
+    if (parent && !(each.AnchorMin() == each.AnchorMax() && each.AnchorMin() == parent->Pivot())) {
+      anchor = parent->LocalRect().At(each.AnchorMin() +
+                                      (each.AnchorMax() - each.AnchorMin()) * each.Pivot());
+    }
+    const Affine local =
+        Affine::Of(anchor + each.AnchoredPosition(), each.LocalRotation(), each.Scale());
+    return parent ? self(*parent, self) * local : local;
+  };
+  std::mt19937 random(17);
+  const auto pick = [&random](const auto& list) {
+    return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+  };
+  // Fractions that often meet, so that anchors often fall on a pivot and leave it again.
+  const std::array<Vec2, 5> fractions{Vec2{0, 0}, Vec2{0.5f, 0.5f}, Vec2{1, 1}, Vec2{0, 1},
+                                      Vec2{0.25f, 0.5f}};
+  std::vector<Node*> nodes{&node};
+  node.SetSize({4, 2});
+  for (int i = 0; i < 6; ++i) {
+    Node& child = pick(nodes)->AddChild("part");
+    child.SetSize({1 + static_cast<float>(i), 2});
+    child.SetLocalPosition({0.5f * static_cast<float>(i), -1});
+    child.SetLocalRotation(15.f * static_cast<float>(i));
+    nodes.push_back(&child);
+  }
+  for (int step = 0; step < 300; ++step) {
+    Node& chosen = *pick(nodes);
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+      case 0:
+        chosen.SetPivot(pick(fractions));
+        break;
+      case 1: {
+        const Vec2 low = pick(fractions);
+        chosen.SetAnchors(low,
+                          std::uniform_int_distribution<int>(0, 1)(random) ? low : pick(fractions));
+        break;
+      }
+      case 2:
+        if (Node* home = pick(nodes); &chosen != &node && !home->IsWithin(chosen)) {
+          chosen.SetParent(home, Keep::Local);
+        }
+        break;
+      default:
+        if (&chosen != &node && nodes.size() < 16) nodes.push_back(&chosen.Clone(pick(nodes)));
+        break;
+    }
+    for (const Node* each : nodes) {
+      const Affine expected = plainly(*each, plainly);
+      ASSERT_EQ(each->ToWorld().origin, expected.origin) << "step " << step;
+      ASSERT_EQ(each->ToWorld().x, expected.x) << "step " << step;
+    }
+  }
+}
+
 TEST_F(SceneTest, ACloneRemapsInnerReferencesAndLeavesListenersBehind) {
   Node& original = node.AddChild("original");
   auto& pointer = original.Add<Pointer>();

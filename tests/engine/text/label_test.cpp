@@ -1,6 +1,7 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -349,6 +350,80 @@ TEST_F(SharedSheetTest, ASheetNotDrawnForAMinuteIsLetGoAndKeptAgainOnceShown) {
   gone.GetNode().SetActive(true);
   ExpectKeptAsLetterByLetter();
   EXPECT_EQ(shelf.Held(), held);
+}
+
+TEST_F(KeptLabelTest, ALabelWhoseRectangleChangesHoweverItComesAboutIsSetInTheNewOne) {
+  // The twin measures its rectangle in every frame, as a node with a second drawable (faded out
+  // here) does; the other measures it only once it has changed.
+  Node& frame = stage.AddChild("frame");
+  Node& other = stage.AddChild("other");
+  frame.SetSize(Vec2{320, 120} * kUnitsPerPixel);
+  other.SetSize(Vec2{200, 200} * kUnitsPerPixel);
+  const auto made = [&](const char* name) -> Label& {
+    Node& node = frame.AddChild(name);
+    node.Stretch();
+    return node.Add<Label>("-1.5K HEADSHOT -77 +40", 36)
+        .InWorld()
+        .SetAlign(Align::Left, VerticalAlign::Top);
+  };
+  Label& kept = made("kept");
+  Label& twin = made("twin");
+  twin.GetNode().Add<Label>("hidden").SetAlpha(0);
+  const std::pair<const char*, std::function<void(Node&)>> steps[] = {
+      {"first frame", [](Node&) {}},
+      {"its own size",
+       [](Node& node) {
+         node.SetSize(Vec2{-60, -20} * kUnitsPerPixel);
+       }},
+      {"its pivot",
+       [](Node& node) {
+         node.SetPivot({0, 1});
+       }},
+      {"its frame's size, which it stretches with",
+       [&](Node&) {
+         frame.SetSize(Vec2{260, 160} * kUnitsPerPixel);
+       }},
+      {"its frame's pivot",
+       [&](Node&) {
+         frame.SetPivot({0, 0});
+       }},
+      {"its anchors",
+       [](Node& node) {
+         node.SetAnchors({0, 0}, {0.5f, 1});
+       }},
+      {"its offsets",
+       [](Node& node) {
+         node.SetOffsets({0, 0}, Vec2{150, 90} * kUnitsPerPixel);
+       }},
+      {"another frame", [&](Node& node) { node.SetParent(&other, Keep::Local); }},
+      {"the size of a frame above it",
+       [&](Node&) {
+         other.SetParent(&frame, Keep::Local);
+         other.Stretch(4 * kUnitsPerPixel);
+         frame.SetSize(Vec2{300, 60} * kUnitsPerPixel);
+       }},
+      {"a point anchor at its frame's pivot",
+       [](Node& node) {
+         node.SetAnchor({0, 0});
+       }},
+      {"its frame's pivot again",
+       [&](Node&) {
+         other.SetPivot({0.5f, 0.5f});
+       }},
+  };
+  for (const auto& [change, apply] : steps) {
+    SCOPED_TRACE(change);
+    apply(kept.GetNode());
+    apply(twin.GetNode());
+    for (const char* frameName : {"changed", "kept"}) {
+      SCOPED_TRACE(frameName);
+      const VertexList& vertices = renderer.Draw().vertices;
+      const auto half = vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 2);
+      ExpectSame({vertices.begin(), half}, {half, vertices.end()});
+      EXPECT_TRUE(kept.GetNode().RectSeen());
+      EXPECT_FALSE(twin.GetNode().RectSeen());
+    }
+  }
 }
 
 TEST_F(KeptLabelTest, AnOutlineGivenToAKeptLabelIsDrawn) {
