@@ -11,6 +11,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/draw_order.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/time.h"
 
 namespace vantor {
@@ -224,10 +225,25 @@ void Particles::MoveClockOn(float elapsedSeconds) {
   way.push_back({seconds, GetNode().Position()});
 }
 
-void Particles::SetDrawnPlainly(bool on) { drawnPlainly = on; }
+void Particles::SetDrawnPlainly(bool on) {
+  drawnPlainly = on;
+  // Those already left out come back, so that the plain way draws every effect whatever the frame
+  // it begins in. The quick way takes out again those that show nothing at their next frame.
+  if (!on || !Engine::IsRunning()) return;
+  for (Particles* particles : Scene::Current().Root().GetAllInChildren<Particles>()) {
+    if (particles->IsLive()) particles->Wake();
+  }
+}
 
 void Particles::OnEnable() {
-  if (playOnEnable) Play();
+  if (playOnEnable) return Play();
+  // Switched off, it was cleared; a copy takes its original's state. Either way, one with nothing
+  // left to show goes on resting.
+  if (IsAlive()) {
+    Wake();
+  } else {
+    Rest();
+  }
 }
 
 [[gnu::always_inline]] inline float Particles::LayerUntilSeconds(std::size_t i) const {
@@ -242,6 +258,8 @@ void Particles::OnEnable() {
 }
 
 void Particles::Animate() {
+  // One that died while it was drawn plainly rests from now on.
+  if (!IsAlive()) return Rest();
   MoveClockOn(Time::Delta());
   // One that has no layer to draw in this frame stays out of it: it waits for its first particles,
   // or the crowd thins away the whole of its bursts. The share is the one that the frame's drawing

@@ -66,6 +66,8 @@ class Component : public Object {
   virtual void NoteLooks() {}
   /// The same, read from what was noted when it was attached: the walks ask it of every component.
   DrawRole Role() const { return role; }
+  /// Until when its frame hooks pass it over, by `Time::Now`; a time gone by means not at all.
+  double PassedOverUntil() const { return asleepUntil; }
 
  protected:
   /// Passes over its frame hooks until `Time::Now` reaches that time, which the time scale drives,

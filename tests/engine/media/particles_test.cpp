@@ -67,6 +67,44 @@ TEST_F(ParticlesTest, LivesUntilItsLastParticleHasGoneAndPlaysAgainWhenReused) {
   }
 }
 
+/// Whether an effect is out of the drawing, and its frames pass it over for good.
+bool Rests(const Particles& particles) {
+  bool drawn = false;
+  particles.GetNode().ForEachDrawing([&](const Node::Drawing& drawing) {
+    drawn |= drawing.component == &particles && drawing.Shows();
+  });
+  return !drawn && particles.PassedOverUntil() == std::numeric_limits<double>::infinity();
+}
+
+TEST_F(ParticlesTest, AnEffectWithNothingLeftRestsWhenSwitchedOnAgainWithoutPlayingOrCopied) {
+  auto& particles = node.Add<Particles>("fire/burst");
+  particles.SetPlayOnEnable(false);
+  particles.Play();
+  Wait(1.1f);
+  ASSERT_TRUE(Rests(particles));
+  node.SetActive(false);
+  node.SetActive(true);
+  EXPECT_TRUE(Rests(particles));
+  Node& copy = node.Clone(node.Parent());
+  EXPECT_TRUE(Rests(*copy.Get<Particles>()));
+  // Played, either comes back.
+  copy.Get<Particles>()->Play();
+  EXPECT_FALSE(Rests(*copy.Get<Particles>()));
+}
+
+TEST_F(ParticlesTest, DrawingPlainlyBringsBackTheEffectsLeftOutUntilTheQuickWayIsBack) {
+  auto& particles = node.Add<Particles>("fire/burst");
+  Wait(1.1f);
+  ASSERT_TRUE(Rests(particles));
+  Particles::SetDrawnPlainly(true);
+  EXPECT_FALSE(Rests(particles));
+  Wait(0.1f);
+  EXPECT_FALSE(Rests(particles));
+  Particles::SetDrawnPlainly(false);
+  Wait(0.1f);
+  EXPECT_TRUE(Rests(particles));
+}
+
 TEST_F(ParticlesTest, ALoopLivesUntilStoppedAndThenDiesAway) {
   auto& particles = node.Add<Particles>("fire/torch");
   Wait(10);
@@ -240,9 +278,8 @@ void ParticlesTest::WriteRandomEffects(Random& random, int count) {
 TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
   // Seeded effects of every kind, in the world and on a canvas, moving, tinted, flashing and
   // grey, some reaching past the screen's edges, and at times crowded enough to be thinned. Each
-  // frame is drawn both ways, the plain way first so that both find the same rasters made.
-  // Each picture is made by the draw that needs it, so that where it lands in the atlas does not
-  // hang on when a worker gets to it.
+  // picture is made by the draw that first needs it, so that where it lands in the atlas does not
+  // hang on when a worker gets to it, and both ways find the same rasters made.
   HeldWorkers held;
   Random random(11);
   constexpr int kEffects = 48;
@@ -277,8 +314,13 @@ TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
     }
     for (Node* mover : movers) mover->SetPosition(mover->Position() + Vec2{0.05f, -0.03f});
     engine.Step(1 / 60.f);
-    const auto [plain, plainBatches] = drawn(true);
+    // Every frame is stepped and drawn the quick way, which leaves out the effects that show
+    // nothing. Now and then the plain way draws the same frame again with all of them back, so a
+    // wrong skip is caught however many frames ago it began.
     const auto [quick, quickBatches] = drawn(false);
+    if (frame % 5 != 4 && !random.Chance(15)) continue;
+    const auto [plain, plainBatches] = drawn(true);
+    Particles::SetDrawnPlainly(false);
     most = std::max(most, plain.size());
     ASSERT_EQ(quick.size(), plain.size()) << "frame " << frame;
     ASSERT_EQ(std::memcmp(quick.data(), plain.data(), plain.size() * sizeof(Vertex)), 0)
