@@ -113,7 +113,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent = this;
   child->slot = static_cast<std::uint32_t>(children.size());
   child->NoteAnchoring();
-  child->ForgetRect();
+  // A rectangle that does not stretch with its parent's keeps its size wherever it goes, and so do
+  // those under it: pooled copies are handed from parent to parent by the hundred in a frame.
+  if (child->anchorMin != child->anchorMax) child->ForgetRect();
   child->Invalidate();
   child->ForgetCanvasUnits();
   Node& adopted = *child;
