@@ -1,5 +1,7 @@
 #include "board/balls/ball_look.h"
 
+#include <limits>
+
 #include "battle/level_manager.h"
 #include "board/damage/damage_color_data.h"
 #include "board/geometry.h"
@@ -48,6 +50,7 @@ BallLook::BallLook(Node& ball, bool mini) : mini(mini) {
 
 void BallLook::Show(BallType kind) {
   shown = kind;
+  PassOverUntil(0);
   const bool basic = kind == BallType::B_0;
   const float diameter = mini ? kMiniDiameter : basic ? kBasicDiameter : kSpecialDiameter;
   sprite->SetPicture(mini ? Picture("balls/mini") : DataConstants::BallData().GetSprite(kind));
@@ -72,9 +75,10 @@ void BallLook::FlyTowards(Vec2 point) {
 }
 
 void BallLook::Animate() {
-  // Most balls in flight neither roll nor swell: their pictures are left as they are.
+  // Most balls in flight neither roll nor swell: their pictures are left as they are, and their
+  // frames pass them by until they are bumped or dressed again.
   const bool rolls = shown != BallType::B_0 && !IsDrill(shown);
-  if (!rolls && squash == 0) return;
+  if (!rolls && squash == 0) return PassOverUntil(std::numeric_limits<double>::infinity());
   Node& picture = sprite->GetNode();
   if (rolls) {
     const float roll = kRollDegreesPerSecond * Time::Delta();

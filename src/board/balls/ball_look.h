@@ -21,7 +21,10 @@ class BallLook final : public Behaviour {
   /// Points a drill along its way; round balls roll on.
   void FlyTowards(Vec2 point);
   /// It has met a surface.
-  void Bump() { squash = 1; }
+  void Bump() {
+    squash = 1;
+    PassOverUntil(0);
+  }
 
   void Animate() override;
 

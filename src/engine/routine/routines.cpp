@@ -1,5 +1,7 @@
 #include "engine/routine/routines.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/guarded.h"
 #include "engine/prefetch.h"
@@ -113,6 +115,8 @@ void Routines::Note(std::size_t place) {
   waiting.kind = fiber.WaitKind();
   waiting.seconds = fiber.WaitSeconds();
   waiting.resumedFrame = fiber.resumedFrame;
+  if (waiting.kind == Wait::Kind::EndOfFrame)
+    endOfFrame.push_back(static_cast<std::uint32_t>(place));
   if (!fiber.IsRunning()) mayHaveEnded.push_back(static_cast<std::uint32_t>(place));
 }
 
@@ -160,9 +164,18 @@ void Routines::Advance() {
 }
 
 void Routines::FinishFrame() {
-  for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
-    if (fibers[i] && waits[i].kind == Wait::Kind::EndOfFrame) Resume(i);
+  // In the order in which they were started. Those that wait for it again, or begin to, are taken
+  // down for the next frame's end.
+  std::vector<std::uint32_t>& due = endOfFrameDue;
+  due.swap(endOfFrame);
+  endOfFrame.clear();
+  std::ranges::sort(due);
+  const auto [repeated, end] = std::ranges::unique(due);
+  due.erase(repeated, end);
+  for (const std::uint32_t place : due) {
+    if (fibers[place] && waits[place].kind == Wait::Kind::EndOfFrame) Resume(place);
   }
+  due.clear();
   Sweep();
 }
 
@@ -213,6 +226,11 @@ void Routines::Sweep() {
     fibers.resize(kept);
     waits.resize(kept);
     holes = 0;
+    endOfFrame.clear();
+    for (std::size_t i = 0; i < kept; ++i) {
+      if (waits[i].kind == Wait::Kind::EndOfFrame)
+        endOfFrame.push_back(static_cast<std::uint32_t>(i));
+    }
   }
   // Last, as their locals may start or stop routines, which the lists are whole again for.
   ended.clear();

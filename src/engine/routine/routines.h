@@ -59,6 +59,11 @@ class Routines {
   /// keep their places; the holes are closed up once they are many.
   std::vector<std::shared_ptr<Fiber>> fibers;
   std::vector<Waiting> waits;
+  /// Places of those that were last seen to wait for the end of the frame, so that the frame's end
+  /// reads no other; some may since have ended.
+  std::vector<std::uint32_t> endOfFrame;
+  /// Those that this frame's end resumes, taken from `endOfFrame`.
+  std::vector<std::uint32_t> endOfFrameDue;
   std::size_t holes = 0;
   /// Those that the frame's end takes out, held until the lists are whole again: letting go of a
   /// routine ends the lives of its locals, which may start other routines.
