@@ -14,6 +14,7 @@ Object::Object() : lifeline(std::make_unique<Lifeline>().release()) {}
 
 Object::~Object() {
   lifeline->alive = false;
+  if (lifeline->tweens) lifeline->EndTweens();
   lifeline->Release();
 }
 

@@ -19,6 +19,9 @@ struct Lifeline {
   /// them holds the object's lifeline, so it lasts as long as they do.
   mutable Track* tweens = nullptr;
 
+  /// Tells the tweens threaded from `tweens` that the life that they were started on is over.
+  void EndTweens() const;
+
   void Hold() { ++holders; }
   void Release() {
     if (--holders == 0) Free();
@@ -46,7 +49,10 @@ class Object {
   friend class Node;
 
   /// Empties every reference that was pinned with `ThisLife`.
-  void EndLife() { ++lifeline->life; }
+  void EndLife() {
+    ++lifeline->life;
+    if (lifeline->tweens) lifeline->EndTweens();
+  }
 
   Lifeline* lifeline;
 };

@@ -10,12 +10,13 @@ namespace vantor {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-// The frame reads a track's first line whatever it is, and the second for what it shows or plays:
-// the flags before `show` share the first, and the ends of the parts the second.
+// The frame reads a track's first line whatever it is, and only a change reads the second, for what
+// it shows: a sequence whose first live part is not due, or is the only one due and plays on, reads
+// nothing but its first.
 static_assert(offsetof(Track, killed) < TrackMemory::kLine);
-static_assert(offsetof(Track, show) == TrackMemory::kLine);
-static_assert(offsetof(Track, parts) + 2 * sizeof(void*) <= 2 * TrackMemory::kLine);
-static_assert(sizeof(Track) == 3 * TrackMemory::kLine);
+static_assert(offsetof(Track, subject) == TrackMemory::kLine);
+static_assert(offsetof(Track, to) + sizeof(Track::Value) <= 2 * TrackMemory::kLine);
+static_assert(sizeof(Track) == 4 * TrackMemory::kLine);
 #pragma GCC diagnostic pop
 
 namespace {
@@ -37,8 +38,32 @@ Track::Extras& Track::More(Given what) {
   return *extras;
 }
 
+void Lifeline::EndTweens() const {
+  // Each was started on a life that is no longer the present one.
+  for (Track* track = tweens; track; track = track->earlierOfTarget) track->TargetGone();
+}
+
+Track::~Track() {
+  // The others are taken off as the frame lets go of them, and all at once with the frame's list.
+  if (!isPart || !target.Identity()) return;
+  Track** link = &target.Identity()->tweens;
+  while (*link && *link != this) link = &(*link)->earlierOfTarget;
+  if (*link) *link = earlierOfTarget;
+}
+
+void Track::Complete() {
+  // Its own callbacks come as it plays to the end; one that asks again would start it over, and
+  // again from there without end.
+  if (completing) return;
+  completing = true;
+  PlayTo(TotalSeconds());
+  completing = false;
+}
+
 void Track::PlayOn(double time) {
   if (!begun) Begin();
+  // Its start may have completed it.
+  if (complete) return;
 
   // A loop of no length counts once a frame, or an endless one would never hand the frame back.
   const double loopsIn = seconds > 0 ? (time + kTimeSlackSeconds) / seconds : loopsDone + 1;
@@ -47,8 +72,13 @@ void Track::PlayOn(double time) {
 
   while (loopsDone < loopsDue && IsAlive()) {
     ShowLoop(1);
+    // Its updates or those of its parts may have completed it, which played the rest of its loops.
+    if (complete) return;
     ++loopsDone;
-    if ((given & kOnLoop) && IsAlive()) Call(kOnLoop, &Extras::onLoop);
+    if ((given & kOnLoop) && IsAlive()) {
+      Call(kOnLoop, &Extras::onLoop);
+      if (complete) return;
+    }
     if (loopsDone != loops && loopStyle == Loop::Restart && IsAlive()) {
       RewindParts();
       partsPosition = 0;
@@ -73,7 +103,15 @@ void Track::AddPart(float start, std::shared_ptr<Track> part) {
   const auto index = static_cast<std::uint32_t>(place - parts.begin());
   parts.insert(place, {start, std::move(part)});
   hasParts = true;
-  firstLivePart = std::min(firstLivePart, index);
+  SetFirstLivePart(std::min(firstLivePart, index));
+}
+
+void Track::SetFirstLivePart(std::uint32_t index) {
+  firstLivePart = index;
+  const bool any = index < parts.size();
+  livePart = any ? parts[index].track.get() : nullptr;
+  liveStart = any ? parts[index].start : kNever;
+  nextStart = index + 1 < parts.size() ? parts[index + 1].start : kNever;
 }
 
 void Track::Begin() {
@@ -88,17 +126,16 @@ void Track::Begin() {
   if (position < partsPosition) {
     RewindParts(position);
   } else if (alive || IsAlive()) {
-    quiet = PlayPartsTo(position);
+    quiet = theLongWay ? PlayPartsFrom(position, firstLivePart, true) : PlayPartsQuickly(position);
   }
   partsPosition = position;
   return quiet;
 }
 
-[[gnu::always_inline]] inline bool Track::PlayPartsTo(float position) {
+bool Track::PlayPartsFrom(float position, std::size_t first, bool quiet) {
   // A part that has ended or died, or is not yet due, would do nothing if played: none of them is
   // called, as a heavy battle plays thousands of sequences of several parts each every frame.
-  bool quiet = true;
-  for (std::size_t i = firstLivePart; i < parts.size(); ++i) {
+  for (std::size_t i = first; i < parts.size(); ++i) {
     const double time = position - parts[i].start;
     // In order of start, the parts after one that is not due are not due either, unless a delay
     // below zero brings one forward.
@@ -112,9 +149,31 @@ void Track::Begin() {
       // Its callbacks may have ended this sequence, or added a part at this place.
       if (!IsAlive()) return false;
     }
-    if (i == firstLivePart && !parts[i].track->IsActive()) ++firstLivePart;
+    if (i == firstLivePart && !parts[i].track->IsActive()) SetFirstLivePart(firstLivePart + 1);
   }
   return quiet;
+}
+
+[[gnu::always_inline]] inline bool Track::PlayPartsQuickly(float position) {
+  // As `PlayPartsFrom` does from the first live part, which it keeps in mind with where it and the
+  // next start: most often that part is not due, as a number holds still, or it alone is and only
+  // shows a value.
+  if (anyDelayBelowZero) return PlayPartsFrom(position, firstLivePart, true);
+  const double time = position - liveStart;
+  if (time < -kTimeSlackSeconds) return true;
+  Track& part = *livePart;
+  const double partTime = time - part.delay;
+  if (position - nextStart >= -kTimeSlackSeconds || partTime < -kTimeSlackSeconds ||
+      !part.IsActive()) {
+    return PlayPartsFrom(position, firstLivePart, true);
+  }
+  // Its callbacks may move the first live part, as they may add parts before it.
+  const std::size_t i = firstLivePart;
+  if (part.PlayDue(partTime)) return true;
+  // Then on as that loop would go, to the parts after it.
+  if (!IsAlive()) return false;
+  if (i == firstLivePart && !parts[i].track->IsActive()) SetFirstLivePart(firstLivePart + 1);
+  return PlayPartsFrom(position, i + 1, false);
 }
 
 bool Track::ShowLoop(float fraction) {
@@ -150,12 +209,12 @@ void Track::RewindParts(float position) {
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     part->track->RewindTo(position - part->start);
   }
-  firstLivePart = 0;
+  SetFirstLivePart(0);
 }
 
 void Track::RewindParts() {
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->track->RewindTo(-1);
-  firstLivePart = 0;
+  SetFirstLivePart(0);
 }
 
 void Track::RewindTo(double time) {

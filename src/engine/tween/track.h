@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/time.h"
@@ -64,7 +66,9 @@ struct alignas(64) Track {
     return std::allocate_shared<Track>(TrackAllocator<Track>{});
   }
 
-  bool IsAlive() const { return !killed && target && (!(given & kOwner) || *extras->owner); }
+  /// A track on the frame's list learns from its target's lifeline when the target goes, so that
+  /// playing it need not read the lifeline.
+  bool IsAlive() const { return !killed && TargetLives() && (!(given & kOwner) || *extras->owner); }
   bool IsActive() const { return !complete && IsAlive(); }
   /// From its start to its end, with the delay and every loop.
   float TotalSeconds() const;
@@ -75,52 +79,69 @@ struct alignas(64) Track {
     if (time < -kTimeSlackSeconds || !IsActive()) return false;
     return PlayDue(time);
   }
+  /// Plays to its end with the callbacks, once: asked again meanwhile, from one of its own
+  /// callbacks, it has nothing more to do.
+  void Complete();
   /// Makes it a part of this sequence, starting that long after the sequence does.
   void AddPart(float start, std::shared_ptr<Track> part);
-  // Asking the memory for what playing it will read, so that it is at hand when it is played. Each
-  // can name only what the one before has brought: first the track itself, then its target and
-  // what it changes, or its first live part's place; then the same two of that part.
+  /// Its target has gone, or its pool has taken the target back.
+  void TargetGone() { targetGone = true; }
+  /// The long way asks the target's lifeline, as a reference to it would, so that a test holds
+  /// what the track has heard to what the lifeline says.
+  bool TargetLives() const { return theLongWay ? static_cast<bool>(target) : !targetGone; }
 
-  void ForeseeSelf() const {
-    for (std::size_t line = 0; line < sizeof(Track); line += TrackMemory::kLine) {
-      __builtin_prefetch(reinterpret_cast<const char*>(this) + line);
-    }
-  }
-  void ForeseeReads() const {
+  // Asking the memory for what playing it will read, so that it is at hand when it is played. Each
+  // can name only what the one before has brought: first the track's first line, then what it
+  // changes or its first live part; then what that part changes.
+
+  void ForeseeSelf() const { __builtin_prefetch(this); }
+  void ForeseeReads(float soon) const {
     // Without a use of the track that the compiler must keep, it drops these asks altogether.
     asm volatile("" : : "r"(this));
-    __builtin_prefetch(target.Identity());
-    if (hasParts) {
-      __builtin_prefetch(parts.data() + firstLivePart);
-    } else {
-      // What it changes rarely starts on a cache line, and a node's place is in its second.
-      __builtin_prefetch(subject);
-      __builtin_prefetch(static_cast<const char*>(subject) + TrackMemory::kLine);
+    if (const Track* part = LivePartDueWithin(soon)) {
+      __builtin_prefetch(part);
+      __builtin_prefetch(reinterpret_cast<const char*>(part) + TrackMemory::kLine);
+    } else if (!hasParts) {
+      __builtin_prefetch(reinterpret_cast<const char*>(this) + TrackMemory::kLine);
     }
+  }
+  void ForeseeSubject(float soon) const {
+    const Track* changer = hasParts ? LivePartDueWithin(soon) : this;
+    if (!changer || changer->hasParts) return;
+    // What it changes rarely starts on a cache line, and a node's place is in its second.
+    __builtin_prefetch(changer->subject);
+    __builtin_prefetch(static_cast<const char*>(changer->subject) + TrackMemory::kLine);
   }
   /// The first part that has not ended, if it is a sequence that has one and the part starts
   /// within that many seconds of where the sequence stands. One that waits longer is not read.
   const Track* LivePartDueWithin(float seconds) const {
-    if (!hasParts || firstLivePart >= parts.size()) return nullptr;
-    const Part& part = parts[firstLivePart];
-    return part.start <= partsPosition + seconds ? part.track.get() : nullptr;
+    return liveStart <= partsPosition + seconds ? livePart : nullptr;
   }
   /// Made on first use, to be given what it names.
   Extras& More(Given what);
 
-  // What the frame reads of every track that it plays fills the first cache line, and what a change
-  // shows or a sequence plays lies in the second: a heavy battle plays thousands of tracks a frame.
+  // What the frame reads of every track that it plays fills the first cache line: a sequence reads
+  // no more of itself, and what a change shows lies in the second. A heavy battle plays thousands
+  // of tracks a frame. The rest is read as tracks begin, end, loop or are made.
 
-  Ref<Object> target;
+  double elapsed = 0;
+
+ private:
+  /// The first part that has not ended or died, and where it and the one after it start, or none
+  /// and never: what playing the parts reads in most frames, without the list of them.
+  Track* livePart = nullptr;
+
+ public:
+  /// Shows the change at an eased fraction of its way; none for calls and sequences.
+  Show show = nullptr;
   float seconds = 0;
   float delay = 0;
-  double elapsed = 0;
 
  private:
   int loopsDone = 0;
   float partsPosition = 0;
-  /// The parts before it have ended or died; only a rewind brings an ended one back.
-  std::uint32_t firstLivePart = 0;
+  float liveStart = kNever;
+  float nextStart = kNever;
 
  public:
   /// Where it stood among the running tracks when it was last played or started.
@@ -138,35 +159,60 @@ struct alignas(64) Track {
   bool begun : 1 = false;
   bool complete : 1 = false;
   bool hasParts : 1 = false;
+  bool targetGone : 1 = false;
+  bool completing : 1 = false;
 
  public:
-  /// Shows the change at an eased fraction of its way; none for calls and sequences.
-  Show show = nullptr;
   /// What the change writes to, as `read` and `show` know it: a node or a component.
   void* subject = nullptr;
-  Value from{};
-  Value to{};
-  Parts parts;
-  // Only the start of a loop or the end of one reads what follows.
-  int loops = 1;
-  bool relative = false;
-  bool isDelayedCall = false;
-  std::unique_ptr<Extras> extras;
-  /// Reads the start value; none for changes that are given it, calls and sequences.
-  Read read = nullptr;
   /// For a number of a component, which `read` and `show` then call.
   Tween::ReadNumber readNumber = nullptr;
   Tween::WriteNumber writeNumber = nullptr;
-  /// The track started on the same target before this one, among those that the frame plays:
-  /// the target's lifeline holds the last started, and `Tweens` alone changes them.
-  Track* earlierOfTarget = nullptr;
+  Value from{};
+  Value to{};
+  int loops = 1;
   float lastAppendedAt = 0;
+
+  Ref<Object> target;
+  Parts parts;
+  std::unique_ptr<Extras> extras;
+  /// Reads the start value; none for changes that are given it, calls and sequences.
+  Read read = nullptr;
+
+  /// The track started on the same target before this one: the target's lifeline holds the last
+  /// started. A part stays there until it goes, so that its target's end reaches it too; `Tweens`
+  /// alone changes them otherwise.
+  Track* earlierOfTarget = nullptr;
+
+ private:
+  /// The parts before it have ended or died; only a rewind brings an ended one back.
+  std::uint32_t firstLivePart = 0;
+
+ public:
+  bool relative = false;
+  bool isDelayedCall = false;
   /// Whether any track has ever been given a delay below zero. Until then a part that is not due
   /// means that none after it is due either.
   static inline bool anyDelayBelowZero = false;
-  /// Plays every track by its general path and checks all that it may have changed, as tests do
-  /// that hold the quicker paths to it.
-  static inline bool theLongWay = false;
+
+  /// While one lives, every track plays by its general path and checks all that it may have
+  /// changed, as tests do that hold the quicker paths to it.
+  class TheLongWay {
+   public:
+    TheLongWay() : before(std::exchange(theLongWay, true)) {}
+    TheLongWay(const TheLongWay&) = delete;
+    TheLongWay& operator=(const TheLongWay&) = delete;
+    ~TheLongWay() { theLongWay = before; }
+
+   private:
+    bool before;
+  };
+
+  Track() = default;
+  Track(const Track&) = delete;
+  Track& operator=(const Track&) = delete;
+  /// A part leaves its target's list as it goes.
+  ~Track();
 
  private:
   void Begin();
@@ -211,13 +257,22 @@ struct alignas(64) Track {
   /// Plays its parts on or back to that position; `alive` if it is known to be. Says whether they
   /// only showed values, as `PlayDue` does.
   bool MovePartsTo(float position, bool alive);
-  bool PlayPartsTo(float position);
+  /// Plays every part due at that position from the given one on, as they come.
+  bool PlayPartsFrom(float position, std::size_t first, bool quiet);
+  /// The same from the first live part, reading the list of parts only where more than that part
+  /// is due or it ends.
+  bool PlayPartsQuickly(float position);
+  /// Notes that the first live part is now this one, and reads what `livePart` keeps of it.
+  void SetFirstLivePart(std::uint32_t index);
   bool AnyDelayBelowZero(std::size_t firstPart) const;
   /// Takes every part back to where it stood at that position, or before its start if none.
   void RewindParts(float position);
   void RewindParts();
   /// Steps back to an earlier time without callbacks, so that it can play again.
   void RewindTo(double time);
+  static constexpr float kNever = std::numeric_limits<float>::infinity();
+  static inline bool theLongWay = false;
+
   /// Calls one of the extra callbacks, if it was given.
   void Call(Given what, Tween::Callback Extras::*callback) const {
     if ((given & what) && (*extras).*callback) ((*extras).*callback)();

@@ -49,8 +49,9 @@ Tween Tween::Insert(float atSeconds, Tween part) const {
       Log::Error("A tween already in a sequence is not added to another, nor a sequence to itself");
       return;
     }
+    // It stays on its target's list, which hears of the target's end, but only the sequence is
+    // found by its target.
     added->isPart = true;
-    Running().BecamePart(*added);
     sequence.seconds = std::max(sequence.seconds, atSeconds + added->TotalSeconds());
     sequence.AddPart(atSeconds, added);
   });
@@ -138,7 +139,7 @@ void Tween::Play() const { With(PlayTrack); }
 
 void Tween::Complete() const {
   With([](Track& t) {
-    if (t.loops != kForever) t.PlayTo(t.TotalSeconds());
+    if (t.loops != kForever) t.Complete();
   });
 }
 

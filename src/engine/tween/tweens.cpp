@@ -20,9 +20,14 @@ Tween Tweens::Start(Object& target, std::shared_ptr<Track> track) {
 }
 
 Tweens::~Tweens() {
-  // The lifelines may outlive the engine, held by what still names their objects.
-  for (const auto& track : tracks) {
-    if (track && !track->isPart) track->target.Identity()->tweens = nullptr;
+  // The lifelines may outlive the engine, held by what still names their objects. The parts of
+  // sequences stay on their targets' lists, and sequences may be parts.
+  const auto leave = [](const auto& self, const Track& track) -> void {
+    if (const Lifeline* lifeline = track.target.Identity()) lifeline->tweens = nullptr;
+    for (const Track::Part& part : track.parts) self(self, *part.track);
+  };
+  for (const Track* track : tracks) {
+    if (track) leave(leave, *track);
   }
 }
 
@@ -44,14 +49,9 @@ void Tweens::Advance() {
   for (std::size_t i = 0; i < count; ++i) {
     // The tracks lie all over the heap, and each points on to more: some places ahead, each is
     // asked for a step further, so that the memory has come by the time it is played.
-    if (const Track* far = at(i + 4 * kPlacesPerStep)) far->ForeseeSelf();
-    if (const Track* nearer = at(i + 3 * kPlacesPerStep)) nearer->ForeseeReads();
-    if (const Track* near = at(i + 2 * kPlacesPerStep)) {
-      if (const Track* part = near->LivePartDueWithin(soon)) part->ForeseeSelf();
-    }
-    if (const Track* next = at(i + kPlacesPerStep)) {
-      if (const Track* part = next->LivePartDueWithin(soon)) part->ForeseeReads();
-    }
+    if (const Track* far = at(i + 3 * kPlacesPerStep)) far->ForeseeSelf();
+    if (const Track* nearer = at(i + 2 * kPlacesPerStep)) nearer->ForeseeReads(soon);
+    if (const Track* next = at(i + kPlacesPerStep)) next->ForeseeSubject(soon);
     if (!tracks[i]) continue;
     Track& track = *tracks[i];
     // Written only after a squeeze has moved it, so that the line it lies on stays clean.
@@ -137,8 +137,9 @@ void Tweens::ForAll(const std::function<void(Track&)>& visit) {
 }
 
 void Tweens::ForTarget(const Object& target, const std::function<void(Track&)>& visit) {
-  // Those it starts go before the first visited, and one that a visit makes a part, or that goes
-  // as a visit lets go of something, moves the walk on past it. Only a sweep frees tracks.
+  // Those it starts go before the first visited, one that a visit makes a part is passed over, and
+  // one that goes as a visit lets go of something moves the walk on past it. Only a sweep frees
+  // tracks.
   struct Walk {
     std::vector<Track*>& visits;
     ~Walk() { visits.pop_back(); }

@@ -29,10 +29,6 @@ class Tweens {
     if (playing && !track.isPart) killedWhilePlaying.push_back({track.place, &track});
   }
 
-  /// Takes a track that a sequence now plays off its target's list: only the sequence is found by
-  /// its target.
-  void BecamePart(Track& track) { Forget(track); }
-
   /// Visits every track but the parts of sequences. A visit may start tracks, which it passes over.
   void ForAll(const std::function<void(Track&)>& visit);
   /// Those of one target, its delayed calls aside. A visit may start, kill or join up tracks of any

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -368,8 +369,9 @@ TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
   };
   constexpr int kNodes = 4;
   constexpr int kFrames = 1000;
-  const auto play = [this](bool longWay) {
-    Track::theLongWay = longWay;
+  const auto play = [this](bool longWay, bool delaysBelowZero) {
+    std::optional<Track::TheLongWay> longWayOnly;
+    if (longWay) longWayOnly.emplace();
     std::vector<std::string> diary;
     std::mt19937 random(29);
     const auto below = [&random](auto n) { return static_cast<int>(random() % n); };
@@ -422,7 +424,8 @@ TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
     const auto seconds = [&] { return static_cast<float>(below(8)) * kFrameSeconds / 2; };
     const auto settle = [&](Tween tween, int id, const Home& home) {
       if (chance(60)) tween.Ease(chance(60) ? Ease::Linear : static_cast<Ease>(below(14)));
-      if (chance(25)) tween.Delay(chance(90) ? seconds() : -kFrameSeconds);
+      // Once one has been given, every sequence looks at all its parts that are not due.
+      if (chance(25)) tween.Delay(chance(90) || !delaysBelowZero ? seconds() : -kFrameSeconds);
       if (chance(15)) {
         tween.Loops(chance(85) ? 2 + below(2) : Tween::kForever,
                     chance(50) ? Loop::Restart : Loop::BackAndForth);
@@ -495,9 +498,13 @@ TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
 
     for (int frame = 0; frame < kFrames; ++frame) {
       for (int count = below(5); count-- > 0;) {
-        switch (below(10)) {
+        switch (below(11)) {
           case 0:
             some().Kill();
+            break;
+          case 6:
+            // Its pool takes it back, and those under it: their tweens die.
+            if (chance(30)) nodes[below(kNodes)]->BeginNewLife();
             break;
           case 1:
             some().Complete();
@@ -531,23 +538,52 @@ TEST_F(TweenTest, RandomTweensPlayTheQuickWayAsTheyDoTheLongWay) {
     Step();
     for (int i = 0; i < 2; ++i) nodes[i]->Destroy();
     Step();
-    Track::theLongWay = false;
     return diary;
   };
 
-  const std::vector<std::string> quick = play(false);
-  const std::vector<std::string> slow = play(true);
-  ASSERT_EQ(quick.size(), slow.size());
-  for (std::size_t i = 0; i < quick.size(); ++i) ASSERT_EQ(quick[i], slow[i]) << "entry " << i;
-  // It has much to compare: values written by functions and to components, and callbacks.
-  const auto count = [&quick](char first) {
-    return std::ranges::count_if(quick,
-                                 [first](const std::string& entry) { return entry[0] == first; });
+  // Without delays below zero first, as the first of them turns a quicker path off for good.
+  for (const bool delaysBelowZero : {false, true}) {
+    const std::vector<std::string> quick = play(false, delaysBelowZero);
+    const std::vector<std::string> slow = play(true, delaysBelowZero);
+    ASSERT_EQ(quick.size(), slow.size());
+    for (std::size_t i = 0; i < quick.size(); ++i) ASSERT_EQ(quick[i], slow[i]) << "entry " << i;
+    // It has much to compare: values written by functions and to components, and callbacks.
+    const auto count = [&quick](char first) {
+      return std::ranges::count_if(quick,
+                                   [first](const std::string& entry) { return entry[0] == first; });
+    };
+    EXPECT_GT(count('v'), 300);
+    EXPECT_GT(count('a'), 300);
+    EXPECT_GT(count('c'), 100);
+    EXPECT_GT(count('l'), 20);
+  }
+}
+
+TEST_F(TweenTest, ATweenCompletedFromItsOwnCallbacksCompletesOnce) {
+  // From its update it played to its end, which called the update again, without end; from its
+  // start or a loop's end it ended twice. The callbacks on the way to its end still come.
+  using Given = Tween (Tween::*)(Tween::Callback) const;
+  struct Case {
+    const char* name;
+    Given give;
+    const char* notes;
   };
-  EXPECT_GT(count('v'), 300);
-  EXPECT_GT(count('a'), 300);
-  EXPECT_GT(count('c'), 100);
-  EXPECT_GT(count('l'), 20);
+  for (const auto& [name, give, notes] :
+       {Case{"start", &Tween::OnStart, "asked done"},
+        Case{"update", &Tween::OnUpdate, "asked asked asked asked done"},
+        Case{"loop", &Tween::OnLoop, "asked asked asked done"}}) {
+    node.SetPosition({0, 0});
+    const auto self = std::make_shared<Tween>();
+    *self = Tween::MoveX(node, 2, 0.2f).Loops(3).OnComplete(Note("done"));
+    ((*self).*give)([self, this] {
+      diary.push_back("asked");
+      self->Complete();
+    });
+    Step(5);
+    EXPECT_FALSE(self->IsActive()) << name;
+    EXPECT_EQ(node.Position().x, 2) << name;
+    EXPECT_EQ(Notes(), notes) << name;
+  }
 }
 
 TEST_F(TweenTest, TheMemoryOfABusyTimeGoesBackOnceItIsOver) {
