@@ -107,6 +107,11 @@ void Track::AddPart(float start, std::shared_ptr<Track> part) {
 }
 
 void Track::SetFirstLivePart(std::uint32_t index) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  // A sequence reads it each frame that it plays a part.
+  static_assert(offsetof(Track, firstLivePart) < TrackMemory::kLine);
+#pragma GCC diagnostic pop
   firstLivePart = index;
   const bool any = index < parts.size();
   livePart = any ? parts[index].track.get() : nullptr;

@@ -142,6 +142,8 @@ struct alignas(64) Track {
   float partsPosition = 0;
   float liveStart = kNever;
   float nextStart = kNever;
+  /// The parts before it have ended or died; only a rewind brings an ended one back.
+  std::uint32_t firstLivePart = 0;
 
  public:
   /// Where it stood among the running tracks when it was last played or started.
@@ -183,10 +185,6 @@ struct alignas(64) Track {
   /// started. A part stays there until it goes, so that its target's end reaches it too; `Tweens`
   /// alone changes them otherwise.
   Track* earlierOfTarget = nullptr;
-
- private:
-  /// The parts before it have ended or died; only a rewind brings an ended one back.
-  std::uint32_t firstLivePart = 0;
 
  public:
   bool relative = false;
