@@ -57,6 +57,31 @@ void Line::Draw(Painter& painter) {
   }
 }
 
+void Trail::Marks::push_back(const Mark& mark) {
+  if (count < kNear) {
+    near[count++] = mark;
+    return;
+  }
+  if (count == kNear) far.assign(near.begin(), near.end());
+  far.push_back(mark);
+  ++count;
+}
+
+void Trail::Marks::Remove(std::size_t index) {
+  if (count <= kNear) {
+    std::copy(near.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+              near.begin() + static_cast<std::ptrdiff_t>(count),
+              near.begin() + static_cast<std::ptrdiff_t>(index));
+    --count;
+    return;
+  }
+  far.erase(far.begin() + static_cast<std::ptrdiff_t>(index));
+  if (--count == kNear) {
+    std::ranges::copy(far, near.begin());
+    far.clear();
+  }
+}
+
 void Trail::Arrange() {
   const double now = Time::Now();
   // The last mark rides with the node, and is left behind once it is far enough from the one
@@ -66,11 +91,12 @@ void Trail::Arrange() {
     marks.pop_back();
   }
   marks.push_back({GetNode().Position(), now});
-  while (marks.size() > 2 && now - marks[1].time >= seconds) marks.erase(marks.begin());
+  while (marks.size() > 2 && now - marks[1].time >= seconds) marks.pop_front();
 }
 
 void Trail::Draw(Painter& painter) {
   // The spine of its band is solid and its edges are clear.
+  const std::span<const Mark> marks = this->marks.Items();
   const std::size_t count = marks.size();
   if (count < 2 || seconds <= 0) return;
   painter.UseWorldSpace();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,7 +44,7 @@ class Line final : public Cloneable<Line, Drawable> {
 };
 
 /// A tail that thins and fades along the path that its node took in the last moments.
-class Trail final : public Cloneable<Trail, Drawable> {
+class alignas(64) Trail final : public Cloneable<Trail, Drawable> {
  public:
   /// `width` is in world units.
   explicit Trail(float seconds = 0.15f, float width = 0.2f, int order = 0)
@@ -64,11 +67,37 @@ class Trail final : public Cloneable<Trail, Drawable> {
     Vec2 position;
     double time;
   };
+  /// The oldest first. A trail bends at so few places that they are kept in it, beside what each
+  /// frame reads of it, and only past that many on the heap.
+  class Marks {
+   public:
+    std::size_t size() const { return count; }
+    std::span<const Mark> Items() const {
+      return {count <= kNear ? near.data() : far.data(), count};
+    }
+    const Mark& operator[](std::size_t i) const { return Items()[i]; }
+    const Mark& back() const { return Items()[count - 1]; }
+    void clear() {
+      count = 0;
+      far.clear();
+    }
+    void push_back(const Mark& mark);
+    void pop_back() { Remove(count - 1); }
+    void pop_front() { Remove(0); }
 
-  /// The oldest first.
-  std::vector<Mark> marks;
+   private:
+    static constexpr std::size_t kNear = 4;
+    void Remove(std::size_t index);
+
+    std::uint32_t count = 0;
+    std::array<Mark, kNear> near{};
+    /// All of them, while there are more than `kNear`.
+    std::vector<Mark> far;
+  };
+
   float seconds;
   float width;
+  Marks marks;
 };
 
 }  // namespace vantor

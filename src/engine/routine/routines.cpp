@@ -141,8 +141,9 @@ void Routines::Advance() {
     if (i + kFetchAhead < count && waits[i + kFetchAhead].kind == Wait::Kind::Condition) {
       Prefetch<sizeof(Fiber)>(fibers[i + kFetchAhead].get());
     }
+    // The place of one that has ended waits for nothing, so that only the entries are read.
     Waiting& waiting = waits[i];
-    if (!fibers[i] || waiting.resumedFrame == frame) continue;
+    if (waiting.resumedFrame == frame) continue;
     switch (waiting.kind) {
       case Wait::Kind::Seconds:
         if ((waiting.seconds -= scaled) <= kTimeSlackSeconds) Resume(i);
@@ -196,8 +197,9 @@ void Routines::Sweep() {
     }
     bool looked = false;
     while (maybe != mayHaveEnded.end() && *maybe == i) looked = (++maybe, true);
-    if (!fibers[i]) continue;
     Waiting& waiting = waits[i];
+    // An ended one's place has no owner.
+    if (!waiting.owner.Identity()) continue;
     if (waiting.owner && (!looked || fibers[i]->IsRunning())) {
       going.Add(waiting.owner.Identity());
       continue;
