@@ -71,9 +71,8 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> corners,
   const Rect& clip = state.clip;
   const auto inside = [&clip](const Vertex& v) { return clip.Contains({v.x, v.y}); };
   if (state.cutCount == 0 && std::ranges::all_of(corners, inside)) {
-    // Nothing is cut, so the triangles go in as they are, in one piece of the list.
-    Vertex* out = Extend(texture, 3 * triangles);
-    for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = corner(i);
+    // Nothing is cut, so the corners go in as they are, each once, and the triangles with them.
+    std::ranges::copy(corners, Extend(texture, corners.size(), indices.first(3 * triangles)));
     return;
   }
   for (std::size_t i = 0; i < 3 * triangles; i += 3) {
@@ -82,7 +81,22 @@ void Batcher::AddTriangles(TextureId texture, std::span<const Vertex> corners,
 }
 
 void Batcher::StartBatch(TextureId texture) {
+  if (list.batches.empty()) {
+    // The first batch of a frame starts its meshes anew.
+    list.meshes.clear();
+    list.indices.clear();
+  }
   list.batches.push_back({texture, list.vertices.size()});
+}
+
+Vertex* Batcher::Extend(TextureId texture, std::size_t corners, std::span<const int> indices) {
+  if (list.batches.empty() || list.batches.back().texture != texture) StartBatch(texture);
+  Batch& batch = list.batches.back();
+  if (batch.meshCount++ == 0) batch.firstMesh = list.meshes.size();
+  list.meshes.push_back({list.vertices.size(), corners, list.indices.size(), indices.size()});
+  list.indices.insert(list.indices.end(), indices.begin(), indices.end());
+  batch.vertexCount += corners;
+  return list.vertices.Extend(corners);
 }
 
 void Batcher::CutPolygon(const HalfPlane& plane) {
@@ -103,13 +117,19 @@ void Batcher::CutPolygon(const HalfPlane& plane) {
 }
 
 void Batcher::AddFan(TextureId texture, std::span<const Vertex> corners) {
-  if (corners.size() < 3) return;
-  Vertex* out = Extend(texture, 3 * (corners.size() - 2));
-  for (std::size_t i = 2; i < corners.size(); ++i) {
-    *out++ = corners[0];
-    *out++ = corners[i - 1];
-    *out++ = corners[i];
+  const std::size_t count = corners.size();
+  if (count < 3) return;
+  if (count % 2 == 0) {
+    // The fan's triangles (0, i - 1, i) and (0, i, i + 1) make one quad.
+    Vertex* out = Extend(texture, kQuadCorners * (count - 2) / 2);
+    for (std::size_t i = 2; i < count; i += 2) {
+      out = PutCorners(out, corners[0], corners[i - 1], corners[i], corners[i + 1]);
+    }
+    return;
   }
+  fan.clear();
+  for (int i = 2; i < static_cast<int>(count); ++i) fan.insert(fan.end(), {0, i - 1, i});
+  std::ranges::copy(corners, Extend(texture, count, fan));
 }
 
 }  // namespace vantor

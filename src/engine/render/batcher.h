@@ -90,8 +90,8 @@ class Batcher {
  public:
   explicit Batcher(DrawList& list) : list(list) {}
 
-  /// The corners that a quad takes in the list: two triangles.
-  static constexpr std::size_t kQuadCorners = 6;
+  /// The corners that a quad takes in the list.
+  static constexpr std::size_t kQuadCorners = 4;
 
   void AddQuad(TextureId texture, const ScreenQuad& quad, const Rect& uv, Pixel colour,
                const Painter::State& state);
@@ -101,35 +101,41 @@ class Batcher {
   Vertex* Room(TextureId texture, std::size_t count) {
     return count == 0 ? nullptr : Extend(texture, kQuadCorners * count);
   }
-  /// Writes a quad in room made for it, and gives the room past it.
+  /// Writes a quad in room made for it, and gives the room past it: the triangles (a, b, c) and
+  /// (a, c, d).
+  static Vertex* PutCorners(Vertex* out, const Vertex& a, const Vertex& b, const Vertex& c,
+                            const Vertex& d) {
+    out[0] = a;
+    out[1] = b;
+    out[2] = c;
+    out[3] = d;
+    return out + kQuadCorners;
+  }
   static Vertex* PutQuad(Vertex* out, const ScreenQuad& quad, const Rect& uv, Pixel colour) {
     return PutQuad(out, quad.a, quad.b, quad.c, quad.d, uv, colour);
   }
   /// The same from its corners, counter-clockwise from the bottom left of the picture.
   static Vertex* PutQuad(Vertex* out, Vec2 a, Vec2 b, Vec2 c, Vec2 d, const Rect& uv,
                          Pixel colour) {
-    out[0] = {a.x, a.y, colour, uv.min.x, uv.min.y};
-    out[1] = {b.x, b.y, colour, uv.max.x, uv.min.y};
-    out[2] = {c.x, c.y, colour, uv.max.x, uv.max.y};
-    out[3] = out[0];
-    out[4] = out[2];
-    out[5] = {d.x, d.y, colour, uv.min.x, uv.max.y};
-    return out + kQuadCorners;
+    return PutCorners(
+        out, {a.x, a.y, colour, uv.min.x, uv.min.y}, {b.x, b.y, colour, uv.max.x, uv.min.y},
+        {c.x, c.y, colour, uv.max.x, uv.max.y}, {d.x, d.y, colour, uv.min.x, uv.max.y});
   }
   /// An upright quad, each corner from its own column and row as `ScreenQuad` places it: the same
-  /// as `PutQuad` of those corners to the last bit, written in eight stores where it can be. The
+  /// as `PutQuad` of those corners to the last bit, written in five stores where it can be. The
   /// screen's `x` is `scale.x * x + origin.x`, and so for `y`.
   static Vertex* PutUprightQuad(Vertex* out, Vec2 scale, Vec2 origin, const Rect& rect,
                                 const Rect& uv, Pixel colour) {
 #if defined(__SSE2__)
     static_assert(sizeof(Vertex) == 20 && sizeof(Rect) == 16 && sizeof(Pixel) == 4);
+    static_assert(kQuadCorners * sizeof(Vertex) == 5 * sizeof(__m128));
     // (left, bottom, right, top), multiplied then added, as the plain sums round.
     const __m128 place = _mm_add_ps(
         _mm_mul_ps(_mm_loadu_ps(&rect.min.x), _mm_setr_ps(scale.x, scale.y, scale.x, scale.y)),
         _mm_setr_ps(origin.x, origin.y, origin.x, origin.y));
     const __m128 fraction = _mm_loadu_ps(&uv.min.x);  // (u0, v0, u1, v1)
     const __m128 ink = _mm_castsi128_ps(_mm_set1_epi32(std::bit_cast<int>(colour)));
-    // The six corners a, b, c, a, c, d run through thirty floats: x, y, colour, u, v each.
+    // The four corners a, b, c, d run through twenty floats: x, y, colour, u, v each.
     const __m128 inkLow = _mm_unpacklo_ps(ink, fraction);                      // c u0 c v0
     const __m128 inkHigh = _mm_unpackhi_ps(ink, fraction);                     // c u1 c v1
     const __m128 leftInk = _mm_unpacklo_ps(place, ink);                        // L c B c
@@ -141,11 +147,7 @@ class Batcher {
     _mm_storeu_ps(to + 4, _mm_shuffle_ps(firstRight, leftInk, 0b01'10'10'00));  // v0 R B c
     _mm_storeu_ps(to + 8, _mm_shuffle_ps(fraction, place, 0b11'10'01'10));      // u1 v0 R T
     _mm_storeu_ps(to + 12, _mm_shuffle_ps(inkHigh, lastLeft, 0b10'00'01'00));   // c u1 v1 L
-    _mm_storeu_ps(to + 16, _mm_shuffle_ps(leftInk, fraction, 0b01'00'01'10));   // B c u0 v0
-    _mm_storeu_ps(to + 20, _mm_shuffle_ps(place, inkHigh, 0b01'00'11'10));      // R T c u1
-    _mm_storeu_ps(to + 24, _mm_shuffle_ps(lastLeft, rightInk, 0b11'10'10'00));  // v1 L T c
-    _mm_storel_pi(reinterpret_cast<__m64*>(to + 28),
-                  _mm_shuffle_ps(fraction, fraction, 0b11'00'11'00));  // u0 v1
+    _mm_storeu_ps(to + 16, _mm_shuffle_ps(rightInk, fraction, 0b11'00'01'10));  // T c u0 v1
     return out + kQuadCorners;
 #else
     const float left = scale.x * rect.min.x + origin.x;
@@ -173,19 +175,26 @@ class Batcher {
                   const Painter::State& state);
   friend class Painter;
 
+  /// A convex polygon as the fan of triangles from its first corner: two to a quad where they pair
+  /// up, and listed where one is left over.
   void AddFan(TextureId texture, std::span<const Vertex> corners);
-  /// Room at the end of the list for that many corners, counted in the batch of that texture.
+  /// Room at the end of the list for that many corners of quads, counted in the batch of that
+  /// texture.
   Vertex* Extend(TextureId texture, std::size_t count) {
     if (list.batches.empty() || list.batches.back().texture != texture) StartBatch(texture);
     list.batches.back().vertexCount += count;
     return list.vertices.Extend(count);
   }
+  /// The same for a mesh of `corners` corners that the triangles `indices` draw, counted from the
+  /// first of them.
+  Vertex* Extend(TextureId texture, std::size_t corners, std::span<const int> indices);
   void StartBatch(TextureId texture);
   void CutPolygon(const HalfPlane& plane);
 
   DrawList& list;
   std::vector<Vertex> polygon;
   std::vector<Vertex> kept;
+  std::vector<int> fan;
 };
 
 }  // namespace vantor

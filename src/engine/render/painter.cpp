@@ -226,36 +226,23 @@ void Painter::DrawBand(std::span<const Vec2> corners, std::span<const Colour> sp
                        const Paint& paint) {
   const std::size_t sections = spine.size();
   if (sections < 2 || corners.size() != 3 * sections) return;
+  thread_local std::vector<int> indices;
+  indices.clear();
+  for (std::size_t stretch = 0; stretch + 1 < sections; ++stretch) {
+    for (const int corner : kBandStretch) indices.push_back(static_cast<int>(3 * stretch) + corner);
+  }
   InLayers(Picture{}, 1, paint, [&](const Raster& raster, Colour colour, Blend blend) {
     // As a mesh's corners would be placed: every edge shares one colour, and so one pixel.
     thread_local std::vector<Vertex> placed;
     placed.resize(corners.size());
     const Vec2 uv = raster.uv.At(glm::clamp(Vec2{}, 0.f, 1.f));
     const Pixel edgePixel = Premultiplied(colour * edge, blend);
-    const Rect& clip = state.clip;
-    bool inside = state.cutCount == 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
       const Vec2 at = state.toScreen.Point(corners[i]);
       const Pixel pixel = i % 3 == 1 ? Premultiplied(colour * spine[i / 3], blend) : edgePixel;
       placed[i] = {at.x, at.y, pixel, uv.x, uv.y};
-      inside &= clip.Contains(at);
     }
-    if (!inside) {
-      thread_local std::vector<int> indices;
-      indices.clear();
-      for (std::size_t stretch = 0; stretch + 1 < sections; ++stretch) {
-        for (const int corner : kBandStretch) {
-          indices.push_back(static_cast<int>(3 * stretch) + corner);
-        }
-      }
-      return batcher.AddTriangles(raster.texture, placed, indices, state);
-    }
-    // Nothing is cut, so the triangles go straight into the list, in the order of the stretches.
-    Vertex* out = batcher.Extend(raster.texture, kBandStretch.size() * (sections - 1));
-    for (const Vertex* from = placed.data(); from + 3 < placed.data() + placed.size(); from += 3) {
-      for (std::size_t i = 0; i < kBandStretch.size(); ++i) out[i] = from[kBandStretch[i]];
-      out += kBandStretch.size();
-    }
+    batcher.AddTriangles(raster.texture, placed, indices, state);
   });
 }
 

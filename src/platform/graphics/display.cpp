@@ -90,6 +90,10 @@ struct Display::Parts {
   SdlHandle<SDL_Window, SDL_DestroyWindow> window;
   SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
   std::unordered_map<TextureId, SdlHandle<SDL_Texture, SDL_DestroyTexture>> textures;
+  /// The triangles of as many quads as the largest batch of quads yet has, and those of a batch
+  /// with meshes.
+  std::vector<int> quadTriangles;
+  std::vector<int> mixedTriangles;
 };
 
 Display::Display(Kind kind, int width, int height) {
@@ -126,10 +130,13 @@ void Display::Draw(DrawList& list, const PixelBox& area) {
   constexpr int kStride = sizeof(Vertex);
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
   for (const Batch& batch : list.batches) {
+    const std::span<const int> triangles =
+        TrianglesOf(list, batch, parts->quadTriangles, parts->mixedTriangles);
     const Vertex& first = list.vertices[batch.firstVertex];
     SDL_RenderGeometryRaw(renderer, parts->textures.at(batch.texture).get(), &first.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.colour), kStride, &first.u,
-                          kStride, static_cast<int>(batch.vertexCount), nullptr, 0, 0);
+                          kStride, static_cast<int>(batch.vertexCount), triangles.data(),
+                          static_cast<int>(triangles.size()), sizeof(int));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -45,12 +46,30 @@ class VertexList {
   std::size_t used = 0;
 };
 
-/// A run of triangles that share a texture: one call to the graphics card.
+/// A run of triangles that share a texture: one call to the graphics card. Nearly all of them are
+/// quads, four corners to each, drawn as the triangles (0, 1, 2) and (0, 2, 3) of each four; the
+/// batch's meshes, if any, lie among them.
 struct Batch {
   TextureId texture = 0;
   std::size_t firstVertex = 0;
   std::size_t vertexCount = 0;
+  /// Its meshes, in the list's `meshes`.
+  std::size_t firstMesh = 0;
+  std::size_t meshCount = 0;
 };
+
+/// Corners in a batch that are not quads, drawn by triangles that they list.
+struct Mesh {
+  std::size_t firstVertex = 0;
+  std::size_t vertexCount = 0;
+  /// In the list's `indices`, three corners to each triangle, counted from the mesh's first.
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+};
+
+/// Adds the triangles of `quads` quads, the first of them from corner `first`: (first, first + 1,
+/// first + 2) and (first, first + 2, first + 3), then the same from `first + 4`, and so on.
+void AddQuadTriangles(std::vector<int>& indices, int first, std::size_t quads);
 
 struct TextureChange {
   enum class Kind { Create, Write, Destroy };
@@ -62,6 +81,14 @@ struct TextureChange {
   Bitmap bitmap;
 };
 
+struct DrawList;
+
+/// The triangles that draw a batch, three corners to each, counted from its first corner. Those of
+/// a batch of quads alone are the start of `quads`, which grows to hold them; those of a batch with
+/// meshes are written in `mixed`.
+std::span<const int> TrianglesOf(const DrawList& list, const Batch& batch, std::vector<int>& quads,
+                                 std::vector<int>& mixed);
+
 /// One frame as plain data, which can be made and measured with no graphics card.
 struct DrawList {
   /// The logical screen.
@@ -70,9 +97,10 @@ struct DrawList {
   Pixel background;
   /// They pile up from frame to frame until a display takes them.
   std::vector<TextureChange> textureChanges;
-  /// Three to a triangle.
   VertexList vertices;
   std::vector<Batch> batches;
+  std::vector<Mesh> meshes;
+  std::vector<int> indices;
 };
 
 }  // namespace vantor

@@ -45,12 +45,12 @@ class ParticlesTest : public MediaFixture {
         {"picture": "dot", "rate": 10, "life": 0.5}]}})");
   }
 
-  /// The particles drawn in a frame, each as two triangles.
+  /// The particles drawn in a frame, each as a quad of four corners.
   static std::vector<Vertex> DrawnCorners() {
     const auto& corners = Renderer::Current().Draw().vertices;
     return {corners.begin(), corners.end()};
   }
-  static std::size_t DrawnCount() { return DrawnCorners().size() / 6; }
+  static std::size_t DrawnCount() { return DrawnCorners().size() / 4; }
   /// Writes `count` effects of every kind, `random/e0` and on, and the pictures that they show.
   void WriteRandomEffects(Random& random, int count);
 };
@@ -333,7 +333,7 @@ TEST_F(ParticlesTest, TheQuickWayDrawsEveryParticleAsThePlainWayDoes) {
   }
   Particles::SetDrawnPlainly(false);
   // Enough drawn to mean something. no more than the crowd lets through.
-  EXPECT_GT(most, 6u * 400);
+  EXPECT_GT(most, 4u * 400);
 }
 
 TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDrawing) {
@@ -424,7 +424,7 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
         << "frame " << frame;
   }
   // Enough drawn to mean something.
-  EXPECT_GT(most, 6u * 1000);
+  EXPECT_GT(most, 4u * 1000);
 }
 
 TEST_F(ParticlesTest, RefusesAMissingEffectOrPicture) {

@@ -19,6 +19,38 @@ Painter::State StateWithin(const Rect& clip) {
   return state;
 }
 
+using Triangle = std::array<Vertex, 3>;
+
+/// Everything that the list draws, batch after batch, as a display reads it.
+std::vector<Triangle> Drawn(const DrawList& list) {
+  std::vector<Triangle> drawn;
+  std::vector<int> quads;  // shared by batches of every size, as a display keeps it
+  std::vector<int> mixed;
+  for (const Batch& batch : list.batches) {
+    const std::span<const int> triangles = TrianglesOf(list, batch, quads, mixed);
+    EXPECT_EQ(triangles.size() % 3, 0u);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      Triangle& triangle = drawn.emplace_back();
+      for (std::size_t k = 0; k < 3; ++k) {
+        const auto corner = static_cast<std::size_t>(triangles[i + k]);
+        EXPECT_LT(corner, batch.vertexCount);
+        triangle[k] = list.vertices[batch.firstVertex + corner];
+      }
+    }
+  }
+  return drawn;
+}
+
+bool Same(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(const Triangle& a, const Triangle& b) {
+  return Same(a[0], b[0]) && Same(a[1], b[1]) && Same(a[2], b[2]);
+}
+
+float AreaOf(const Triangle& t) {
+  return std::abs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) /
+         2;
+}
+
 std::size_t CountedVertices(const DrawList& list) {
   std::size_t counted = 0;
   for (const Batch& batch : list.batches) {
@@ -59,23 +91,28 @@ TEST(Batcher, QuadsInsideAreWholeAcrossTheClipAreCutAndOutsideAreDropped) {
   };
 
   add(1, {{10, 10}, {20, 30}});
-  ASSERT_EQ(list.vertices.size(), 6u);
+  ASSERT_EQ(list.vertices.size(), 4u);
   EXPECT_EQ(list.vertices[0].x, 10);
   EXPECT_EQ(list.vertices[2].y, 30);
-  EXPECT_EQ(list.vertices[5].u, 0.25f);
-  EXPECT_EQ(list.vertices[5].v, 1);
-  EXPECT_EQ(list.vertices[4].colour, colour);
+  EXPECT_EQ(list.vertices[3].u, 0.25f);
+  EXPECT_EQ(list.vertices[3].v, 1);
+  EXPECT_EQ(list.vertices[3].colour, colour);
+  // Drawn as two triangles that share the diagonal from the first corner.
+  const std::vector<Triangle> whole = Drawn(list);
+  ASSERT_EQ(whole.size(), 2u);
+  EXPECT_TRUE(Same(whole[0], {list.vertices[0], list.vertices[1], list.vertices[2]}));
+  EXPECT_TRUE(Same(whole[1], {list.vertices[0], list.vertices[2], list.vertices[3]}));
 
   add(1, {{200, 10}, {220, 30}});
-  EXPECT_EQ(list.vertices.size(), 6u);
+  EXPECT_EQ(list.vertices.size(), 4u);
 
   // Half of it lies past the right edge: what is kept reaches the edge and half way across the
   // picture.
   add(1, {{90, 10}, {110, 30}});
-  EXPECT_GT(list.vertices.size(), 6u);
+  EXPECT_GT(list.vertices.size(), 4u);
   float furthest = 0;
   float furthestU = 0;
-  for (std::size_t i = 6; i < list.vertices.size(); ++i) {
+  for (std::size_t i = 4; i < list.vertices.size(); ++i) {
     EXPECT_TRUE(state.clip.Contains({list.vertices[i].x, list.vertices[i].y}));
     if (list.vertices[i].x > furthest) {
       furthest = list.vertices[i].x;
@@ -96,7 +133,7 @@ TEST(Batcher, QuadsInsideAreWholeAcrossTheClipAreCutAndOutsideAreDropped) {
   add(1, {{10, 10}, {20, 30}});
   ASSERT_EQ(list.batches.size(), 3u);
   EXPECT_EQ(list.batches[1].texture, 2);
-  EXPECT_EQ(list.batches[1].vertexCount, 6u);
+  EXPECT_EQ(list.batches[1].vertexCount, 4u);
   EXPECT_EQ(CountedVertices(list), list.vertices.size());
 }
 
@@ -186,28 +223,107 @@ TEST(Batcher, TrianglesGoInWholeUnlessACornerIsOutside) {
   const Painter::State state = StateWithin({{0, 0}, {100, 100}});
   const auto corner = [](float x, float y) { return Vertex{x, y, {1, 2, 3, 4}, x / 100, y / 100}; };
   const std::array inside{corner(10, 10), corner(50, 10), corner(50, 50), corner(10, 50)};
-  const std::array indices{0, 1, 2, 0, 2, 3, 1};  // a stray index is not a triangle
+  const std::array indices{0, 2, 3, 0, 1, 2, 1};  // a stray index is not a triangle
   batcher.AddTriangles(3, inside, indices, state);
   // Too few indices for a triangle add nothing, and leave the batch open for what follows.
   batcher.AddTriangles(4, inside, std::span(indices).first(2), state);
-  ASSERT_EQ(list.vertices.size(), 6u);
+  // Each corner once, and the triangles as they were given.
+  EXPECT_EQ(list.vertices.size(), 4u);
+  const std::vector<Triangle> whole = Drawn(list);
+  ASSERT_EQ(whole.size(), 2u);
   for (std::size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(list.vertices[i].x, inside[static_cast<std::size_t>(indices[i])].x);
-    EXPECT_EQ(list.vertices[i].v, inside[static_cast<std::size_t>(indices[i])].v);
+    EXPECT_TRUE(Same(whole[i / 3][i % 3], inside[static_cast<std::size_t>(indices[i])]));
   }
 
   // One corner pokes out: its triangle is cut at the edge, and the other is kept as it is.
   std::array across = inside;
   across[1] = corner(150, 10);
   batcher.AddTriangles(3, across, indices, state);
-  const std::size_t count = list.vertices.size();
-  EXPECT_GT(count, 12u);
-  for (std::size_t i = 6; i < count; ++i) EXPECT_LE(list.vertices[i].x, 100);
-  for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(list.vertices[count - 3 + i].y, across[static_cast<std::size_t>(indices[3 + i])].y);
+  const std::vector<Triangle> drawn = Drawn(list);
+  ASSERT_GT(drawn.size(), 4u);
+  EXPECT_TRUE(Same(drawn[2], {across[0], across[2], across[3]}));
+  float area = 0;
+  for (std::size_t i = 3; i < drawn.size(); ++i) {
+    for (const Vertex& v : drawn[i]) EXPECT_LE(v.x, 100);
+    area += AreaOf(drawn[i]);
   }
+  // What is left of (10, 10), (150, 10), (50, 50) once (100, 10), (150, 10), (100, 30) is cut.
+  EXPECT_NEAR(area, 140 * 40 / 2.f - 50 * 20 / 2.f, 1e-2);
   ASSERT_EQ(list.batches.size(), 1u);
   EXPECT_EQ(CountedVertices(list), list.vertices.size());
+}
+
+TEST(Batcher, APolygonIsItsFanOfTrianglesTwoToAQuad) {
+  const Painter::State state = StateWithin({{0, 0}, {100, 100}});
+  for (const std::size_t count : {3u, 4u, 5u, 6u, 8u}) {
+    SCOPED_TRACE(count);
+    std::vector<Vertex> corners;
+    for (std::size_t i = 0; i < count; ++i) {
+      const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+      const auto byte = static_cast<std::uint8_t>(30 * i);
+      corners.push_back(
+          {50 + 40 * std::cos(angle), 50 + 40 * std::sin(angle), {byte, 1, 2, 3}, 0.5f, 0.25f});
+    }
+    // After a quad of another texture and one of its own, and before another of its own, so that
+    // the quads around it are drawn from the right corners too.
+    DrawList list;
+    Batcher batcher(list);
+    const auto quad = [&](TextureId texture, const Rect& rect) {
+      DrawList alone;
+      Batcher(alone).AddQuad(texture, {Affine{}, rect}, {}, {}, state);
+      batcher.AddQuad(texture, {Affine{}, rect}, {}, {}, state);
+      return Drawn(alone);
+    };
+    std::vector<Triangle> expected = quad(2, {{1, 1}, {2, 2}});
+    const std::vector<Triangle> before = quad(1, {{2, 2}, {3, 4}});
+    expected.insert(expected.end(), before.begin(), before.end());
+    batcher.AddConvex(1, corners, state);
+    for (std::size_t i = 2; i < count; ++i) {
+      expected.push_back({corners[0], corners[i - 1], corners[i]});
+    }
+    const std::vector<Triangle> after = quad(1, {{3, 3}, {4, 5}});
+    expected.insert(expected.end(), after.begin(), after.end());
+
+    const std::vector<Triangle> drawn = Drawn(list);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_TRUE(Same(drawn[i], expected[i])) << i;
+    // An even count pairs its triangles into quads; an odd one lists them, each corner once.
+    EXPECT_EQ(list.vertices.size(), 12 + (count % 2 == 0 ? 2 * (count - 2) : count));
+    EXPECT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(CountedVertices(list), list.vertices.size());
+  }
+}
+
+TEST(Batcher, AQuadCutAcrossACornerOfTheClipKeepsJustThePartInside) {
+  // The clip alone leaves four corners of it; a slanted cut across the corner that is left, five.
+  for (const Rect& rect : {Rect{{80, 80}, {120, 110}}, Rect{{80, 20}, {120, 50}}}) {
+    for (const bool cut : {false, true}) {
+      DrawList list;
+      Batcher batcher(list);
+      Painter::State state = StateWithin({{0, 0}, {100, 100}});
+      const Rect kept = rect.Intersection(state.clip);
+      // Everything where x + y is at least `line` is kept.
+      const float line = kept.min.x + kept.min.y + 10;
+      if (cut) {
+        state.cuts[0] = {glm::normalize(Vec2{1, 1}), line / std::sqrt(2.f)};
+        state.cutCount = 1;
+      }
+      batcher.AddQuad(1, {Affine{}, rect}, {{0, 0}, {1, 1}}, {}, state);
+      float area = 0;
+      for (const Triangle& triangle : Drawn(list)) {
+        area += AreaOf(triangle);
+        for (const Vertex& v : triangle) {
+          EXPECT_TRUE(state.clip.Contains({v.x, v.y}));
+          if (cut) {
+            EXPECT_GE(v.x + v.y, line - 1e-3f);
+          }
+        }
+      }
+      const float whole = (kept.max.x - kept.min.x) * (kept.max.y - kept.min.y);
+      EXPECT_NEAR(area, cut ? whole - 10 * 10 / 2.f : whole, 0.05f) << rect.min.y << " " << cut;
+      EXPECT_EQ(list.vertices.size(), cut ? 5u : 4u);
+    }
+  }
 }
 
 TEST(Batcher, CornersWrittenBeforeTheListGrowsAreKeptAndAClearedListStartsAgain) {
@@ -218,17 +334,17 @@ TEST(Batcher, CornersWrittenBeforeTheListGrowsAreKeptAndAClearedListStartsAgain)
     const auto at = static_cast<float>(i);
     batcher.AddQuad(i / 1000, {Affine{}, {{at, 1}, {at + 1, 2}}}, {}, {}, state);
   }
-  ASSERT_EQ(list.vertices.size(), 30000u);
+  ASSERT_EQ(list.vertices.size(), 20000u);
   EXPECT_EQ(list.batches.size(), 5u);
   EXPECT_EQ(CountedVertices(list), list.vertices.size());
   for (int i = 0; i < 5000; i += 499) {
-    EXPECT_EQ(list.vertices[static_cast<std::size_t>(6 * i + 2)].x, static_cast<float>(i + 1));
+    EXPECT_EQ(list.vertices[static_cast<std::size_t>(4 * i + 2)].x, static_cast<float>(i + 1));
   }
 
   list.vertices.clear();
   list.batches.clear();
   batcher.AddQuad(7, {Affine{}, {{3, 1}, {4, 2}}}, {}, {}, state);
-  EXPECT_EQ(list.vertices.size(), 6u);
+  EXPECT_EQ(list.vertices.size(), 4u);
   EXPECT_EQ(list.vertices.back().x, 3);
   ASSERT_EQ(list.batches.size(), 1u);
   EXPECT_EQ(list.batches[0].texture, 7);

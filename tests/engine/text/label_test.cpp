@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/render/batcher.h"
 #include "engine/render/render_fixture.h"
 
 namespace vantor {
@@ -429,7 +430,7 @@ TEST_F(KeptLabelTest, ALabelWhoseRectangleChangesHoweverItComesAboutIsSetInTheNe
 TEST_F(KeptLabelTest, AnOutlineGivenToAKeptLabelIsDrawn) {
   // Its twin would draw the same as it: a letter and an outline are found in different frames.
   label.InWorld().SetOutline(std::nullopt).SetText("-77");
-  constexpr std::size_t kCornersOfALayer = 3 * 6;
+  constexpr std::size_t kCornersOfALayer = 3 * Batcher::kQuadCorners;
   for (int frame = 0; frame < 2; ++frame) {
     ASSERT_EQ(renderer.Draw().vertices.size(), kCornersOfALayer);
   }
@@ -459,7 +460,7 @@ TEST_F(KeptLabelTest, ALetterWhoseRasterGaveWayIsLookedForAgain) {
   kept.GetNode().SetActive(true);
   // New letters drawn first take the places that the number's had.
   Made(stage, "first", {.text = "%&", .size = large.size}).GetNode().MoveToFirst();
-  constexpr std::size_t kItsVertices = 2 * 2 * 6;
+  constexpr std::size_t kItsVertices = 2 * 2 * Batcher::kQuadCorners;
 
   const auto [mine, fresh] = DrawnWithTwin(large, kDensity, kItsVertices);
   ExpectSame(mine, fresh);
