@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/routine/routines.h"
 #include "engine/scene/scene.h"
@@ -63,6 +64,7 @@ void Engine::Step(float seconds) {
   scene->RunUpdates();
   Service<Routines>().Advance();
   Service<Tweens>().Advance();
+  Particles::MoveSleepersOn();
   scene->RunAnimations();
   Service<Physics>().FindContacts();
   scene->RunLateUpdates();

@@ -88,6 +88,20 @@ class Crowd {
   float share = 1;
 };
 
+/// The clocks of the effects that sleep, side by side, so that a frame moves them on without
+/// reading the effects themselves.
+struct Sleepers {
+  struct Sleeper {
+    float seconds;
+    /// When it is due to die or to change the layers that it draws.
+    float wakeSeconds;
+    /// It has a layer to draw once the crowd's share is above this.
+    float showsAboveShare;
+    Particles* particles;
+  };
+  std::vector<Sleeper> list;
+};
+
 struct Flight {
   Vec2 position;
   /// Which way it is going, or facing if it is still.
@@ -150,6 +164,17 @@ Particles::Particles(std::string_view effectName, int order) {
   SetEffect(effectName);
 }
 
+Particles::~Particles() {
+  if (sleeper != 0 && Engine::IsRunning()) LeaveSleepers();
+}
+
+std::unique_ptr<Component> Particles::Clone() const {
+  auto copy = std::make_unique<Particles>(*this);
+  copy->seconds = Seconds();
+  copy->sleeper = 0;
+  return copy;
+}
+
 std::string_view Particles::Effect() const { return effect ? effect->name : std::string_view(); }
 
 void Particles::SetEffect(std::string_view name) {
@@ -161,11 +186,12 @@ void Particles::SetEffect(std::string_view name) {
 void Particles::SetPlayOnEnable(bool on) {
   playOnEnable = on;
   // On an active node it has already begun by the time that it can be told not to.
-  if (!on && seconds == 0) Clear();
+  if (!on && Seconds() == 0) Clear();
 }
 
 void Particles::Play() {
   if (!effect) return;
+  WakeFromSleep();
   seed = Random::Looks().Next();
   seconds = 0;
   stopSeconds = kNever;
@@ -196,12 +222,14 @@ void Particles::Play() {
 }
 
 void Particles::Clear() {
+  WakeFromSleep();
   endSeconds = 0;
   Rest();
 }
 
 void Particles::Stop() {
   if (!IsAlive()) return;
+  WakeFromSleep();
   stopSeconds = std::min(stopSeconds, seconds);
   endSeconds = effect->EndSeconds(stopSeconds);
   layersChangeSeconds = -kNever;
@@ -209,6 +237,7 @@ void Particles::Stop() {
 }
 
 void Particles::Advance(float elapsedSeconds) {
+  WakeFromSleep();
   MoveClockOn(elapsedSeconds);
   // What it shows is looked at afresh when it is drawn.
   if (outOfSight && IsAlive()) KeepOutOfSight(false);
@@ -231,6 +260,7 @@ void Particles::SetDrawnPlainly(bool on) {
   // it begins in. The quick way takes out again those that show nothing at their next frame.
   if (!on || !Engine::IsRunning()) return;
   for (Particles* particles : Scene::Current().Root().GetAllInChildren<Particles>()) {
+    particles->WakeFromSleep();
     if (particles->IsLive()) particles->Wake();
   }
 }
@@ -258,6 +288,7 @@ void Particles::OnEnable() {
 }
 
 void Particles::Animate() {
+  WakeFromSleep();
   // One that died while it was drawn plainly rests from now on.
   if (!IsAlive()) return Rest();
   MoveClockOn(Time::Delta());
@@ -269,6 +300,59 @@ void Particles::Animate() {
   const bool showsNothing =
       showsAboveShare >= 0 && showsAboveShare >= Engine::Service<Crowd>().Share();
   if (showsNothing != outOfSight) KeepOutOfSight(showsNothing);
+  // Out of the drawing, only its clock or the crowd can bring it back; a trail needs its node's
+  // way in every frame.
+  if (outOfSight && effect->trailSeconds == 0) Sleep();
+}
+
+void Particles::Sleep() {
+  std::vector<Sleepers::Sleeper>& list = Engine::Service<Sleepers>().list;
+  list.push_back({seconds, std::min(endSeconds, layersChangeSeconds), showsAboveShare, this});
+  sleeper = static_cast<std::uint32_t>(list.size());
+  PassOverUntil(std::numeric_limits<double>::infinity());
+}
+
+float Particles::SleepingSeconds() const {
+  return Engine::Service<Sleepers>().list[sleeper - 1].seconds;
+}
+
+void Particles::WakeFromSleep() {
+  if (sleeper == 0) return;
+  seconds = SleepingSeconds();
+  LeaveSleepers();
+  PassOverUntil(0);
+}
+
+void Particles::LeaveSleepers() {
+  std::vector<Sleepers::Sleeper>& list = Engine::Service<Sleepers>().list;
+  const std::size_t place = sleeper - 1;
+  if (place + 1 != list.size()) {
+    list[place] = list.back();
+    list[place].particles->sleeper = static_cast<std::uint32_t>(place + 1);
+  }
+  list.pop_back();
+  sleeper = 0;
+}
+
+void Particles::MoveSleepersOn() {
+  std::vector<Sleepers::Sleeper>& list = Engine::Service<Sleepers>().list;
+  if (list.empty()) return;
+  // As each one's own frame would: it is due once its clock reaches its time, or once the crowd
+  // lets one of its bursts through. One that is due is woken with its clock as it stands, for its
+  // own frame to move on.
+  const float delta = Time::Delta();
+  const float share = Engine::Service<Crowd>().Share();
+  for (std::size_t i = 0; i < list.size();) {
+    Sleepers::Sleeper& sleeping = list[i];
+    const float next = sleeping.seconds + delta;
+    if (next < sleeping.wakeSeconds && sleeping.showsAboveShare >= share) {
+      sleeping.seconds = next;
+      ++i;
+    } else {
+      // The last one takes its place.
+      sleeping.particles->WakeFromSleep();
+    }
+  }
 }
 
 void Particles::LookAtLayers() {
@@ -315,6 +399,7 @@ void Particles::Draw(Painter& painter) {
   static_assert(offsetof(Particles, seconds) >= 64 &&
                 offsetof(Particles, lowestLots) + sizeof(lowestLots) <= 128);
 #pragma GCC diagnostic pop
+  WakeFromSleep();
   if (!IsAlive()) return;
   Crowd& crowd = Engine::Service<Crowd>();
   // What the frame's step found of its layers tells it at once while that holds, as it does for

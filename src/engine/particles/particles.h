@@ -26,6 +26,10 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
  public:
   /// Throws `BadDocument` for a bad or missing effect. An empty name shows nothing.
   explicit Particles(std::string_view effectName = {}, int order = 0);
+  Particles(const Particles&) = default;
+  ~Particles() override;
+  /// A copy keeps its own clock.
+  std::unique_ptr<Component> Clone() const override;
 
   std::string_view Effect() const;
   /// Plays another effect in place of this one.
@@ -40,9 +44,9 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   /// Removes everything at once.
   void Clear();
   /// Whether any particle is still to be seen or to come.
-  bool IsAlive() const { return seconds < endSeconds; }
+  bool IsAlive() const { return Seconds() < endSeconds; }
   /// How long it stays alive, as things stand, by the clock that the time scale drives.
-  float SecondsLeft() const { return endSeconds - seconds; }
+  float SecondsLeft() const { return endSeconds - Seconds(); }
   /// Moves its clock on, as frames would.
   void Advance(float elapsedSeconds);
 
@@ -50,6 +54,10 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   /// way must match to the last bit, and leaves every effect in the drawing and its frames called
   /// even while it shows nothing. For checking that it does.
   static void SetDrawnPlainly(bool on);
+  /// Moves on the clocks of the effects that sleep while they show nothing, and wakes those that
+  /// are due to change or to show again, in time for this frame's `Animate`. Once a frame, just
+  /// before the frame's animations.
+  static void MoveSleepersOn();
 
   void OnEnable() override;
   void OnDisable() override { Clear(); }
@@ -122,6 +130,15 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   void Wake();
   /// Keeps it out of the drawing, or lets it back in, as its looks allow.
   void KeepOutOfSight(bool out);
+  /// Its clock, wherever it is kept.
+  float Seconds() const { return sleeper == 0 ? seconds : SleepingSeconds(); }
+  float SleepingSeconds() const;
+  /// While it shows nothing, and only its clock or the crowd can change that, its clock is kept and
+  /// moved on beside those of others like it, and its frames pass it over.
+  void Sleep();
+  /// Takes its clock back, and lets its frames call it again.
+  void WakeFromSleep();
+  void LeaveSleepers();
 
   // What a frame reads of every effect that it steps or draws comes first, in the drawable's
   // second cache line: the clock, and whether each layer is to be drawn at all.
@@ -137,7 +154,9 @@ class alignas(64) Particles final : public Cloneable<Particles, Drawable> {
   /// infinite when none has.
   float showsAboveShare = kNever;
   /// Whether it last took itself out of the drawing.
-  bool outOfSight = false;
+  std::uint32_t outOfSight : 1 = 0;
+  /// Its place among the sleepers, from 1; 0 while it keeps its own clock, `seconds`.
+  std::uint32_t sleeper : 31 = 0;
   /// The layers whose lowest lots are kept here. Nearly every effect has at most five.
   static constexpr std::size_t kNearLayers = 5;
   /// For each layer, the lowest lot in the crowd among the particles that it makes at once, or 1

@@ -30,6 +30,7 @@ class ParticlesTest : public MediaFixture {
       "torch": {"loop": true, "layers": [
         {"picture": "dot", "life": 0}, {"picture": "dot", "rate": 10, "life": 0.5}]},
       "broken": {"layers": [{"picture": "gone"}]},
+      "late": {"layers": [{"picture": "dot", "delay": 0.5, "life": 0.2}]},
       "spray": {"layers": [{"picture": "dot", "count": 10, "life": 1, "speed": 1}]},
       "fountain": {"layers": [
         {"picture": "dot", "count": 5, "life": 1, "speed": 1},
@@ -90,6 +91,23 @@ TEST_F(ParticlesTest, AnEffectWithNothingLeftRestsWhenSwitchedOnAgainWithoutPlay
   // Played, either comes back.
   copy.Get<Particles>()->Play();
   EXPECT_FALSE(Rests(*copy.Get<Particles>()));
+}
+
+TEST_F(ParticlesTest, AnEffectWaitingForItsParticlesSleepsAndItsCopyKeepsItsClock) {
+  auto& particles = node.Add<Particles>("fire/late");
+  particles.SetPlayOnEnable(false);
+  particles.Play();
+  Wait(0.3f);
+  EXPECT_EQ(DrawnCount(), 0u);
+  EXPECT_EQ(particles.PassedOverUntil(), std::numeric_limits<double>::infinity());
+  Particles& copy = *node.Clone(node.Parent()).Get<Particles>();
+  EXPECT_EQ(copy.SecondsLeft(), particles.SecondsLeft());
+  EXPECT_FLOAT_EQ(particles.SecondsLeft(), 0.4f);
+  // Both show their particle once it is due.
+  Wait(0.15f);
+  EXPECT_EQ(DrawnCount(), 0u);
+  Wait(0.1f);
+  EXPECT_EQ(DrawnCount(), 2u);
 }
 
 TEST_F(ParticlesTest, DrawingPlainlyBringsBackTheEffectsLeftOutUntilTheQuickWayIsBack) {
@@ -341,7 +359,7 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
   // the drawing until it has more to show. The same seeded scene is played the plain way, with
   // every effect drawn in every frame, and then the quick way, and each frame must be the same:
   // effects stop, clear, play again, are switched off and on, faded out and in, made to play
-  // another effect or joined by another on their node, and a volley crowds them.
+  // another effect or joined by another on their node, moved on by hand, and a volley crowds them.
   HeldWorkers held;
   constexpr int kEffects = 24;
   Random effectsRandom(5);
@@ -399,6 +417,10 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
                   &holder.Add<Particles>(fmt::format("random/e{}", random.Range(0, kEffects)), 1));
             }
             break;
+          case 8:
+            particles->Advance(random.Range(0.f, 0.1f));
+            break;
+
           default:
             break;
         }
