@@ -17,6 +17,10 @@ static_assert(offsetof(Track, killed) < TrackMemory::kLine);
 static_assert(offsetof(Track, subject) == TrackMemory::kLine);
 static_assert(offsetof(Track, to) + sizeof(Track::Value) <= 2 * TrackMemory::kLine);
 static_assert(sizeof(Track) == 4 * TrackMemory::kLine);
+// A part begins long after it was made: of what its start reads, all that playing it does not read
+// lies in the third line.
+static_assert(offsetof(Track, relative) / TrackMemory::kLine == 2);
+static_assert(offsetof(Track, read) / TrackMemory::kLine == 2);
 #pragma GCC diagnostic pop
 
 namespace {

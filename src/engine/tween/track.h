@@ -175,7 +175,9 @@ struct alignas(64) Track {
   int loops = 1;
   float lastAppendedAt = 0;
 
-  Ref<Object> target;
+  /// Beside what `read` is, as both are read as it begins: in what the reference leaves free.
+  [[no_unique_address]] Ref<Object> target;
+  bool relative = false;
   Parts parts;
   std::unique_ptr<Extras> extras;
   /// Reads the start value; none for changes that are given it, calls and sequences.
@@ -187,7 +189,6 @@ struct alignas(64) Track {
   Track* earlierOfTarget = nullptr;
 
  public:
-  bool relative = false;
   bool isDelayedCall = false;
   /// Whether any track has ever been given a delay below zero. Until then a part that is not due
   /// means that none after it is due either.
