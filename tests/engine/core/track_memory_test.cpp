@@ -40,6 +40,9 @@ TEST(TrackMemory, TidyingHandsBackOnlyWholeFreeChunksAndSpoilsNoBlockInUse) {
   };
   std::mt19937 random(11);
   std::vector<Held> held;
+  // Tests run before this one may have left whole chunks free, which the first tidy would hand
+  // back: what it holds then is what their blocks still in use need.
+  TrackMemory::Tidy();
   const std::size_t before = TrackMemory::HeldBytes();
   const auto intact = [](const Held& it) {
     return std::all_of(it.block, it.block + it.bytes, [&it](std::byte b) { return b == it.mark; });
