@@ -77,8 +77,19 @@ class Crowd {
     }
     return share;
   }
-  /// Counts the living particles that asked to be drawn, admitted or not.
-  void Asked(float count) { asking += count; }
+  /// Counts the living particles that asked to be drawn, admitted or not. A frame may be drawn
+  /// more than once (the renderer draws it again once the pictures that it lacked are made): the
+  /// first effect to ask again begins the count afresh, so that the next frame goes by one drawing
+  /// of this one and not by the sum of them.
+  void Asked(const void* effect, float count) {
+    if (askedFrame != frame) {
+      askedFrame = frame;
+      firstAsking = effect;
+    } else if (effect == firstAsking) {
+      asking = 0;
+    }
+    asking += count;
+  }
 
  private:
   static constexpr float kMostParticles = 700;
@@ -86,6 +97,9 @@ class Crowd {
   std::int64_t frame = 0;
   float asking = 0;
   float share = 1;
+  /// The frame of the last count, and the effect that asked first in it.
+  std::int64_t askedFrame = -1;
+  const void* firstAsking = nullptr;
 };
 
 /// The clocks of the effects that sleep, side by side, so that a frame moves them on without
@@ -412,7 +426,7 @@ void Particles::Draw(Painter& painter) {
   for (std::size_t i = 0; i < effect->spans.size(); ++i) {
     if (LayerShows(i, share)) DrawLayer(frame, i);
   }
-  if (frame.share > 0) frame.crowd.Asked(static_cast<float>(frame.admitted) / frame.share);
+  if (frame.share > 0) frame.crowd.Asked(this, static_cast<float>(frame.admitted) / frame.share);
 }
 
 void Particles::Place(Frame& frame) const {

@@ -167,6 +167,13 @@ TEST_F(ParticlesTest, ACrowdIsThinnedToAboutSevenHundred) {
       drawn = DrawnCount();
     }
     EXPECT_THAT(drawn, testing::AllOf(testing::Gt(550u), testing::Lt(850u)));
+    // A frame drawn again, as the renderer does once the pictures that it lacked are made, counts
+    // its particles once.
+    engine.Step(1 / 60.f);
+    DrawnCount();
+    DrawnCount();
+    engine.Step(1 / 60.f);
+    EXPECT_THAT(DrawnCount(), testing::AllOf(testing::Gt(550u), testing::Lt(850u)));
     crowd.Destroy();
   }
 }
@@ -359,7 +366,9 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
   // the drawing until it has more to show. The same seeded scene is played the plain way, with
   // every effect drawn in every frame, and then the quick way, and each frame must be the same:
   // effects stop, clear, play again, are switched off and on, faded out and in, made to play
-  // another effect or joined by another on their node, moved on by hand, and a volley crowds them.
+  // another effect or joined by another on their node, copied, moved on by hand, and a volley
+  // crowds them. A frame that the renderer draws again, once the pictures that it lacked are made,
+  // counts its particles once for the crowd.
   HeldWorkers held;
   constexpr int kEffects = 24;
   Random effectsRandom(5);
@@ -420,7 +429,10 @@ TEST_F(ParticlesTest, EffectsThatShowNothingDrawTheSameFramesWhenLeftOutOfTheDra
           case 8:
             particles->Advance(random.Range(0.f, 0.1f));
             break;
-
+          case 9:
+            // A copy of a playing one, whose first particles may need pictures not yet made.
+            all.push_back(holder.Clone(&scene).Get<Particles>());
+            break;
           default:
             break;
         }
